@@ -1,0 +1,32 @@
+// The tool's job: list the 2.5D texts of a model, preview their conversion from metres to
+// millimetres, and convert the selected ones in place. No window is needed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gaibu.h"
+
+namespace vorn {
+
+// The converted content of one 2.5D text: its numeric fields times 1000 by the rule of its
+// closing letter (V/H, D/T, G or none). A pure function of the content.
+std::u16string ConvertText(std::u16string_view s);
+
+// True for a text of kind 9 whose content is not blank: a listed 2.5D text.
+bool Is25DText(const TEntText& t);
+
+// The contents of the 2.5D texts of the model, in input order, exactly as stored.
+std::vector<std::u16string> ListTexts(const TJGdata& jg);
+
+// One preview item per listed item: converted when selected, unchanged otherwise,
+// a full-width space when the result is empty.
+std::vector<std::u16string> PreviewTexts(const std::vector<std::u16string>& items,
+                                         const std::vector<bool>& selected);
+
+// Converts, in the model, the content of every 2.5D text whose listed item is selected.
+// selected[k] belongs to the k-th listed item; missing flags count as not selected.
+void ConvertSelected(TJGdata& jg, const std::vector<bool>& selected);
+
+}  // namespace vorn

@@ -1,0 +1,421 @@
+// The model of the host's exchange file: one object with the drawing settings, the
+// pending attributes, typed entity arrays in reading order and the output buffer.
+// Its member functions are defined across this folder, one file per concern.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+// Common attributes of every entity.
+struct TEntAttr {
+  int IPNo = 0;  // indicated-point number from "hhp"; 0 = none
+  int LGrp = 0;  // layer group ("lg")
+  int Lay = 0;   // layer within the group ("ly")
+  int Col = 0;   // pen colour ("lc"); text colour for texts, point colour for points
+  int Ltp = 0;   // line type ("lt")
+  int Wid = 0;   // line width ("lw")
+  int Attr = 0;  // bits 1, 2, 4, 8, 16 for "z1" .. "z5"
+};
+
+struct TEntLine {
+  TEntAttr att;
+  int CrvNo = 0;  // polyline group number ("pl"); 0 = a free line
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tokens 0..3 of a four-number line
+};
+
+struct TEntCircle {
+  TEntAttr att;
+  double cx = 0, cy = 0, cr = 0;  // tokens 1..3 of "ci"
+};
+
+struct TEntArc {
+  TEntAttr att;
+  double cx = 0, cy = 0, cr = 0;          // tokens 1..3 of "ci"
+  double sa = 0, ea = 0, he = 0, ka = 0;  // tokens 4..7, carried unchanged
+};
+
+struct TEntText {
+  TEntAttr att;
+  int no = 0;  // text kind: "ch" 0, "cv" 1, "cs" 2, "cr" 3, "co" 4, "cp" 5, "ct" 6, "ck" 7,
+               // "cz" 8, "c2" 9
+  int cc = 0;  // base-point number 0..8 ("cc")
+  int cn = 0;  // text size kind: 1..10 an entry of Mojisyu, 0 free size ("cn")
+  double mw = 0, mh = 0, md = 0;          // character width, height, spacing
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tokens 1..4 of the text line
+  std::u16string fo;                      // font name ("cn$")
+  std::u16string st;                      // content: everything after the double quote
+};
+
+struct TEntPnt {
+  TEntAttr att;
+  double px = 0, py = 0;  // tokens 1, 2 of "pt"
+};
+
+struct TEntMark {
+  TEntAttr att;
+  double px = 0, py = 0, bai = 0, ang = 0;  // tokens 1..4 of "pt": position, scale, angle
+  int cod = 0;                              // token 5: mark code
+};
+
+struct TEntDim {
+  TEntAttr att;
+  TEntLine lin;  // the dimension line
+  TEntText txt;  // the dimension text ("cs")
+};
+
+struct TEntBlk {
+  TEntAttr att;
+  double px = 0, py = 0;  // tokens 1, 2 of "BL"
+  std::u16string nam;     // token 3: block name
+};
+
+struct TEntSld2 {
+  TEntAttr att;
+  int Color = 0;  // solid colour value
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TEntSld3 {
+  TEntAttr att;
+  int Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+struct TEntSld4 {
+  TEntAttr att;
+  int Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+// Circular solids "sc" and "se": tokens 1..7, then the integer token 8.
+struct TEntSldC {
+  TEntAttr att;
+  int Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
+  int fl = 0;
+};
+
+// Circular solids "so" and "sg": tokens 1..8.
+struct TEntSldD {
+  TEntAttr att;
+  int Color = 0;
+  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0, ri = 0;
+};
+
+// One pending polyline segment of the writer.
+struct TPLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// An indicated point ("hp").
+struct TIndPoint {
+  bool flg = false;  // slot filled
+  double x = 0, y = 0;
+  int sta = 0;  // suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+};
+
+// One entry of the reading order.
+struct TEntNo {
+  int yn = 0;  // entity kind code 1..15
+  int no = 0;  // 0-based index into the array of that kind
+};
+
+// One text size kind ("hcw", "hch", "hcd", "hcc").
+struct TMojisyu {
+  double MjsW = 0, MjsH = 0, MjsD = 0;
+  int MjsC = 0;
+};
+
+// Entity kind codes of TEntNo::yn.
+enum EntKind : int {
+  kLine = 1,
+  kCircle = 2,
+  kArc = 3,
+  kText = 4,
+  kPoint = 5,
+  kMark = 6,
+  kDim = 7,
+  kBlock = 8,
+  kSolid2 = 9,
+  kSolid3 = 10,
+  kSolid4 = 11,
+  kSolidC = 12,
+  kSolidE = 13,
+  kSolidO = 14,
+  kSolidG = 15,
+};
+
+// Appends one element by the block growth rule shared by the entity arrays, the reading
+// order and the output buffer: the count rises by one, and when the new count leaves 1 on
+// division by 1000 the array is resized to count + 999 zeroed elements.
+template <class T>
+T& GrowAppend(std::vector<T>& a, int& n) {
+  ++n;
+  if (n % 1000 == 1) a.resize(static_cast<std::size_t>(n) + 999);
+  return a[static_cast<std::size_t>(n) - 1];
+}
+
+// The nine-character default font "<ＭＳ ゴシック>".
+inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
+
+class TJGdata {
+ public:
+  TJGdata();
+  ~TJGdata();
+  TJGdata(const TJGdata&) = delete;
+  TJGdata& operator=(const TJGdata&) = delete;
+
+  // ---- Pending attributes and change flags. The reader fills them while it reads,
+  // S_Init resets them, the attribute commands keep the values last written in them, and
+  // the A_ setters set them for appended entities. Public so tools can inspect them.
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
+      w_FlgPCol, w_FlgSCol;
+  int w_IPNo;
+  int w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid;
+  int w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int w_MjsC;
+  int w_Mbs;
+  std::u16string w_Font;
+  int w_Attr;
+  int w_CrvNo;
+  bool w_CrvFl;
+  bool w_DimFl;
+  int w_PtCol;
+  int w_SlCol;  // packed red + 256 green + 65536 blue
+
+  // ---- Drawing settings.
+  bool MojiCode;  // the input was UTF-8; the output is written as UTF-8
+  double Jikukaku;
+  std::u16string ZumenFile;
+  std::array<double, 16> LGrpScale;
+  double ZumenXsize, ZumenYsize;
+  std::array<TMojisyu, 11> Mojisyu;  // index 1..10; slot 0 unused
+  std::array<int, 357> RGB{};        // slot 1..356; slot 0 unused
+  bool Zusun;
+  double AreaX1, AreaY1, AreaX2, AreaY2;
+  int CurLGrp, CurLay, CurCol, CurLtp, CurWid, CurMjs;
+  double CurMjsW, CurMjsH, CurMjsD;
+  int CurMjsC;
+  std::u16string CurFont;
+  std::array<TIndPoint, 100> IPoints;
+  int IPointN;
+  bool WidF;
+  std::array<int, 16> LGrpStat;
+  std::array<std::u16string, 16> LGrpName;
+  std::array<int, 256> LayStat;  // index group * 16 + layer
+  std::array<std::u16string, 256> LayName;
+
+  // ---- Entities: the reading order, then one array per kind, each count beside it.
+  int EntN;
+  std::vector<TEntNo> EntNo;
+  int EntLineN;
+  std::vector<TEntLine> EntLine;
+  TEntLine EntSunLine;  // the dimension line read last, waiting for its text
+  int EntCircN;
+  std::vector<TEntCircle> EntCirc;
+  int EntArcN;
+  std::vector<TEntArc> EntArc;
+  int EntTextN;
+  std::vector<TEntText> EntText;
+  int EntPntN;
+  std::vector<TEntPnt> EntPnt;
+  int EntMarkN;
+  std::vector<TEntMark> EntMark;
+  int EntDimN;
+  std::vector<TEntDim> EntDim;
+  int EntBlkN;
+  std::vector<TEntBlk> EntBlk;
+  int EntSld2N;
+  std::vector<TEntSld2> EntSld2;
+  int EntSld3N;
+  std::vector<TEntSld3> EntSld3;
+  int EntSld4N;
+  std::vector<TEntSld4> EntSld4;
+  int EntSldCN;
+  std::vector<TEntSldC> EntSldC;
+  int EntSldEN;
+  std::vector<TEntSldC> EntSldE;
+  int EntSldON;
+  std::vector<TEntSldD> EntSldO;
+  int EntSldGN;
+  std::vector<TEntSldD> EntSldG;
+
+  // ---- Output buffer and the writer's pending polyline segments.
+  int t_MemN;
+  std::vector<std::u16string> t_Mem;
+  int t_PLineN;
+  std::vector<TPLine> t_PLine;
+
+  int aCol;   // display colour of the pen colour last set by an A_ setter
+  int aSCol;  // display colour of the solid colour last set by an A_ setter
+
+  // The Escape poll of the stored-entity walks; tests replace it.
+  std::function<bool()> EscPoll;
+
+  // ---- Model (Model.cpp)
+  void SetEntNo(int a_yn, int a_no);
+  void SetEntAttr(TEntAttr& at) const;
+  static void CopyEntAttr(TEntAttr& a1, const TEntAttr& a2);
+
+  // ---- Reader (Reader.cpp)
+  // Reads the file fn into the model. True when it was read, decoded and parsed.
+  bool OpenTempFile(const std::u16string& fn);
+  // Decodes file bytes (byte-order mark or ANSI code page) and parses them. True when the
+  // bytes could be decoded; MojiCode is set for UTF-8.
+  bool ReadBytes(std::string_view bytes);
+  // Parses decoded text: splits it into lines (CR LF, CR, LF; a NUL ends the text).
+  void ReadText(std::u16string_view text);
+
+  // ---- Output buffer and file (OutputBuffer.cpp)
+  void SendMem(const std::u16string& s);
+  void S_Comment(std::u16string_view s);
+  void StopGaibu();
+  // The exact bytes SaveTempFile writes for the current buffer.
+  std::string OutputBytes() const;
+  // Writes the buffer as the file fn, replacing it atomically. True when written.
+  bool SaveTempFile(const std::u16string& fn) const;
+
+  // ---- Attribute commands (AttributeCommands.cpp)
+  void S_Init();
+  void S_Area();
+  void S_LGrp(int lgrp);
+  void S_Lay(int lay);
+  void S_Col(int col, int mode);
+  void S_Ltp(int ltp, int mode);
+  void S_Wid(int wid);
+  void S_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
+  void S_Mbs(int mbs);
+  void S_Font(std::u16string fnt);
+  void S_PCol(int col, int mode);
+  void S_SCol(int col);
+  void S_SColRGB(int r, int g, int b);
+  void S_Attr(int att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(int at1, int at2, int at3, int at4, int at5);
+  int GetColorDisp(int col) const;
+
+  // ---- Entity commands (EntityCommands.cpp)
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_PLineReset();
+  void S_PLine();
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, int cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  void S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string_view m);
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+
+  // ---- Output of stored entities (StoredOutput.cpp)
+  void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+  void S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
+
+  // ---- Appending entities (Append.cpp)
+  void A_LGrp(int lgrp);
+  void A_Lay(int lay);
+  void A_Col(int col, int mode);
+  void A_Ltp(int ltp, int mode);
+  void A_Wid(int wid);
+  void A_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
+  void A_Mbs(int mbs);
+  void A_Font(std::u16string fnt);
+  void A_PCol(int col, int mode);
+  void A_SCol(int col);
+  void A_SColRGB(int r, int g, int b);
+  void A_Attr(int att);
+
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(TEntAttr at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(TEntAttr at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, int acod);
+  void A_Mark(TEntAttr at, double ax, double ay, double abai, double aang, int acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(TEntAttr at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+  void A_Arc(TEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah,
+             double aka);
+  void A_Text(int ano, double ax1, double ay1, double ax2, double ay2, std::u16string am);
+  void A_Text(TEntAttr at, int ano, double ax1, double ay1, double ax2, double ay2,
+              std::u16string am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string m);
+  void A_Dim(TEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+             double tx2, double ty2, std::u16string m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(TEntAttr at, double ax1, double ay1, double ax2, double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+  void A_Solid3(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                double ax4, double ay4);
+  void A_Solid4(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int acod);
+  void A_SolidC(TEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, int acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int acod);
+  void A_SolidD(TEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, int acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidO(TEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidG(TEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada, double ari);
+
+ private:
+  void DataInit();
+  void DataFree();
+
+  // Reader
+  void ReadTempLine(std::u16string_view s);
+
+  // Pen colour and line type running numbers to codes.
+  int ColCode(int col) const;
+  int LtpCode(int ltp) const;
+
+  // Stored-entity writers, one per kind; the arguments after the index are the forcing
+  // values each uses, -1 (or out of 0..15 for group and layer) keeping the stored value.
+  void S_EntLine(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, int a5);
+  void S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntArc(int i, int a1, int a2, int a3, int a4, int a5);
+  void S_EntText(int i, int a1, int a2, int a6, int a7);
+  void S_EntPnt(int i, int a1, int a2, int a3, int a5);
+  void S_EntMark(int i, int a1, int a2, int a3, int a5);
+  void S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
+  void S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5);
+  void S_EntSld3(int i, int a1, int a2, int a3, int a8);
+  void S_EntSld4(int i, int a1, int a2, int a3, int a8);
+  void S_EntSldC(int i, int a1, int a2, int a3, int a8);
+  void S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5);
+  void S_EntSldO(int i, int a1, int a2, int a3, int a8);
+  void S_EntSldG(int i, int a1, int a2, int a3, int a8);
+};
+
+}  // namespace vorn

@@ -1,0 +1,53 @@
+// Operating-system services the core needs. Portable code includes only this header;
+// the implementations live in posix/ and win32/ and never leak system headers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorn::platform {
+
+enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
+struct DecodedText {
+  std::u16string text;  // the whole text, byte-order mark removed
+  TextEncoding encoding;
+};
+
+// Decodes file bytes by their byte-order mark (EF BB BF, FF FE, FE FF, in this order),
+// otherwise from the ANSI code page. nullopt when the bytes cannot be decoded.
+std::optional<DecodedText> DecodeText(std::string_view bytes);
+
+// The whole content of a file, read with others allowed to read but not write it.
+// nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::u16string& path);
+
+// Writes bytes as the file `path` atomically: a temporary file in the same folder is
+// written, flushed and then put in place of the target in one step. On failure the
+// temporary file is removed and the target is left as it was. True when written.
+bool WriteFileAtomic(const std::u16string& path, std::string_view bytes);
+
+// UTF-16 to the ANSI code page; what it cannot hold becomes its default character
+// (one per lone surrogate or surrogate pair).
+std::string ToAnsi(std::u16string_view text);
+// ANSI code page to UTF-16; nullopt when the bytes are not valid in it.
+std::optional<std::u16string> FromAnsi(std::string_view bytes);
+// True when the ANSI code page itself is UTF-8 (65001).
+bool AnsiIsUtf8();
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
+// UTF-8 to UTF-16; nullopt when the bytes are not valid UTF-8.
+std::optional<std::u16string> FromUtf8(std::string_view bytes);
+
+// Full path of the running program's file.
+std::u16string ProgramPath();
+// A regular file (not a folder) exists at path, following symbolic links.
+bool FileExists(const std::u16string& path);
+// Deletes the file; false when it could not be deleted.
+bool RemoveFile(const std::u16string& path);
+// The Escape key is held down now (never on POSIX).
+bool EscapeHeld();
+
+}  // namespace vorn::platform
