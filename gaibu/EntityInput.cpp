@@ -1,0 +1,239 @@
+#include "EntityInput.h"
+
+#include <cmath>
+
+#include "MyFunc.h"
+
+namespace vorn::input {
+
+namespace {
+
+double Num(const Tokens& t, int k) {
+  return ValDbl(t[k]);
+}
+int Int(const Tokens& t, int k) {
+  return ValInt(t[k]);
+}
+
+// Pending marks are consumed by the entity just stored; every entity but a plain line of
+// four numbers also ends a polyline or dimension in progress.
+void EndEntity(TJGdata& jg) {
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
+  jg.w_CrvFl = false;
+  jg.w_DimFl = false;
+}
+
+// Reading-order entry, growth and pending attributes for a new element of one kind.
+template <class T>
+T& Store(TJGdata& jg, int kind, std::vector<T>& arr, int& count) {
+  jg.SetEntNo(kind, count);
+  T& e = GrowAppend(arr, count);
+  jg.SetEntAttr(e.att);
+  return e;
+}
+
+// Text size, colour, points, font and content of a text line, from the pending settings.
+void FillText(const TJGdata& jg, const Tokens& t, TEntText& e) {
+  e.cc = jg.w_Mbs;
+  e.cn = jg.w_Mjs;
+  if (e.cn >= 1 && e.cn <= 10) {
+    const TMojisyu& m = jg.Mojisyu[static_cast<std::size_t>(e.cn)];
+    e.mw = m.MjsW;
+    e.mh = m.MjsH;
+    e.md = m.MjsD;
+    e.att.Col = m.MjsC;
+  } else {
+    e.mw = jg.w_MjsW;
+    e.mh = jg.w_MjsH;
+    e.md = jg.w_MjsD;
+    e.att.Col = jg.w_MjsC;
+  }
+  e.x1 = Num(t, 1);
+  e.y1 = Num(t, 2);
+  e.x2 = Num(t, 3);
+  e.y2 = Num(t, 4);
+  e.fo = jg.w_Font;
+  e.st = t[5];
+}
+
+// Corners of a solid coincide within 1e-12 on both axes.
+bool Same(double xa, double ya, double xb, double yb) {
+  return std::fabs(xa - xb) <= 1e-12 && std::fabs(ya - yb) <= 1e-12;
+}
+
+struct Pt {
+  double x, y;
+};
+
+bool Same(Pt a, Pt b) {
+  return Same(a.x, a.y, b.x, b.y);
+}
+
+void StoreSolid2(TJGdata& jg, Pt a, Pt b) {
+  TEntSld2& e = Store(jg, kSolid2, jg.EntSld2, jg.EntSld2N);
+  e.Color = jg.w_SlCol;
+  e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y;
+}
+
+void StoreSolid3(TJGdata& jg, Pt a, Pt b, Pt c) {
+  TEntSld3& e = Store(jg, kSolid3, jg.EntSld3, jg.EntSld3N);
+  e.Color = jg.w_SlCol;
+  e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y;
+}
+
+void StoreSolid4(TJGdata& jg, Pt a, Pt b, Pt c, Pt d) {
+  TEntSld4& e = Store(jg, kSolid4, jg.EntSld4, jg.EntSld4N);
+  e.Color = jg.w_SlCol;
+  e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y, e.x4 = d.x, e.y4 = d.y;
+}
+
+}  // namespace
+
+int TextKind(std::u16string_view word) {
+  static constexpr std::u16string_view kWords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                   u"cp", u"ct", u"ck", u"cz", u"c2"};
+  for (int k = 0; k < 10; ++k) {
+    if (word == kWords[k]) return k;
+  }
+  return -1;
+}
+
+void Circle(TJGdata& jg, const Tokens& t) {
+  TEntCircle& e = Store(jg, kCircle, jg.EntCirc, jg.EntCircN);
+  e.cx = Num(t, 1);
+  e.cy = Num(t, 2);
+  e.cr = Num(t, 3);
+  EndEntity(jg);
+}
+
+void Arc(TJGdata& jg, const Tokens& t) {
+  TEntArc& e = Store(jg, kArc, jg.EntArc, jg.EntArcN);
+  e.cx = Num(t, 1);
+  e.cy = Num(t, 2);
+  e.cr = Num(t, 3);
+  e.sa = Num(t, 4);
+  e.ea = Num(t, 5);
+  e.he = Num(t, 6);
+  e.ka = Num(t, 7);
+  EndEntity(jg);
+}
+
+void Text(TJGdata& jg, const Tokens& t) {
+  TEntText& e = Store(jg, kText, jg.EntText, jg.EntTextN);
+  e.no = TextKind(t[0]);
+  FillText(jg, t, e);
+  EndEntity(jg);
+}
+
+void Dimension(TJGdata& jg, const Tokens& t) {
+  TEntDim& e = Store(jg, kDim, jg.EntDim, jg.EntDimN);
+  e.lin.att = jg.EntSunLine.att;
+  e.lin.CrvNo = 0;
+  e.lin.x1 = jg.EntSunLine.x1;
+  e.lin.y1 = jg.EntSunLine.y1;
+  e.lin.x2 = jg.EntSunLine.x2;
+  e.lin.y2 = jg.EntSunLine.y2;
+  jg.SetEntAttr(e.txt.att);
+  e.txt.no = 2;
+  FillText(jg, t, e.txt);
+  EndEntity(jg);
+}
+
+void Point(TJGdata& jg, const Tokens& t) {
+  TEntPnt& e = Store(jg, kPoint, jg.EntPnt, jg.EntPntN);
+  e.px = Num(t, 1);
+  e.py = Num(t, 2);
+  e.att.Col = jg.w_PtCol;
+  EndEntity(jg);
+}
+
+void Mark(TJGdata& jg, const Tokens& t) {
+  TEntMark& e = Store(jg, kMark, jg.EntMark, jg.EntMarkN);
+  e.px = Num(t, 1);
+  e.py = Num(t, 2);
+  e.att.Col = jg.w_PtCol;
+  e.bai = Num(t, 3);
+  e.ang = Num(t, 4);
+  e.cod = Int(t, 5);
+  EndEntity(jg);
+}
+
+void Block(TJGdata& jg, const Tokens& t) {
+  TEntBlk& e = Store(jg, kBlock, jg.EntBlk, jg.EntBlkN);
+  e.px = Num(t, 1);
+  e.py = Num(t, 2);
+  e.nam = t[3];
+  EndEntity(jg);
+}
+
+void Solid(TJGdata& jg, const Tokens& t) {
+  const Pt p1{Num(t, 1), Num(t, 2)}, p2{Num(t, 3), Num(t, 4)};
+  const Pt p3{Num(t, 5), Num(t, 6)}, p4{Num(t, 7), Num(t, 8)};
+  const int n = t.n();
+  if (n == 5) {
+    StoreSolid2(jg, p1, p2);
+  } else if (n == 7) {
+    if (Same(p1, p2)) {
+      StoreSolid2(jg, p1, p3);
+    } else if (Same(p2, p3)) {
+      StoreSolid2(jg, p1, p2);
+    } else {
+      StoreSolid3(jg, p1, p2, p3);
+    }
+  } else {  // nine tokens or more
+    if (Same(p1, p2) && Same(p1, p3)) {
+      StoreSolid2(jg, p1, p4);
+    } else if (Same(p2, p3) && Same(p2, p4)) {
+      StoreSolid2(jg, p1, p2);
+    } else if (Same(p1, p2) && Same(p3, p4)) {
+      StoreSolid2(jg, p1, p3);
+    } else if (Same(p4, p1) || Same(p4, p2) || Same(p4, p3)) {
+      StoreSolid3(jg, p1, p2, p3);
+    } else if (Same(p3, p1) || Same(p3, p2)) {
+      StoreSolid3(jg, p1, p2, p4);
+    } else if (Same(p2, p1)) {
+      StoreSolid3(jg, p1, p3, p4);
+    } else {
+      StoreSolid4(jg, p1, p2, p3, p4);
+    }
+  }
+  EndEntity(jg);
+}
+
+void CircularSolid(TJGdata& jg, const Tokens& t) {
+  const std::u16string_view w = t[0];
+  if (w == u"sc" || w == u"se") {
+    TEntSldC& e = w == u"sc" ? Store(jg, kSolidC, jg.EntSldC, jg.EntSldCN)
+                             : Store(jg, kSolidE, jg.EntSldE, jg.EntSldEN);
+    e.Color = jg.w_SlCol;
+    e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
+    e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7);
+    e.fl = Int(t, 8);
+  } else {
+    TEntSldD& e = w == u"so" ? Store(jg, kSolidO, jg.EntSldO, jg.EntSldON)
+                             : Store(jg, kSolidG, jg.EntSldG, jg.EntSldGN);
+    e.Color = jg.w_SlCol;
+    e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
+    e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7), e.ri = Num(t, 8);
+  }
+  EndEntity(jg);
+}
+
+void LineOrDimensionLine(TJGdata& jg, const Tokens& t) {
+  if (jg.w_DimFl) {
+    TEntLine& e = jg.EntSunLine;
+    jg.SetEntAttr(e.att);
+    e.CrvNo = 0;
+    e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
+  } else {
+    TEntLine& e = Store(jg, kLine, jg.EntLine, jg.EntLineN);
+    e.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
+    e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
+  }
+  // Polyline and dimension state carry on to the next line of four numbers.
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
+}
+
+}  // namespace vorn::input

@@ -1,0 +1,123 @@
+// Creation, defaults and the reading-order index of the model.
+#include "Gaibu.h"
+#include "MyFunc.h"
+
+namespace vorn {
+
+TJGdata::TJGdata() : EscPoll(EscPressed) {
+  DataInit();
+}
+
+TJGdata::~TJGdata() {
+  DataFree();
+}
+
+void TJGdata::DataInit() {
+  MojiCode = false;
+  Jikukaku = 0;
+  ZumenFile.clear();
+  LGrpScale.fill(1.0);
+  ZumenXsize = 1189.0;
+  ZumenYsize = 841.0;
+  // Slot 0 is never used; the ten kinds 1..10 start equal.
+  Mojisyu.fill(TMojisyu{3.0, 3.0, 0.0, 2});
+  Mojisyu[0] = TMojisyu{};
+  Zusun = false;
+  AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0;
+  CurLGrp = 0;
+  CurLay = 0;
+  CurCol = 1;
+  CurLtp = 1;
+  CurWid = 0;
+  CurMjs = 1;
+  CurMjsW = 2.0;
+  CurMjsH = 2.0;
+  CurMjsD = 0.0;
+  CurMjsC = 1;
+  CurFont.clear();
+  LGrpStat.fill(0);
+  for (auto& name : LGrpName) name.clear();
+  LayStat.fill(0);
+  for (auto& name : LayName) name.clear();
+  IPoints.fill(TIndPoint{});
+  IPointN = 0;
+  WidF = false;
+
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_IPNo = 0;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_Attr = 0;
+  w_CrvNo = 0;
+  w_CrvFl = false;
+  w_DimFl = false;
+  w_PtCol = 1;
+  w_SlCol = 0;
+
+  EntSunLine = TEntLine{};
+  EntSunLine.att.Col = 1;
+  EntSunLine.att.Ltp = 1;
+  EntSunLine.x2 = 1.0;
+
+  EntN = 0;
+  EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
+  EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
+  t_MemN = 0;
+  t_PLineN = 0;
+  DataFree();
+
+  aCol = 0;
+  aSCol = 0;
+}
+
+void TJGdata::DataFree() {
+  EntNo = {};
+  EntLine = {};
+  EntCirc = {};
+  EntArc = {};
+  EntText = {};
+  EntPnt = {};
+  EntMark = {};
+  EntDim = {};
+  EntBlk = {};
+  EntSld2 = {};
+  EntSld3 = {};
+  EntSld4 = {};
+  EntSldC = {};
+  EntSldE = {};
+  EntSldO = {};
+  EntSldG = {};
+  t_Mem = {};
+  t_PLine = {};
+}
+
+void TJGdata::SetEntNo(int a_yn, int a_no) {
+  GrowAppend(EntNo, EntN) = TEntNo{a_yn, a_no};
+}
+
+void TJGdata::SetEntAttr(TEntAttr& at) const {
+  at.IPNo = w_IPNo;
+  at.LGrp = w_LGrp;
+  at.Lay = w_Lay;
+  at.Col = w_Col;
+  at.Ltp = w_Ltp;
+  at.Wid = w_Wid;
+  at.Attr = w_Attr;
+}
+
+void TJGdata::CopyEntAttr(TEntAttr& a1, const TEntAttr& a2) {
+  a1 = a2;
+}
+
+}  // namespace vorn
