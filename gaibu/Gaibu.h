@@ -399,6 +399,8 @@ class TJGdata {
   int ColCode(int col) const;
   int LtpCode(int ltp) const;
 
+  // Writes the entity an entry of the reading order names, through the writer of its kind.
+  void S_EntWrite(TEntNo e, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
   // Stored-entity writers, one per kind; the arguments after the index are the forcing
   // values each uses, -1 (or out of 0..15 for group and layer) keeping the stored value.
   void S_EntLine(int i, int a1, int a2, int a3, int a4, int a5);

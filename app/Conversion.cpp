@@ -1,0 +1,128 @@
+// The metres-to-millimetres rule of the 2.5D texts and the listing, preview and conversion
+// pass built on it.
+#include "Conversion.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "MyFunc.h"
+
+namespace vorn {
+
+namespace {
+
+enum class LetterClass { Plain, VH, DT, G };
+
+LetterClass ClassOf(char16_t letter) {
+  switch (letter) {
+    case u'V':
+    case u'v':
+    case u'H':
+    case u'h':
+      return LetterClass::VH;
+    case u'D':
+    case u'd':
+    case u'T':
+    case u't':
+      return LetterClass::DT;
+    case u'G':
+    case u'g':
+      return LetterClass::G;
+    default:
+      return LetterClass::Plain;
+  }
+}
+
+std::u16string Times1000(std::u16string_view field) {
+  return DblStr(ValDbl(field) * 1000.0);
+}
+
+// The fields of a text without closing letter that are multiplied; the others are copied.
+bool PlainMultiplies(std::size_t k) {
+  return k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
+}
+
+}  // namespace
+
+std::u16string ConvertText(std::u16string_view s) {
+  const std::u16string cleaned = DelSpace(s);
+  if (cleaned.empty()) return std::u16string(s);
+  std::vector<std::u16string> fields = SplitFields(s);
+  // Only a NUL before every visible character leaves no field; there is nothing to convert.
+  if (fields.empty()) return std::u16string(s);
+
+  const char16_t letter = cleaned.back();
+  const LetterClass cls = ClassOf(letter);
+  for (std::u16string& f : fields) f = DelSpace(f);
+  // The closing letter ends the last field.
+  if (cls != LetterClass::Plain && !fields.back().empty()) fields.back().pop_back();
+
+  std::vector<std::u16string> out;
+  out.reserve(fields.size() + 1);
+  switch (cls) {
+    case LetterClass::Plain:
+      for (std::size_t k = 0; k < fields.size(); ++k)
+        out.push_back(PlainMultiplies(k) ? Times1000(fields[k]) : fields[k]);
+      break;
+    case LetterClass::VH:
+      for (std::size_t k = 0; k < fields.size() && k <= 1; ++k) out.push_back(Times1000(fields[k]));
+      break;
+    case LetterClass::DT:
+      out.push_back(Times1000(fields[0]));
+      // The second field is always written; an absent one reads as 0.
+      out.push_back(Times1000(fields.size() > 1 ? std::u16string_view(fields[1]) : u""));
+      if (fields.size() > 2) out.push_back(Times1000(fields[2]));
+      for (std::size_t k = 3; k < fields.size(); ++k) out.push_back(fields[k]);
+      break;
+    case LetterClass::G:
+      out.push_back(Times1000(fields[0]));
+      for (std::size_t k = 1; k < fields.size(); ++k) out.push_back(fields[k]);
+      break;
+  }
+
+  std::u16string result;
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    if (k > 0) result += u',';
+    result += out[k];
+  }
+  if (cls != LetterClass::Plain) result += letter;
+  return result;
+}
+
+bool Is25DText(const TEntText& t) {
+  return t.no == 9 && !DelSpace(t.st).empty();
+}
+
+std::vector<std::u16string> ListTexts(const TJGdata& jg) {
+  std::vector<std::u16string> items;
+  for (int i = 0; i < jg.EntTextN; ++i) {
+    const TEntText& t = jg.EntText[static_cast<std::size_t>(i)];
+    if (Is25DText(t)) items.push_back(t.st);
+  }
+  return items;
+}
+
+std::vector<std::u16string> PreviewTexts(const std::vector<std::u16string>& items,
+                                         const std::vector<bool>& selected) {
+  std::vector<std::u16string> preview;
+  preview.reserve(items.size());
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    std::u16string text = k < selected.size() && selected[k] ? ConvertText(items[k]) : items[k];
+    // A list box item must show something, even for an empty text.
+    if (text.empty()) text.push_back(u'\u3000');
+    preview.push_back(std::move(text));
+  }
+  return preview;
+}
+
+void ConvertSelected(TJGdata& jg, const std::vector<bool>& selected) {
+  std::size_t k = 0;
+  for (int i = 0; i < jg.EntTextN; ++i) {
+    TEntText& t = jg.EntText[static_cast<std::size_t>(i)];
+    if (!Is25DText(t)) continue;
+    if (k < selected.size() && selected[k]) t.st = ConvertText(t.st);
+    ++k;
+  }
+}
+
+}  // namespace vorn

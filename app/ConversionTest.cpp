@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Conversion.h"
+
+namespace vorn {
+namespace {
+
+struct ConvertCase {
+  std::u16string content;
+  std::u16string converted;
+};
+
+TEST(ConvertText, ConvertsByClosingLetter) {
+  const std::vector<ConvertCase> cases = {
+      {u"1.2,3.4V", u"1200,3400V"},
+      {u"1.2,3.4v", u"1200,3400v"},
+      {u"1.2V", u"1200V"},
+      {u"1,2,3V", u"1000,2000V"},  // V/H keeps two fields
+      {u"-1.5,2H", u"-1500,2000H"},
+      {u"1,2 V", u"1000,2000V"},  // the letter alone is a field, which becomes empty
+      {u"1,2V ", u"1000,2000V"},
+      {u"0.5,1.25,2,3D", u"500,1250,2000,3D"},
+      {u"1.5,2.5,0.3T", u"1500,2500,300T"},
+      {u"5D", u"5000,0D"},  // D/T always writes the second field
+      {u"1.5G", u"1500G"},
+      {u"1,2,3,4G", u"1000,2,3,4G"},
+      {u"0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.1",
+       u"100,200,0.3,400,500,600,700,0.8,900,1000,1.1"},
+      {u"1.2, 3.4 ,5", u"1200,3400,5"},
+      {u"1,,3", u"1000,0,3"},
+      {u"1,2V,", u"1000,0,"},  // a closing comma makes the text plain
+      {u"2.5 m", u"2500,0"},
+      {u"abc", u"0"},
+      {u"V", u"0V"},
+      {u",1V", u"0,1000V"},
+      {u"0.0015,2", u"1.5,2000"},
+      {u"1e-8,1V", u"1E-5,1000V"},
+      {u"12.345678901234567,1V", u"12345.6789012346,1000V"},
+      {u"\u3000\uFF11\uFF0C\uFF12V", u"0V"},  // full-width digits and comma are no number
+      {u" \u3000\t", u" \u3000\t"},           // blank: given back unchanged
+      {u"", u""},
+      {std::u16string(u"\0 1V", 4), std::u16string(u"\0 1V", 4)},  // no field before the NUL
+  };
+  for (const ConvertCase& c : cases)
+    EXPECT_EQ(ConvertText(c.content), c.converted)
+        << "content " << ::testing::PrintToString(c.content);
+}
+
+std::u16string Join(const std::vector<std::u16string>& fields) {
+  std::u16string s;
+  for (std::size_t k = 0; k < fields.size(); ++k) s += (k > 0 ? u"," : u"") + fields[k];
+  return s;
+}
+
+// Fields past the hundredth follow the rule of the tenth and later fields.
+TEST(ConvertText, KeepsFieldsPastTheHundredth) {
+  const std::vector<std::u16string> fields(105, u"0.5");
+  std::vector<std::u16string> plain;
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    const bool multiplied = k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
+    plain.push_back(multiplied ? u"500" : u"0.5");
+  }
+  std::vector<std::u16string> dt(fields.size(), u"0.5");
+  dt[0] = dt[1] = dt[2] = u"500";
+  std::vector<std::u16string> g(fields.size(), u"0.5");
+  g[0] = u"500";
+
+  EXPECT_EQ(ConvertText(Join(fields)), Join(plain));
+  EXPECT_EQ(ConvertText(Join(fields) + u"V"), u"500,500V");
+  EXPECT_EQ(ConvertText(Join(fields) + u"D"), Join(dt) + u"D");
+  EXPECT_EQ(ConvertText(Join(fields) + u"g"), Join(g) + u"g");
+}
+
+TEntText& AddText(TJGdata& jg, int no, std::u16string st) {
+  jg.SetEntNo(kText, jg.EntTextN);
+  TEntText& t = GrowAppend(jg.EntText, jg.EntTextN);
+  t.no = no;
+  t.st = std::move(st);
+  return t;
+}
+
+TEST(Conversion, ListsPreviewsAndConvertsOnlyNonBlank25DTexts) {
+  TJGdata jg;
+  AddText(jg, 9, u"1.2V");
+  AddText(jg, 0, u"5");        // kind "ch": not a 2.5D text
+  AddText(jg, 9, u" \u3000");  // blank: not listed
+  AddText(jg, 9, u" 2D");
+  AddText(jg, 9, u"3,4");
+
+  const std::vector<std::u16string> items = ListTexts(jg);
+  EXPECT_EQ(items, (std::vector<std::u16string>{u"1.2V", u" 2D", u"3,4"}));
+
+  EXPECT_EQ(PreviewTexts(items, {true, false}),
+            (std::vector<std::u16string>{u"1200V", u" 2D", u"3,4"}))
+      << "missing flags count as not selected";
+  EXPECT_EQ(PreviewTexts({u"", u"1"}, {false, true}),
+            (std::vector<std::u16string>{u"\u3000", u"1000"}));
+
+  ConvertSelected(jg, {false, true});
+  EXPECT_EQ(jg.EntText[0].st, u"1.2V");
+  EXPECT_EQ(jg.EntText[1].st, u"5");
+  EXPECT_EQ(jg.EntText[2].st, u" \u3000");
+  EXPECT_EQ(jg.EntText[3].st, u"2000,0D");
+  EXPECT_EQ(jg.EntText[4].st, u"3,4");
+  EXPECT_EQ(jg.EntTextN, 5);
+}
+
+TEST(Conversion, ModelWithoutNonBlank25DTextListsNothing) {
+  TJGdata jg;
+  AddText(jg, 2, u"1.2V");
+  AddText(jg, 9, u"   ");
+  EXPECT_TRUE(ListTexts(jg).empty());
+  ConvertSelected(jg, {true, true});
+  EXPECT_EQ(jg.EntText[0].st, u"1.2V");
+  EXPECT_EQ(jg.EntText[1].st, u"   ");
+}
+
+}  // namespace
+}  // namespace vorn

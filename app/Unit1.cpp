@@ -1,0 +1,206 @@
+#include "Unit1.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "Conversion.h"
+#include "MyFunc.h"
+#include "Platform.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
+constexpr int kDefaultEdge = 50;
+
+constexpr std::u16string_view kNoTexts = u"2.5D文字がありません。";
+constexpr std::u16string_view kNoneSelected = u"2.5D文字を選択していません。";
+constexpr std::u16string_view kBlocksDropped =
+    u"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
+    u"変換を実行しますか？";
+constexpr std::u16string_view kProcessing = u"処理中です";
+constexpr std::u16string_view kWritingFile = u"ファイル生成中です";
+
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
+
+// Index one past the last path separator; 0 when there is none.
+std::size_t NameStart(std::u16string_view path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (IsSeparator(path[i - 1])) return i;
+  }
+  return 0;
+}
+
+std::u16string FolderOf(std::u16string_view path) {
+  return std::u16string(path.substr(0, NameStart(path)));
+}
+
+// The path with the extension of its file name replaced, or appended when it has none.
+std::u16string WithExtension(std::u16string_view path, std::u16string_view ext) {
+  const std::size_t dot = path.rfind(u'.');
+  const std::size_t end =
+      (dot != std::u16string_view::npos && dot >= NameStart(path)) ? dot : path.size();
+  std::u16string result(path.substr(0, end));
+  result += ext;
+  return result;
+}
+
+// Lines end at CR LF, a lone CR or a lone LF; a last line without an ending counts.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+  std::vector<std::u16string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::optional<std::u16string> ReadText(const std::u16string& path) {
+  const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  std::optional<platform::DecodedText> decoded = platform::DecodeText(*bytes);
+  if (!decoded) return std::nullopt;
+  return std::move(decoded->text);
+}
+
+bool Meets(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+TForm1::TForm1(TForm1Widgets widgets, std::u16string programPath)
+    : w_(widgets), programPath_(std::move(programPath)) {}
+
+void TForm1::FormShow() {
+  ExePath = FolderOf(programPath_);
+  DatFile = WithExtension(programPath_, u".dat");
+  OpenDatFile();
+  PlaceWindow();
+  w_.LabelM.SetText(u"");
+  OKflag = false;
+  JG = std::make_unique<TJGdata>();
+  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile));
+  JG->S_Init();
+  w_.ListBox1.Clear();
+  for (const std::u16string& item : ListTexts(*JG)) w_.ListBox1.Add(item);
+  w_.ListBox2.Clear();
+}
+
+// A remembered position that would leave the window on no screen at all is brought back
+// to the default place; one that shows any part of it is kept as it is.
+void TForm1::PlaceWindow() {
+  const TRect now = w_.Form1.Bounds();
+  const TRect wanted{Fmx, Fmy, Fmx + (now.right - now.left), Fmy + (now.bottom - now.top)};
+  const std::vector<TRect> areas = w_.Form1.WorkAreas();
+  bool visible = areas.empty();
+  for (const TRect& area : areas) visible = visible || Meets(wanted, area);
+  if (!visible) {
+    Fmx = kDefaultEdge;
+    Fmy = kDefaultEdge;
+  }
+  w_.Form1.MoveTo(Fmx, Fmy);
+}
+
+void TForm1::FormClose() {
+  if (OKflag && JG) {
+    // An unexpected failure (memory, for one) abandons the run as a cancel would: the
+    // exchange file is replaced only by the run's last step, and the position is kept.
+    try {
+      RunGaibuProc();
+      const TRect frame = w_.Form1.Bounds();
+      Fmx = frame.left;
+      Fmy = frame.top;
+      SaveDatFile();
+    } catch (...) {
+    }
+  }
+  JG.reset();
+}
+
+void TForm1::Button1Click() {
+  if (w_.ListBox1.Count() == 0) {
+    w_.Messages.Inform(std::u16string(kNoTexts));
+    return;
+  }
+  int selected = 0;
+  for (int k = 0; k < w_.ListBox1.Count(); ++k) {
+    if (w_.ListBox1.Selected(k)) ++selected;
+  }
+  if (selected == 0) {
+    w_.Messages.Inform(std::u16string(kNoneSelected));
+    return;
+  }
+  // Block references cannot be written back; the run would drop them.
+  if (JG && JG->EntBlkN > 0 && !w_.Messages.Ask(std::u16string(kBlocksDropped))) return;
+  OKflag = true;
+  w_.Form1.Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  w_.Form1.Close();
+}
+
+void TForm1::Button3Click() {
+  for (int k = 0; k < w_.ListBox1.Count(); ++k) w_.ListBox1.SetSelected(k, true);
+}
+
+void TForm1::Button4Click() {
+  for (int k = 0; k < w_.ListBox1.Count(); ++k) w_.ListBox1.SetSelected(k, false);
+}
+
+void TForm1::Button5Click() {
+  std::vector<std::u16string> items;
+  for (int k = 0; k < w_.ListBox1.Count(); ++k) items.push_back(w_.ListBox1.Item(k));
+  const std::vector<std::u16string> preview = PreviewTexts(items, Selection());
+  w_.ListBox2.Clear();
+  for (const std::u16string& item : preview) w_.ListBox2.Add(item);
+}
+
+void TForm1::OpenDatFile() {
+  Fmx = kDefaultEdge;
+  Fmy = kDefaultEdge;
+  if (!FileExist(DatFile)) return;
+  const std::optional<std::u16string> text = ReadText(DatFile);
+  if (!text) return;
+  const std::vector<std::u16string_view> lines = SplitLines(*text);
+  if (lines.size() >= 1) Fmx = ValInt(lines[0]);
+  if (lines.size() >= 2) Fmy = ValInt(lines[1]);
+}
+
+void TForm1::SaveDatFile() {
+  std::string bytes = "\xEF\xBB\xBF";
+  for (const int edge : {Fmx, Fmy}) {
+    bytes += platform::ToUtf8(IntStr(edge));
+    bytes += "\r\n";
+  }
+  platform::WriteFileAtomic(DatFile, bytes);
+}
+
+void TForm1::RunGaibuProc() {
+  w_.LabelM.SetText(std::u16string(kProcessing));
+  w_.LabelM.RepaintNow();
+  ConvertSelected(*JG, Selection());
+  JG->SendMem(u"hd");
+  JG->S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  w_.LabelM.SetText(std::u16string(kWritingFile));
+  w_.LabelM.RepaintNow();
+  JG->SaveTempFile(ExePath + std::u16string(kExchangeFile));
+}
+
+std::vector<bool> TForm1::Selection() const {
+  std::vector<bool> flags;
+  for (int k = 0; k < w_.ListBox1.Count(); ++k) flags.push_back(w_.ListBox1.Selected(k));
+  return flags;
+}
+
+}  // namespace vorn

@@ -1,0 +1,104 @@
+#include "Win32Widgets.h"
+
+#include <string>
+
+#include "Version.h"
+
+namespace vorn::win32 {
+
+namespace {
+
+std::wstring Wide(const std::u16string& s) {
+  return std::wstring(s.begin(), s.end());
+}
+
+TRect FromRect(const RECT& r) {
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    reinterpret_cast<std::vector<TRect>*>(data)->push_back(FromRect(info.rcWork));
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+TRect Win32Window::Bounds() const {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return FromRect(r);
+}
+
+void Win32Window::MoveTo(int left, int top) {
+  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::vector<TRect> Win32Window::WorkAreas() const {
+  std::vector<TRect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
+void Win32Window::Close() {
+  PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void Win32ListBox::Clear() {
+  SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
+}
+
+void Win32ListBox::Add(const std::u16string& item) {
+  const std::wstring text = Wide(item);
+  SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+int Win32ListBox::Count() const {
+  return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0));
+}
+
+std::u16string Win32ListBox::Item(int k) const {
+  const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, k, 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT got = SendMessageW(hwnd_, LB_GETTEXT, k, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
+  return std::u16string(text.begin(), text.end());
+}
+
+bool Win32ListBox::Selected(int k) const {
+  return SendMessageW(hwnd_, LB_GETSEL, k, 0) > 0;
+}
+
+void Win32ListBox::SetSelected(int k, bool on) {
+  SendMessageW(hwnd_, LB_SETSEL, on ? TRUE : FALSE, k);
+}
+
+void Win32Label::SetText(const std::u16string& text) {
+  SetWindowTextW(hwnd_, Wide(text).c_str());
+}
+
+void Win32Label::RepaintNow() {
+  UpdateWindow(hwnd_);
+}
+
+void Win32Messages::Inform(const std::u16string& text) {
+  Show(text, MB_OK);
+}
+
+// No is the default: Yes discards the block references for good.
+bool Win32Messages::Ask(const std::u16string& text) {
+  return Show(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+int Win32Messages::Show(const std::u16string& text, UINT type) {
+  const HWND focus = GetFocus();
+  const int answer = MessageBoxW(owner_, Wide(text).c_str(), VORN_TITLE_W, type);
+  if (focus && IsWindow(focus)) SetFocus(focus);
+  return answer;
+}
+
+}  // namespace vorn::win32

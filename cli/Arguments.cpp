@@ -1,0 +1,114 @@
+// The command line of vorn-cli, read with CLI11.
+#include "Arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "Version.h"
+
+namespace vorn::cli {
+
+namespace {
+
+constexpr const char* kSelectHelp =
+    "select the items of LIST, numbered as \"list\" prints them: "
+    "N or A-B, separated by commas (e.g. 1,3-5)";
+
+void AddFile(CLI::App& sub, Request& req) {
+  sub.add_option("FILE", req.file, "the exchange file, read as the window reads JWC_TEMP.TXT")
+      ->required();
+}
+
+// At most one of the given selection options.
+void MutuallyExclusive(std::initializer_list<CLI::Option*> options) {
+  for (CLI::Option* a : options)
+    for (CLI::Option* b : options)
+      if (a != b) a->excludes(b);
+}
+
+std::string Failure(const CLI::App*, const CLI::Error& e) {
+  return std::string("vorn-cli: ") + e.what() + "\nRun with --help for more information.\n";
+}
+
+}  // namespace
+
+std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, std::ostream& out,
+                                          std::ostream& err) {
+  Request req;
+  std::string list;
+  std::string outPath;
+
+  CLI::App app{"Converts the 2.5D texts of an exchange file from metres to millimetres.",
+               "vorn-cli"};
+  app.set_version_flag("--version", "vorn-cli " VORN_VERSION_TEXT);
+  app.require_subcommand(1);
+  app.failure_message(Failure);
+
+  CLI::App* listCmd = app.add_subcommand("list", "Print the 2.5D texts: number, TAB, content.");
+  AddFile(*listCmd, req);
+
+  CLI::App* previewCmd = app.add_subcommand(
+      "preview", "Print what each 2.5D text becomes with the selection (none by default).");
+  AddFile(*previewCmd, req);
+  CLI::Option* previewAll = previewCmd->add_flag("--all")->description("select every 2.5D text");
+  CLI::Option* previewSelect =
+      previewCmd->add_option("--select", list, kSelectHelp)->type_name("LIST");
+  MutuallyExclusive({previewAll, previewSelect});
+
+  CLI::App* convertCmd = app.add_subcommand(
+      "convert", "Convert the selected 2.5D texts and write the file as the window's OK does.");
+  AddFile(*convertCmd, req);
+  CLI::Option* convertAll = convertCmd->add_flag("--all")->description("select every 2.5D text");
+  CLI::Option* convertSelect =
+      convertCmd->add_option("--select", list, kSelectHelp)->type_name("LIST");
+  CLI::Option* convertNone =
+      convertCmd->add_flag("--none")->description("convert nothing and write every entity back");
+  MutuallyExclusive({convertAll, convertSelect, convertNone});
+  CLI::Option* output = convertCmd->add_option(
+      "-o", outPath, "write to OUT instead of FILE; \"-\" writes to standard output");
+  output->type_name("OUT");
+
+  CLI::App* dumpCmd = app.add_subcommand("dump", "Print the whole model as one JSON object.");
+  AddFile(*dumpCmd, req);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    // Help and version are successes written to standard output.
+    return app.exit(e, out, err) == 0 ? kExitOk : kExitError;
+  }
+
+  CLI::Option* all = nullptr;
+  CLI::Option* select = nullptr;
+  if (listCmd->parsed()) {
+    req.command = Command::List;
+  } else if (previewCmd->parsed()) {
+    req.command = Command::Preview;
+    all = previewAll;
+    select = previewSelect;
+  } else if (convertCmd->parsed()) {
+    req.command = Command::Convert;
+    all = convertAll;
+    select = convertSelect;
+    if (convertNone->count() > 0) req.selection = Selection::None;
+    if (output->count() > 0) req.out = outPath;
+  } else {
+    req.command = Command::Dump;
+  }
+  if (all != nullptr && all->count() > 0) req.selection = Selection::All;
+  if (select != nullptr && select->count() > 0) {
+    SelectionParse parsed = ParseSelectionList(list);
+    if (!parsed.ok) {
+      err << "vorn-cli: --select: " << parsed.error << " in \"" << list << "\"\n";
+      return kExitError;
+    }
+    req.selection = Selection::Listed;
+    req.listed = std::move(parsed.ranges);
+  }
+  return req;
+}
+
+}  // namespace vorn::cli

@@ -1,0 +1,118 @@
+// list, preview, convert and dump: what the window shows and writes, on the command line.
+#include "Commands.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Conversion.h"
+#include "InputFile.h"
+#include "ModelJson.h"
+#include "Platform.h"
+
+namespace vorn::cli {
+
+namespace {
+
+// The window's two refusals of OK, in its words.
+constexpr const char* kNoTexts = "2.5D文字がありません。\n";
+constexpr const char* kNothingSelected = "2.5D文字を選択していません。\n";
+
+void PrintItems(std::ostream& out, const std::vector<std::u16string>& items) {
+  for (std::size_t k = 0; k < items.size(); ++k)
+    out << k + 1 << '\t' << platform::ToUtf8(items[k]) << '\n';
+}
+
+// One flag per listed item, or nullopt after a message when the list names a missing item.
+std::optional<std::vector<bool>> SelectedFlags(const Request& req, std::size_t count,
+                                               std::ostream& err) {
+  switch (req.selection) {
+    case Selection::All:
+      return std::vector<bool>(count, true);
+    case Selection::Listed: {
+      std::string outside;
+      auto flags = SelectionFlags(req.listed, count, outside);
+      if (!flags)
+        err << "vorn-cli: --select: item " << outside << " does not exist; the file has " << count
+            << " 2.5D text" << (count == 1 ? "" : "s") << "\n";
+      return flags;
+    }
+    case Selection::Unset:
+    case Selection::None:
+      break;
+  }
+  return std::vector<bool>(count, false);
+}
+
+int Preview(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
+  const std::vector<std::u16string> items = ListTexts(jg);
+  const auto flags = SelectedFlags(req, items.size(), err);
+  if (!flags) return kExitError;
+  PrintItems(out, PreviewTexts(items, *flags));
+  return kExitOk;
+}
+
+bool WriteOutput(const std::string& target, const std::string& bytes, std::ostream& out) {
+  if (target == "-") {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+  }
+  const auto path = platform::FromUtf8(target);
+  return path && platform::WriteFileAtomic(*path, bytes);
+}
+
+int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
+  if (req.selection != Selection::None) {
+    const std::vector<std::u16string> items = ListTexts(jg);
+    if (items.empty()) {
+      err << kNoTexts;
+      return kExitRefused;
+    }
+    if (req.selection == Selection::Unset) {
+      err << kNothingSelected;
+      return kExitRefused;
+    }
+    const auto flags = SelectedFlags(req, items.size(), err);
+    if (!flags) return kExitError;
+    ConvertSelected(jg, *flags);
+  }
+  jg.SendMem(u"hd");
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+
+  const std::string target = req.out.value_or(req.file);
+  if (!WriteOutput(target, jg.OutputBytes(), out)) {
+    err << "vorn-cli: " << target << ": cannot be written\n";
+    return kExitError;
+  }
+  if (jg.EntBlkN > 0)
+    err << "vorn-cli: warning: " << jg.EntBlkN << " block reference"
+        << (jg.EntBlkN == 1 ? " is" : "s are") << " left out of the output\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunRequest(const Request& req, std::ostream& out, std::ostream& err) {
+  TJGdata jg;
+  // A console run has no window to cancel from: the key state of the Escape key, which is
+  // global on Windows, must not empty the output of a command that reports success.
+  jg.EscPoll = [] { return false; };
+  if (!LoadModel(req.file, jg, err)) return kExitError;
+
+  switch (req.command) {
+    case Command::List:
+      PrintItems(out, ListTexts(jg));
+      return kExitOk;
+    case Command::Preview:
+      return Preview(jg, req, out, err);
+    case Command::Convert:
+      return Convert(jg, req, out, err);
+    case Command::Dump:
+      out << ModelJson(jg);
+      return kExitOk;
+  }
+  return kExitError;
+}
+
+}  // namespace vorn::cli

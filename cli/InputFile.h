@@ -1,0 +1,16 @@
+// Reading FILE into the model as the window reads its exchange file.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "Gaibu.h"
+
+namespace vorn::cli {
+
+// Reads the file named by `file` (UTF-8) into jg and resets the writer's attribute memory,
+// as the window does when it opens. False, with a message naming the file on err, when the
+// file is missing, a folder, unreadable or undecodable.
+bool LoadModel(const std::string& file, TJGdata& jg, std::ostream& err);
+
+}  // namespace vorn::cli

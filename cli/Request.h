@@ -1,0 +1,31 @@
+// One command of vorn-cli as the command line asked for it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SelectionList.h"
+
+namespace vorn::cli {
+
+enum class Command { List, Preview, Convert, Dump };
+
+// Which listed 2.5D texts are selected: none given, every one, those of a list, or (convert
+// only) nothing at all, writing the file back unconverted.
+enum class Selection { Unset, All, Listed, None };
+
+struct Request {
+  Command command = Command::List;
+  std::string file;  // UTF-8
+  Selection selection = Selection::Unset;
+  std::vector<SelectionRange> listed;  // for Selection::Listed
+  std::optional<std::string> out;      // "-o": a path, or "-" for standard output
+};
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;  // the window would refuse OK with this selection
+inline constexpr int kExitError = 2;    // usage, file or writing errors
+
+}  // namespace vorn::cli

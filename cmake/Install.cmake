@@ -1,0 +1,30 @@
+# Installs vorn_core as a CMake package: the public headers under include/vorn, the static
+# library, and a package configuration so a client's find_package(vorn) gives vorn::core.
+include(CMakePackageConfigHelpers)
+include(GNUInstallDirs)
+
+# The headers a tool includes; nothing of the platform layer is public.
+set(VORN_PUBLIC_HEADERS
+    ${PROJECT_SOURCE_DIR}/myfunc/MyFunc.h
+    ${PROJECT_SOURCE_DIR}/gaibu/Gaibu.h
+    ${PROJECT_SOURCE_DIR}/app/Conversion.h)
+set(VORN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorn)
+
+# Clients compile the headers with the standard the library was built with, and link the
+# sanitizer runtime when the library carries its instrumentation.
+target_compile_features(vorn_core INTERFACE cxx_std_20)
+if(VORN_SANITIZE)
+  target_link_options(vorn_core INTERFACE $<INSTALL_INTERFACE:-fsanitize=address,undefined>)
+endif()
+
+install(TARGETS vorn_core EXPORT vornTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${VORN_PUBLIC_HEADERS} DESTINATION include/vorn)
+install(EXPORT vornTargets NAMESPACE vorn:: DESTINATION ${VORN_PACKAGE_DIR})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vornConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/vornConfig.cmake
+                              INSTALL_DESTINATION ${VORN_PACKAGE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/vornConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/vornConfig.cmake ${PROJECT_BINARY_DIR}/vornConfigVersion.cmake
+        DESTINATION ${VORN_PACKAGE_DIR})

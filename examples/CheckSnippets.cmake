@@ -1,0 +1,27 @@
+# Every C++ block of the document DOC must be quoted from SOURCE, so the examples a reader
+# copies are ones that compile. Indentation is ignored. Run with cmake -P.
+file(READ ${DOC} doc)
+file(READ ${SOURCE} source)
+
+# Semicolons and square brackets would disturb CMake's lists; compare them escaped.
+foreach(text doc source)
+  string(REPLACE ";" "<semicolon>" ${text} "${${text}}")
+  string(REPLACE "[" "<open>" ${text} "${${text}}")
+  string(REPLACE "]" "<close>" ${text} "${${text}}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" ${text} "${${text}}")
+endforeach()
+
+string(REGEX MATCHALL "```cpp\n[^`]*```" blocks "${doc}")
+if(NOT blocks)
+  message(FATAL_ERROR "${DOC} has no C++ block")
+endif()
+foreach(block IN LISTS blocks)
+  string(REGEX REPLACE "^```cpp\n(.*)```$" "\\1" body "${block}")
+  string(FIND "${source}" "${body}" at)
+  if(at EQUAL -1)
+    string(REPLACE "<semicolon>" ";" body "${body}")
+    string(REPLACE "<open>" "[" body "${body}")
+    string(REPLACE "<close>" "]" body "${body}")
+    message(FATAL_ERROR "this block of ${DOC} is not in ${SOURCE}:\n${body}")
+  endif()
+endforeach()

@@ -1,0 +1,463 @@
+// Appending entities to the model in memory: the A_ setters fill the pending attributes,
+// the entity operations store a record stamped with them and enter it in the reading order,
+// so the output walks write it after everything stored before it.
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DimLength.h"
+#include "Gaibu.h"
+#include "MyFunc.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr double kEps = 1e-10;
+
+bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+// A text vector (x, y) counts as zero when both components are at most the tolerance.
+bool ZeroVector(double x, double y) {
+  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
+}
+
+// Stores a new record of the given kind: its index entry first, then the record stamped
+// with the pending attributes. The reference stays valid until the array grows again.
+template <class T>
+T& NewRecord(TJGdata& jg, int kind, std::vector<T>& a, int& n) {
+  jg.SetEntNo(kind, n);
+  T& r = GrowAppend(a, n);
+  jg.SetEntAttr(r.att);
+  return r;
+}
+
+// Overwrites the attributes of the record an operation just appended, if it appended one.
+template <class T>
+void Restamp(std::vector<T>& a, int n, int before, const TEntAttr& at) {
+  if (n > before) a[static_cast<std::size_t>(n) - 1].att = at;
+}
+
+// Size kind, sizes, text colour, base point and font of a new text from the pending values;
+// a size kind 1..10 takes its sizes and colour from the text size table.
+void TakeTextSettings(const TJGdata& jg, TEntText& t) {
+  t.cc = jg.w_Mbs;
+  t.cn = jg.w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TMojisyu& kind = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = kind.MjsW;
+    t.mh = kind.MjsH;
+    t.md = kind.MjsD;
+    t.att.Col = kind.MjsC;
+  } else {
+    t.mw = jg.w_MjsW;
+    t.mh = jg.w_MjsH;
+    t.md = jg.w_MjsD;
+    t.att.Col = jg.w_MjsC;
+  }
+  t.fo = jg.w_Font;
+}
+
+// Circular solids need a radius and a ratio.
+bool CircularSolidShape(double ar, double ah) {
+  return ar > kEps && std::fabs(ah) > kEps;
+}
+
+// Ring solids also need an inner radius that is positive and smaller than the outer one.
+bool RingShape(double ar, double ah, double ari) {
+  return CircularSolidShape(ar, ah) && ari > kEps && ari < ar - kEps;
+}
+
+}  // namespace
+
+// ---- Attribute setters: they set the pending values and write nothing.
+
+void TJGdata::A_LGrp(int lgrp) {
+  w_LGrp = lgrp;
+}
+
+void TJGdata::A_Lay(int lay) {
+  w_Lay = lay;
+}
+
+void TJGdata::A_Col(int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  w_Col = col;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Ltp(int ltp, int mode) {
+  if (mode == 1) ltp = LtpCode(ltp);
+  w_Ltp = ltp;
+}
+
+void TJGdata::A_Wid(int wid) {
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  w_Wid = wid;
+}
+
+void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (CurMjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  w_MjsW = mw;
+  w_MjsH = mh;
+  w_MjsD = md;
+  w_MjsC = col;
+  w_Mjs = mjs;
+  aCol = GetColorDisp(col);
+}
+
+void TJGdata::A_Mbs(int mbs) {
+  w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs;
+}
+
+void TJGdata::A_Font(std::u16string fnt) {
+  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
+  w_Font = std::move(fnt);
+}
+
+void TJGdata::A_PCol(int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  w_PtCol = col;
+  aCol = GetColorDisp(col);
+}
+
+// A solid colour value is itself a packed display colour, so it is also what aSCol shows.
+void TJGdata::A_SCol(int col) {
+  if (col < 0 || col > 0xFFFFFF) col = 0;
+  w_SlCol = col;
+  aSCol = col;
+}
+
+void TJGdata::A_SColRGB(int r, int g, int b) {
+  const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
+  const int value = component(r) + 256 * component(g) + 65536 * component(b);
+  w_SlCol = value;
+  aSCol = value;
+}
+
+// "z4" gives way to "z5", as in the written attribute lines.
+void TJGdata::A_Attr(int att) {
+  att &= 31;
+  if ((att & 16) != 0) att &= ~8;
+  w_Attr = att;
+}
+
+// ---- Entity operations with the pending attributes.
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TEntLine& r = NewRecord(*this, kLine, EntLine, EntLineN);
+  r.x1 = ax1;
+  r.y1 = ay1;
+  r.x2 = ax2;
+  r.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  TEntPnt& r = NewRecord(*this, kPoint, EntPnt, EntPntN);
+  r.att.Col = w_PtCol;
+  r.px = ax;
+  r.py = ay;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
+  if (acod < -7 || acod > 11) acod = -3;
+  if (std::fabs(abai) <= kEps) abai = 1;
+  TEntMark& r = NewRecord(*this, kMark, EntMark, EntMarkN);
+  r.att.Col = w_PtCol;
+  r.px = ax;
+  r.py = ay;
+  r.bai = abai;
+  r.ang = aang;
+  r.cod = acod;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (!(ar > kEps)) return;
+  TEntCircle& r = NewRecord(*this, kCircle, EntCirc, EntCircN);
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+  if (!(ar > kEps)) return;
+  if (std::fabs(ah) <= kEps) ah = 1;
+  TEntArc& r = NewRecord(*this, kArc, EntArc, EntArcN);
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.sa = asa;
+  r.ea = aea;
+  r.he = ah;
+  r.ka = aka;
+}
+
+void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2, std::u16string am) {
+  if (ZeroVector(ax2, ay2) || DelSpace(am).empty()) return;
+  if (ano < 0 || ano > 9) ano = 0;
+  TEntText& r = NewRecord(*this, kText, EntText, EntTextN);
+  r.no = ano;
+  TakeTextSettings(*this, r);
+  r.x1 = ax1;
+  r.y1 = ay1;
+  r.x2 = ax2;
+  r.y2 = ay2;
+  r.st = std::move(am);
+}
+
+// A blank content becomes the length of the dimension line, as the host would show it.
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string m) {
+  if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
+  if (DelSpace(m).empty()) m = DblStr(DimLength(lx1, ly1, lx2, ly2));
+  TEntDim& r = NewRecord(*this, kDim, EntDim, EntDimN);
+  SetEntAttr(r.lin.att);
+  r.lin.CrvNo = 0;
+  r.lin.x1 = lx1;
+  r.lin.y1 = ly1;
+  r.lin.x2 = lx2;
+  r.lin.y2 = ly2;
+  SetEntAttr(r.txt.att);
+  r.txt.no = 2;
+  TakeTextSettings(*this, r.txt);
+  r.txt.x1 = tx1;
+  r.txt.y1 = ty1;
+  r.txt.x2 = tx2;
+  r.txt.y2 = ty2;
+  r.txt.st = std::move(m);
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TEntSld2& r = NewRecord(*this, kSolid2, EntSld2, EntSld2N);
+  r.Color = w_SlCol;
+  r.x1 = ax1;
+  r.y1 = ay1;
+  r.x2 = ax2;
+  r.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
+      Coincide(ax3, ay3, ax1, ay1)) {
+    return;
+  }
+  TEntSld3& r = NewRecord(*this, kSolid3, EntSld3, EntSld3N);
+  r.Color = w_SlCol;
+  r.x1 = ax1;
+  r.y1 = ay1;
+  r.x2 = ax2;
+  r.y2 = ay2;
+  r.x3 = ax3;
+  r.y3 = ay3;
+}
+
+// A quadrilateral with coinciding corners becomes the triangle that remains, or nothing
+// when the shape collapses; the first rule that applies decides.
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+  if (Coincide(ax1, ay1, ax3, ay3)) return;
+  if (Coincide(ax1, ay1, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+  if (Coincide(ax2, ay2, ax4, ay4)) return;
+  if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  TEntSld4& r = NewRecord(*this, kSolid4, EntSld4, EntSld4N);
+  r.Color = w_SlCol;
+  r.x1 = ax1;
+  r.y1 = ay1;
+  r.x2 = ax2;
+  r.y2 = ay2;
+  r.x3 = ax3;
+  r.y3 = ay3;
+  r.x4 = ax4;
+  r.y4 = ay4;
+}
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+  if (!CircularSolidShape(ar, ah)) return;
+  if (acod != 100 && acod != 5 && acod != 0 && acod != -1) return;
+  TEntSldC& r = NewRecord(*this, kSolidC, EntSldC, EntSldCN);
+  r.Color = w_SlCol;
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.he = ah;
+  r.ka = aka;
+  r.sa = asa;
+  r.da = ada;
+  r.fl = acod;
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int acod) {
+  if (!CircularSolidShape(ar, ah)) return;
+  if (acod != 100 && acod != 0) return;
+  TEntSldC& r = NewRecord(*this, kSolidE, EntSldE, EntSldEN);
+  r.Color = w_SlCol;
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.he = ah;
+  r.ka = aka;
+  r.sa = asa;
+  r.da = ada;
+  r.fl = acod;
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (!RingShape(ar, ah, ari)) return;
+  TEntSldD& r = NewRecord(*this, kSolidO, EntSldO, EntSldON);
+  r.Color = w_SlCol;
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.he = ah;
+  r.ka = aka;
+  r.sa = asa;
+  r.da = ada;
+  r.ri = ari;
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (!RingShape(ar, ah, ari)) return;
+  TEntSldD& r = NewRecord(*this, kSolidG, EntSldG, EntSldGN);
+  r.Color = w_SlCol;
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.he = ah;
+  r.ka = aka;
+  r.sa = asa;
+  r.da = ada;
+  r.ri = ari;
+}
+
+// ---- Overloads with an attribute record. `at` is a copy taken at the call, so it may
+// come from the model's own arrays even when the append moves them.
+
+void TJGdata::A_Line(TEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+  const int before = EntLineN;
+  A_Line(ax1, ay1, ax2, ay2);
+  Restamp(EntLine, EntLineN, before, at);
+}
+
+void TJGdata::A_Ten(TEntAttr at, double ax, double ay) {
+  const int before = EntPntN;
+  A_Ten(ax, ay);
+  Restamp(EntPnt, EntPntN, before, at);
+}
+
+void TJGdata::A_Mark(TEntAttr at, double ax, double ay, double abai, double aang, int acod) {
+  const int before = EntMarkN;
+  A_Mark(ax, ay, abai, aang, acod);
+  Restamp(EntMark, EntMarkN, before, at);
+}
+
+void TJGdata::A_Circle(TEntAttr at, double ax, double ay, double ar) {
+  const int before = EntCircN;
+  A_Circle(ax, ay, ar);
+  Restamp(EntCirc, EntCircN, before, at);
+}
+
+void TJGdata::A_Arc(TEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+  const int before = EntArcN;
+  A_Arc(ax, ay, ar, asa, aea, ah, aka);
+  Restamp(EntArc, EntArcN, before, at);
+}
+
+// The text colour becomes at.Col, whatever the size kind.
+void TJGdata::A_Text(TEntAttr at, int ano, double ax1, double ay1, double ax2, double ay2,
+                     std::u16string am) {
+  const int before = EntTextN;
+  A_Text(ano, ax1, ay1, ax2, ay2, std::move(am));
+  Restamp(EntText, EntTextN, before, at);
+}
+
+// All three attribute records take `at`; a standard size kind keeps its table colour.
+void TJGdata::A_Dim(TEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
+                    double ty1, double tx2, double ty2, std::u16string m) {
+  const int before = EntDimN;
+  A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, std::move(m));
+  if (EntDimN == before) return;
+  TEntDim& r = EntDim[static_cast<std::size_t>(EntDimN) - 1];
+  r.att = at;
+  r.lin.att = at;
+  r.txt.att = at;
+  if (r.txt.cn >= 1 && r.txt.cn <= 10) {
+    r.txt.att.Col = Mojisyu[static_cast<std::size_t>(r.txt.cn)].MjsC;
+  }
+}
+
+void TJGdata::A_Solid2(TEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+  const int before = EntSld2N;
+  A_Solid2(ax1, ay1, ax2, ay2);
+  Restamp(EntSld2, EntSld2N, before, at);
+}
+
+void TJGdata::A_Solid3(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3) {
+  const int before = EntSld3N;
+  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  Restamp(EntSld3, EntSld3N, before, at);
+}
+
+// The rules above may store a three-point solid instead; `at` goes to whichever was stored.
+void TJGdata::A_Solid4(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                       double ay3, double ax4, double ay4) {
+  const int before3 = EntSld3N;
+  const int before4 = EntSld4N;
+  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+  Restamp(EntSld3, EntSld3N, before3, at);
+  Restamp(EntSld4, EntSld4N, before4, at);
+}
+
+void TJGdata::A_SolidC(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int acod) {
+  const int before = EntSldCN;
+  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
+  Restamp(EntSldC, EntSldCN, before, at);
+}
+
+void TJGdata::A_SolidD(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, int acod) {
+  const int before = EntSldEN;
+  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
+  Restamp(EntSldE, EntSldEN, before, at);
+}
+
+void TJGdata::A_SolidO(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  const int before = EntSldON;
+  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
+  Restamp(EntSldO, EntSldON, before, at);
+}
+
+void TJGdata::A_SolidG(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada, double ari) {
+  const int before = EntSldGN;
+  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
+  Restamp(EntSldG, EntSldGN, before, at);
+}
+
+}  // namespace vorn

@@ -1,0 +1,234 @@
+// Attribute lines of the output with change suppression: each command remembers what it
+// last told the host and leaves out a line that would change nothing.
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "Gaibu.h"
+#include "MyFunc.h"
+
+namespace vorn {
+
+namespace {
+
+// Upper-case hexadecimal without leading zeros; a negative value gives the eight digits of
+// its 32-bit two's complement.
+std::u16string HexStr(int v) {
+  std::array<char, 8> digits{};
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint32_t>(v), 16)
+          .ptr;
+  std::u16string s;
+  for (const char* p = digits.data(); p != end; ++p) {
+    s += static_cast<char16_t>(*p >= 'a' ? *p - 'a' + 'A' : *p);
+  }
+  return s;
+}
+
+// 32-bit addition that wraps instead of overflowing.
+int WrapAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// The change rule: true (and the value remembered, the force flag cleared) when the line
+// must be written because it is forced or the value differs from the one last written.
+template <class T>
+bool TakeChange(bool& force, T& remembered, const T& value) {
+  if (!force && remembered == value) return false;
+  remembered = value;
+  force = false;
+  return true;
+}
+
+struct TDispColor {
+  int r, g, b;
+};
+
+// Screen colours of the pen colours 1..9 and 101..116.
+constexpr std::array<TDispColor, 9> kPenColors = {{{0, 192, 192},
+                                                   {0, 0, 0},
+                                                   {0, 192, 0},
+                                                   {192, 192, 0},
+                                                   {192, 0, 192},
+                                                   {0, 0, 255},
+                                                   {0, 128, 128},
+                                                   {255, 0, 128},
+                                                   {255, 128, 255}}};
+constexpr std::array<TDispColor, 16> kExtraColors = {{{0, 0, 0},
+                                                      {255, 0, 0},
+                                                      {0, 255, 0},
+                                                      {0, 0, 255},
+                                                      {255, 255, 0},
+                                                      {255, 0, 255},
+                                                      {0, 255, 255},
+                                                      {0, 0, 0},
+                                                      {192, 0, 128},
+                                                      {192, 128, 64},
+                                                      {255, 128, 0},
+                                                      {128, 192, 128},
+                                                      {0, 128, 255},
+                                                      {128, 64, 255},
+                                                      {192, 192, 192},
+                                                      {128, 128, 128}}};
+
+constexpr int kMaxColorValue = 0xFFFFFF;
+
+}  // namespace
+
+void TJGdata::S_Init() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
+}
+
+void TJGdata::S_Area() {
+  SendMem(u"hn " + DblStr(AreaX1) + u" " + DblStr(AreaY1) + u" " + DblStr(AreaX2) + u" " +
+          DblStr(AreaY2));
+}
+
+void TJGdata::S_LGrp(int lgrp) {
+  if (!TakeChange(w_FlgLGrp, w_LGrp, lgrp)) return;
+  SendMem(u"lg" + HexStr(lgrp));
+  // A layer number counts within its group: after a group line the layer must be named again.
+  w_FlgLay = true;
+}
+
+void TJGdata::S_Lay(int lay) {
+  if (TakeChange(w_FlgLay, w_Lay, lay)) SendMem(u"ly" + HexStr(lay));
+}
+
+void TJGdata::S_Col(int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  if (!TakeChange(w_FlgCol, w_Col, col)) return;
+  SendMem(u"lc" + IntStr(col));
+  w_FlgSCol = false;
+}
+
+void TJGdata::S_Ltp(int ltp, int mode) {
+  if (mode == 1) ltp = LtpCode(ltp);
+  if (TakeChange(w_FlgLtp, w_Ltp, ltp)) SendMem(u"lt" + IntStr(ltp));
+}
+
+void TJGdata::S_Wid(int wid) {
+  // Without a width line in the input the host's widths are left alone altogether.
+  if (!WidF) return;
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  if (TakeChange(w_FlgWid, w_Wid, wid)) SendMem(u"lw" + IntStr(wid));
+}
+
+void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (mjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  const bool freeSizeChanged =
+      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
+  if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
+  if (mjs == 0) {
+    SendMem(u"cn0 " + DblStr(mw) + u" " + DblStr(mh) + u" " + DblStr(md) + u" " +
+            DblStr(static_cast<double>(col)));
+    w_MjsW = mw;
+    w_MjsH = mh;
+    w_MjsD = md;
+    w_MjsC = col;
+  } else {
+    SendMem(u"cn" + IntStr(mjs));
+  }
+  w_Mjs = mjs;
+  w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int mbs) {
+  if (mbs < 0 || mbs > 8) mbs = 0;
+  if (TakeChange(w_FlgMbs, w_Mbs, mbs)) SendMem(u"cc" + IntStr(mbs));
+}
+
+void TJGdata::S_Font(std::u16string fnt) {
+  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
+  if (TakeChange(w_FlgFont, w_Font, fnt)) SendMem(u"cn\"$" + fnt);
+}
+
+void TJGdata::S_PCol(int col, int mode) {
+  if (mode == 1) col = ColCode(col);
+  if (TakeChange(w_FlgPCol, w_PtCol, col)) SendMem(u"pn" + IntStr(col));
+}
+
+void TJGdata::S_SCol(int col) {
+  if (col < 0 || col > kMaxColorValue) col = 0;
+  // The solid colour line also sets the pen colour 10: it is needed after any other pen
+  // colour even when the solid colour value is the one last written.
+  if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
+  SendMem(u"lc10 " + IntStr(col));
+  w_SlCol = col;
+  w_FlgSCol = false;
+  w_Col = 10;
+  w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int r, int g, int b) {
+  const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
+  // The same "lc10 " line as S_SCol, so the same memory of pen and solid colour applies.
+  S_SCol(ColorRGB(component(r), component(g), component(b)));
+}
+
+void TJGdata::S_Attr(int att) {
+  if (att & 1) SendMem(u"z1");
+  if (att & 2) SendMem(u"z2");
+  if (att & 4) SendMem(u"z3");
+  if ((att & 8) && !(att & 16)) SendMem(u"z4");
+  if (att & 16) SendMem(u"z5");
+}
+
+void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+  S_Attr((at1 ? 1 : 0) | (at2 ? 2 : 0) | (at3 ? 4 : 0) | (at4 ? 8 : 0) | (at5 ? 16 : 0));
+}
+
+void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
+  S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
+}
+
+int TJGdata::ColCode(int col) const {
+  if (col <= 0) return CurCol;
+  if (col <= 9) return col;
+  return WrapAdd(col, 91);
+}
+
+int TJGdata::LtpCode(int ltp) const {
+  if (ltp <= 0) return CurLtp;
+  if (ltp <= 9) return ltp;
+  if (ltp <= 18) return ltp + 1;
+  return WrapAdd(ltp, 12);
+}
+
+int TJGdata::GetColorDisp(int col) const {
+  const TDispColor* c = nullptr;
+  if (col >= 1 && col <= 9) {
+    c = &kPenColors[static_cast<std::size_t>(col - 1)];
+  } else if (col >= 101 && col <= 116) {
+    c = &kExtraColors[static_cast<std::size_t>(col - 101)];
+  }
+  return c != nullptr ? ColorRGB(c->r, c->g, c->b) : 0;
+}
+
+}  // namespace vorn

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Gaibu.h"
+#include "Platform.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCase {
+  const char* name;
+  std::vector<std::u16string> lines;
+  bool mojiCode;
+  std::string bytes;
+};
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OutputFileBytes : public testing::TestWithParam<FileCase> {};
+
+TEST_P(OutputFileBytes, AreExact) {
+  const FileCase& c = GetParam();
+  TJGdata jg;
+  jg.MojiCode = c.mojiCode;
+  for (const auto& line : c.lines) jg.SendMem(line);
+  EXPECT_EQ(jg.OutputBytes(), c.bytes);
+}
+
+// UTF-8 files carry the mark whatever the system's code page; their bytes do not depend on it.
+INSTANTIATE_TEST_SUITE_P(
+    Utf8AndAscii, OutputFileBytes,
+    testing::Values(FileCase{"EmptyBufferWritesHq", {}, false, "hq\r\n"},
+                    FileCase{"EmptyBufferWritesHqBehindTheMark", {}, true, "\xEF\xBB\xBFhq\r\n"},
+                    FileCase{"EveryLineEndsInCrLf", {u"hd", u"lg0"}, false, "hd\r\nlg0\r\n"},
+                    FileCase{"EmptyLineIsABareCrLf", {u"hd", u"", u"#"}, false, "hd\r\n\r\n#\r\n"},
+                    FileCase{"LineEndingInAQuoteStaysOnItsOwn",
+                             {u"c2 0 0 1 0 \"say \"hi\"", u"lg0"},
+                             false,
+                             "c2 0 0 1 0 \"say \"hi\"\r\nlg0\r\n"},
+                    FileCase{"Utf8",
+                             {u"cn\"$<ＭＳ ゴシック>", u"ch 0 0 1 0 \"\u0E01\U0001F600"},
+                             true,
+                             "\xEF\xBB\xBF"
+                             "cn\"$<"
+                             "\xEF\xBC\xAD\xEF\xBC\xB3"  // ＭＳ (U+FF2D U+FF33)
+                             " "
+                             "\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF"  // ゴシック
+                             ">\r\n"
+                             "ch 0 0 1 0 \""
+                             "\xE0\xB8\x81"            // U+0E01 THAI CHARACTER KO KAI
+                             "\xF0\x9F\x98\x80\r\n"},  // U+1F600 from its surrogate pair
+                    FileCase{"Utf8LoneSurrogateBecomesReplacementCharacter",
+                             {std::u16string(u"a") + char16_t{0xD800} + u"b"},
+                             true,
+                             "\xEF\xBB\xBF"
+                             "a\xEF\xBF\xBD"
+                             "b\r\n"},
+                    // A line break handed in through the interface must not start a command line of
+                    // its own in the host's file; every code unit below U+0020 goes.
+                    FileCase{
+                        "ControlCodeUnitsAreDropped",
+                        {u"ch 0 0 1 0 \"a\r\nhq\tb" + std::u16string(1, u'\0') + u"c\x1F", u"\n"},
+                        true,
+                        "\xEF\xBB\xBF"
+                        "ch 0 0 1 0 \"ahqbc\r\n\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OutputFile, AnsiBytesUseTheSystemCodePage) {
+  TJGdata jg;
+  // Code page 932 holds the Japanese characters but not Thai; a surrogate pair and a lone
+  // surrogate each become one default character.
+  const std::u16string line = u"cn\"$<ＭＳ ゴシック>\u0E01\U0001F600" + std::u16string(1, 0xDC00);
+  jg.SendMem(line);
+  if (platform::AnsiIsUtf8()) {
+    EXPECT_EQ(jg.OutputBytes(), "\xEF\xBB\xBF" + platform::ToUtf8(line) + "\r\n");
+  } else {
+    EXPECT_EQ(jg.OutputBytes(),
+              "cn\"$<"
+              "\x82\x6C\x82\x72"  // ＭＳ in code page 932
+              " "
+              "\x83\x53\x83\x56\x83\x62\x83\x4E"  // ゴシック
+              ">???\r\n");
+  }
+}
+
+TEST(OutputBuffer, LinesAreKeptInOrderAndGrowInBlocksOfAThousand) {
+  TJGdata jg;
+  jg.S_Comment(u"abc");
+  EXPECT_EQ(jg.t_MemN, 1);
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  EXPECT_EQ(jg.t_Mem[0], u"h#abc");
+  for (int k = 2; k <= 1000; ++k) jg.SendMem(u"#" + std::u16string(1, char16_t(u'0' + k % 10)));
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  jg.SendMem(u"last");
+  EXPECT_EQ(jg.t_MemN, 1001);
+  EXPECT_EQ(jg.t_Mem.size(), 2000u);
+  EXPECT_EQ(jg.t_Mem[0], u"h#abc");
+  EXPECT_EQ(jg.t_Mem[999], u"#0");
+  EXPECT_EQ(jg.t_Mem[1000], u"last");
+  EXPECT_TRUE(jg.t_Mem[1001].empty());
+  const std::string bytes = jg.OutputBytes();
+  EXPECT_EQ(bytes.substr(0, 7), "h#abc\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 10), "#0\r\nlast\r\n");
+}
+
+TEST(OutputBuffer, StopGaibuReleasesTheBufferAndItRefillsFromTheStart) {
+  TJGdata jg;
+  jg.SendMem(u"hd");
+  jg.SendMem(u"lg0");
+  jg.StopGaibu();
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.capacity(), 0u);
+  EXPECT_EQ(jg.OutputBytes(), "hq\r\n");
+  jg.SendMem(u"hd");
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  EXPECT_EQ(jg.OutputBytes(), "hd\r\n");
+}
+
+class SaveTempFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / (std::string("vorn-writer-") + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void WriteAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  std::vector<fs::path> Entries() const {
+    return {fs::directory_iterator(dir_), fs::directory_iterator()};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveTempFileTest, ReplacesTheWholeFileAndKeepsTheBuffer) {
+  const fs::path target = dir_ / "JWC_TEMP.TXT";
+  WriteAll(target, "hd\r\nlg0\r\nly3\r\n0 0 100 50\r\n0 0 100 60\r\n");
+  TJGdata jg;
+  jg.MojiCode = true;
+  jg.SendMem(u"hd");
+  jg.SendMem(u"lg0");
+  EXPECT_TRUE(jg.SaveTempFile(target.u16string()));
+  EXPECT_EQ(ReadAll(target), "\xEF\xBB\xBFhd\r\nlg0\r\n");
+  EXPECT_EQ(jg.t_MemN, 2);
+  EXPECT_EQ(Entries(), std::vector<fs::path>{target});  // no temporary file left behind
+
+  jg.StopGaibu();
+  jg.MojiCode = false;
+  EXPECT_TRUE(jg.SaveTempFile(target.u16string()));
+  EXPECT_EQ(ReadAll(target), "hq\r\n");
+}
+
+TEST_F(SaveTempFileTest, MissingFolderFailsWithoutAFile) {
+  const fs::path target = dir_ / "missing" / "JWC_TEMP.TXT";
+  TJGdata jg;
+  jg.SendMem(u"hd");
+  EXPECT_FALSE(jg.SaveTempFile(target.u16string()));
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST_F(SaveTempFileTest, FailureLeavesTheTargetAsItWas) {
+  // A folder in the target's place cannot be replaced by a file.
+  const fs::path target = dir_ / "JWC_TEMP.TXT";
+  fs::create_directory(target);
+  WriteAll(target / "inside", "kept");
+  TJGdata jg;
+  jg.SendMem(u"hd");
+  EXPECT_FALSE(jg.SaveTempFile(target.u16string()));
+  EXPECT_TRUE(fs::is_directory(target));
+  EXPECT_EQ(ReadAll(target / "inside"), "kept");
+  EXPECT_EQ(Entries(), std::vector<fs::path>{target});
+}
+
+}  // namespace
+}  // namespace vorn

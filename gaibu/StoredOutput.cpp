@@ -1,0 +1,364 @@
+// Output of the stored entities: the reading order walked once, each entity written with
+// the attribute commands that give it its attributes and the entity command that draws it.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "Gaibu.h"
+
+namespace vorn {
+
+namespace {
+
+// The record at index i of an entity array with count n; null when i names no stored
+// record, so an index entry a client damaged writes nothing instead of reading outside.
+template <class T>
+const T* Record(const std::vector<T>& a, int n, int i) {
+  if (i < 0 || i >= n || static_cast<std::size_t>(i) >= a.size()) return nullptr;
+  return &a[static_cast<std::size_t>(i)];
+}
+
+// The entry at position pos of the reading order, or null outside it.
+const TEntNo* Entry(const TJGdata& jg, int pos) {
+  return Record(jg.EntNo, jg.EntN, pos);
+}
+
+// The line the entry at position pos names, or null when it names no stored line.
+const TEntLine* LineAt(const TJGdata& jg, int pos) {
+  const TEntNo* e = Entry(jg, pos);
+  if (e == nullptr || e->yn != kLine) return nullptr;
+  return Record(jg.EntLine, jg.EntLineN, e->no);
+}
+
+// -1 keeps the stored value; any other value, negative ones included, is forced.
+int Pick(int forced, int stored) {
+  return forced != -1 ? forced : stored;
+}
+
+// Layer groups and layers are forced only by a value in 0..15.
+int PickLayer(int forced, int stored) {
+  return forced >= 0 && forced <= 15 ? forced : stored;
+}
+
+void WriteLayer(TJGdata& jg, const TEntAttr& att, int a1, int a2) {
+  jg.S_LGrp(PickLayer(a1, att.LGrp));
+  jg.S_Lay(PickLayer(a2, att.Lay));
+}
+
+// Pen colour, line type and width of lines, circles, arcs and dimension lines.
+void WritePen(TJGdata& jg, const TEntAttr& att, int a3, int a4, int a5) {
+  jg.S_Col(Pick(a3, att.Col), 0);
+  jg.S_Ltp(Pick(a4, att.Ltp), 0);
+  jg.S_Wid(Pick(a5, att.Wid));
+}
+
+// A forced text colour writes the explicit size form, also for a standard size kind.
+void WriteTextSettings(TJGdata& jg, const TEntText& t, int a6, int a7) {
+  if (a6 == -1) {
+    jg.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
+  } else {
+    jg.S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
+  }
+  jg.S_Mbs(Pick(a7, t.cc));
+  jg.S_Font(t.fo);
+}
+
+// A solid stored with pen colour 10 carries its own colour value; a3 = 10 forces a8.
+void WriteSolidColour(TJGdata& jg, const TEntAttr& att, int color, int a3, int a8) {
+  if (a3 == -1) {
+    if (att.Col == 10) {
+      jg.S_SCol(color);
+    } else {
+      jg.S_Col(att.Col, 0);
+    }
+  } else if (a3 == 10) {
+    jg.S_SCol(a8);
+  } else {
+    jg.S_Col(a3, 0);
+  }
+}
+
+// Every 100th position of a walk asks whether the user holds Escape.
+bool PollDue(int pos) {
+  return pos % 100 == 0;
+}
+
+}  // namespace
+
+void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  if (Zusun) SendMem(u"bz");
+  const int n = EntN;
+  for (int i = 0; i < n; ++i) {
+    if (PollDue(i) && EscPoll && EscPoll()) {
+      StopGaibu();
+      break;
+    }
+    if (const TEntNo* e = Entry(*this, i)) S_EntWrite(*e, a1, a2, a3, a4, a5, a6, a7, a8);
+  }
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  // Lines held back for their polyline group, in reading order.
+  struct HeldLine {
+    int crv;
+    int pos;
+  };
+  std::vector<HeldLine> held;
+  bool aborted = false;
+  int largest = 0;
+
+  if (Zusun) SendMem(u"bz");
+  const int n = EntN;
+  for (int i = 0; i < n; ++i) {
+    if (PollDue(i) && EscPoll && EscPoll()) {
+      aborted = true;
+      break;
+    }
+    const TEntNo* e = Entry(*this, i);
+    if (e == nullptr) continue;
+    if (e->yn != kLine) {
+      S_EntWrite(*e, a1, a2, a3, a4, a5, a6, a7, a8);
+      continue;
+    }
+    const TEntLine* line = Record(EntLine, EntLineN, e->no);
+    if (line == nullptr) continue;
+    if (line->CrvNo > 0) {
+      held.push_back({line->CrvNo, i});
+      largest = std::max(largest, line->CrvNo);
+    } else {
+      int c = 0;
+      S_EntLinep(e->no, i, c, a1, a2, a3, a4, a5);
+    }
+  }
+
+  if (!aborted && largest > 0) {
+    // One pass builds the positions of every curve; each curve then walks only its own
+    // lines. Escape is still asked once for every number up to the largest.
+    std::stable_sort(held.begin(), held.end(),
+                     [](const HeldLine& x, const HeldLine& y) { return x.crv < y.crv; });
+    std::size_t k = 0;
+    for (long long j = 1; j <= largest; ++j) {
+      if (EscPoll && EscPoll()) {
+        aborted = true;
+        break;
+      }
+      int c = 0;
+      for (; k < held.size() && held[k].crv == j; ++k) {
+        // The position just before the next line of the curve lets S_EntLinep keep the
+        // group open; past the end of the order it closes the group.
+        const bool more = k + 1 < held.size() && held[k + 1].crv == j;
+        const int p = more ? held[k + 1].pos - 1 : n + 1;
+        S_EntLinep(EntNo[static_cast<std::size_t>(held[k].pos)].no, p, c, a1, a2, a3, a4, a5);
+      }
+    }
+  }
+
+  if (aborted) StopGaibu();
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
+}
+
+void TJGdata::S_EntWrite(TEntNo e, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  switch (e.yn) {
+    case kLine:
+      S_EntLine(e.no, a1, a2, a3, a4, a5);
+      break;
+    case kCircle:
+      S_EntCirc(e.no, a1, a2, a3, a4, a5);
+      break;
+    case kArc:
+      S_EntArc(e.no, a1, a2, a3, a4, a5);
+      break;
+    case kText:
+      S_EntText(e.no, a1, a2, a6, a7);
+      break;
+    case kPoint:
+      S_EntPnt(e.no, a1, a2, a3, a5);
+      break;
+    case kMark:
+      S_EntMark(e.no, a1, a2, a3, a5);
+      break;
+    case kDim:
+      S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
+      break;
+    case kSolid2:
+      S_EntSld2(e.no, a1, a2, a3, a8, a5);
+      break;
+    case kSolid3:
+      S_EntSld3(e.no, a1, a2, a3, a8);
+      break;
+    case kSolid4:
+      S_EntSld4(e.no, a1, a2, a3, a8);
+      break;
+    case kSolidC:
+      S_EntSldC(e.no, a1, a2, a3, a8);
+      break;
+    case kSolidE:
+      S_EntSldE(e.no, a1, a2, a3, a8, a5);
+      break;
+    case kSolidO:
+      S_EntSldO(e.no, a1, a2, a3, a8);
+      break;
+    case kSolidG:
+      S_EntSldG(e.no, a1, a2, a3, a8);
+      break;
+    default:  // block references are never written; unknown kinds neither
+      break;
+  }
+}
+
+void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
+  const TEntLine* r = Record(EntLine, EntLineN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WritePen(*this, r->att, a3, a4, a5);
+  S_Attr(r->att.Attr);
+  S_Line(r->x1, r->y1, r->x2, r->y2);
+}
+
+void TJGdata::S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, int a5) {
+  const TEntLine* r = Record(EntLine, EntLineN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WritePen(*this, r->att, a3, a4, a5);
+  if (r->CrvNo > 0 && r->CrvNo != c) {
+    S_PLineStart();
+    c = r->CrvNo;
+  }
+  S_Attr(r->att.Attr);
+  S_Line(r->x1, r->y1, r->x2, r->y2);
+  // The group stays open while the entry after p is a line of the same curve.
+  const TEntLine* next = p + 1 <= EntN - 1 ? LineAt(*this, p + 1) : nullptr;
+  if (next != nullptr && c > 0 && next->CrvNo == c) return;
+  if (c > 0) S_PLineEnd();
+  c = 0;
+}
+
+void TJGdata::S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5) {
+  const TEntCircle* r = Record(EntCirc, EntCircN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WritePen(*this, r->att, a3, a4, a5);
+  S_Attr(r->att.Attr);
+  S_Circle(r->cx, r->cy, r->cr);
+}
+
+void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
+  const TEntArc* r = Record(EntArc, EntArcN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WritePen(*this, r->att, a3, a4, a5);
+  S_Attr(r->att.Attr);
+  S_Arc(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka);
+}
+
+void TJGdata::S_EntText(int i, int a1, int a2, int a6, int a7) {
+  const TEntText* r = Record(EntText, EntTextN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteTextSettings(*this, *r, a6, a7);
+  S_Attr(r->att.Attr);
+  S_Text(r->no, r->x1, r->y1, r->x2, r->y2, r->st);
+}
+
+void TJGdata::S_EntPnt(int i, int a1, int a2, int a3, int a5) {
+  const TEntPnt* r = Record(EntPnt, EntPntN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  S_PCol(Pick(a3, r->att.Col), 0);
+  S_Wid(Pick(a5, r->att.Wid));
+  S_Attr(r->att.Attr);
+  S_Ten(r->px, r->py);
+}
+
+void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
+  const TEntMark* r = Record(EntMark, EntMarkN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  S_PCol(Pick(a3, r->att.Col), 0);
+  S_Wid(Pick(a5, r->att.Wid));
+  S_Attr(r->att.Attr);
+  S_Mark(r->px, r->py, r->bai, r->ang, r->cod);
+}
+
+// Group, layer and Attr come from the dimension's own record, pen settings from its line,
+// text settings from its text.
+void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
+  const TEntDim* r = Record(EntDim, EntDimN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WritePen(*this, r->lin.att, a3, a4, a5);
+  WriteTextSettings(*this, r->txt, a6, a7);
+  S_Attr(r->att.Attr);
+  S_Dim(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2, r->txt.y2,
+        r->txt.st);
+}
+
+void TJGdata::S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5) {
+  const TEntSld2* r = Record(EntSld2, EntSld2N, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Wid(Pick(a5, r->att.Wid));
+  S_Attr(r->att.Attr);
+  S_Solid2(r->x1, r->y1, r->x2, r->y2);
+}
+
+void TJGdata::S_EntSld3(int i, int a1, int a2, int a3, int a8) {
+  const TEntSld3* r = Record(EntSld3, EntSld3N, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Attr(r->att.Attr);
+  S_Solid3(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3);
+}
+
+void TJGdata::S_EntSld4(int i, int a1, int a2, int a3, int a8) {
+  const TEntSld4* r = Record(EntSld4, EntSld4N, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Attr(r->att.Attr);
+  S_Solid4(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4);
+}
+
+void TJGdata::S_EntSldC(int i, int a1, int a2, int a3, int a8) {
+  const TEntSldC* r = Record(EntSldC, EntSldCN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Attr(r->att.Attr);
+  S_SolidC(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
+}
+
+void TJGdata::S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5) {
+  const TEntSldC* r = Record(EntSldE, EntSldEN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Wid(Pick(a5, r->att.Wid));
+  S_Attr(r->att.Attr);
+  S_SolidD(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
+}
+
+void TJGdata::S_EntSldO(int i, int a1, int a2, int a3, int a8) {
+  const TEntSldD* r = Record(EntSldO, EntSldON, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Attr(r->att.Attr);
+  S_SolidO(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
+}
+
+void TJGdata::S_EntSldG(int i, int a1, int a2, int a3, int a8) {
+  const TEntSldD* r = Record(EntSldG, EntSldGN, i);
+  if (r == nullptr) return;
+  WriteLayer(*this, r->att, a1, a2);
+  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  S_Attr(r->att.Attr);
+  S_SolidG(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
+}
+
+}  // namespace vorn

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Platform.h"
+
+namespace vorn::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
+// A fresh folder of its own for every test, removed afterwards.
+class PlatformFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    do {
+      dir_ = fs::temp_directory_path() / ("vorn-platform-" + std::to_string(random()));
+    } while (!fs::create_directory(dir_));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path Path(const char* name) const { return dir_ / name; }
+  static std::u16string Text(const fs::path& p) { return p.u16string(); }
+
+  static void Put(const fs::path& p, std::string_view bytes) {
+    std::ofstream(p, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+  }
+
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+using Names = std::vector<std::string>;
+
+// CR LF, a NUL and Ctrl-Z must pass both ways unchanged: no text-mode translation.
+constexpr std::string_view kBinary = "hd\r\nlg0\r\n\0\x1A\n\r"sv;
+
+TEST_F(PlatformFilesTest, WriteFileAtomicCreatesThenReplacesLeavingNoTemporaryFile) {
+  const fs::path target = Path("JWC_TEMP.TXT");
+  ASSERT_TRUE(WriteFileAtomic(Text(target), kBinary));
+  EXPECT_EQ(ReadFileBytes(Text(target)), std::string(kBinary));
+
+  ASSERT_TRUE(WriteFileAtomic(Text(target), "hq\r\n"));
+  EXPECT_EQ(ReadFileBytes(Text(target)), "hq\r\n");
+
+  ASSERT_TRUE(WriteFileAtomic(Text(target), ""));
+  EXPECT_EQ(ReadFileBytes(Text(target)), "");
+  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+}
+
+TEST_F(PlatformFilesTest, WriteFileAtomicFailureLeavesEverythingAsItWas) {
+  EXPECT_FALSE(WriteFileAtomic(Text(Path("missing") / "JWC_TEMP.TXT"), "hq\r\n"));
+  EXPECT_FALSE(fs::exists(Path("missing")));
+
+  // A folder in the target's place cannot be replaced by a file.
+  const fs::path folder = Path("JWC_TEMP.TXT");
+  fs::create_directory(folder);
+  Put(folder / "inside", "old");
+  EXPECT_FALSE(WriteFileAtomic(Text(folder), "hq\r\n"));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(ReadFileBytes(Text(folder / "inside")), "old");
+  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+
+  EXPECT_FALSE(WriteFileAtomic(u"", "hq\r\n"));
+  EXPECT_FALSE(WriteFileAtomic(Text(Path("a")) + u'\0' + u"b", "hq\r\n"));
+  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+}
+
+TEST_F(PlatformFilesTest, ReadFileBytesReadsOnlyFiles) {
+  Put(Path("empty"), "");
+  EXPECT_EQ(ReadFileBytes(Text(Path("empty"))), "");
+  std::string large(200000, 'x');
+  large.back() = 'y';
+  Put(Path("large"), large);
+  EXPECT_EQ(ReadFileBytes(Text(Path("large"))), large);
+
+  EXPECT_FALSE(ReadFileBytes(Text(Path("missing"))).has_value());
+  EXPECT_FALSE(ReadFileBytes(Text(dir_)).has_value());
+  EXPECT_FALSE(ReadFileBytes(u"").has_value());
+}
+
+TEST_F(PlatformFilesTest, FileExistsOnlyForFiles) {
+  Put(Path("file"), "x");
+  fs::create_directory(Path("folder"));
+  EXPECT_TRUE(FileExists(Text(Path("file"))));
+  EXPECT_FALSE(FileExists(Text(Path("folder"))));
+  EXPECT_FALSE(FileExists(Text(Path("missing"))));
+  EXPECT_FALSE(FileExists(u""));
+  // The text before an embedded NUL names an existing file, the whole path does not.
+  EXPECT_FALSE(FileExists(Text(Path("file")) + u'\0' + u"x"));
+}
+
+TEST_F(PlatformFilesTest, RemoveFileDeletesFilesOnly) {
+  Put(Path("file"), "x");
+  fs::create_directory(Path("folder"));
+  EXPECT_TRUE(RemoveFile(Text(Path("file"))));
+  EXPECT_FALSE(fs::exists(Path("file")));
+  EXPECT_FALSE(RemoveFile(Text(Path("file"))));
+  EXPECT_FALSE(RemoveFile(Text(Path("folder"))));
+  EXPECT_TRUE(fs::is_directory(Path("folder")));
+}
+
+TEST_F(PlatformFilesTest, JapaneseFileNames) {
+  const std::u16string name = Text(dir_) + u"/\u5909\u63DB.txt";  // 変換.txt
+  ASSERT_TRUE(WriteFileAtomic(name, "x"));
+  EXPECT_TRUE(FileExists(name));
+  EXPECT_EQ(ReadFileBytes(name), "x");
+  EXPECT_TRUE(fs::exists(dir_ / fs::path(u"\u5909\u63DB.txt")));
+  EXPECT_TRUE(RemoveFile(name));
+}
+
+TEST(ProgramPathTest, NamesThisTestProgram) {
+  const fs::path program(ProgramPath());
+  EXPECT_TRUE(FileExists(ProgramPath()));
+  EXPECT_EQ(program.stem(), "vorn_tests");
+}
+
+TEST(AnsiTest, JapaneseTextRoundTrips) {
+  const std::u16string text = u"A\uFF21\u3042\u6F22\u5B57\uFF71\u30BD\u8868\\~";
+  const std::string bytes =
+      "A"
+      "\x82\x60"  // Ａ (U+FF21)
+      "\x82\xA0"  // あ (U+3042)
+      "\x8A\xBF"  // 漢 (U+6F22)
+      "\x8E\x9A"  // 字 (U+5B57)
+      "\xB1"      // ｱ (U+FF71), half-width katakana
+      "\x83\x5C"  // ソ (U+30BD): trail byte 5C, a backslash on its own
+      "\x95\x5C"  // 表 (U+8868): likewise
+      "\\~";      // both stay ASCII, not yen sign and overline
+  EXPECT_EQ(ToAnsi(text), bytes);
+  EXPECT_EQ(FromAnsi(bytes), text);
+  EXPECT_FALSE(AnsiIsUtf8());
+}
+
+TEST(AnsiTest, AsciiPassesUnchanged) {
+  const std::string ascii = "hd\t\"$<x> \\~\x7F"s + '\0';
+  EXPECT_EQ(ToAnsi(std::u16string(ascii.begin(), ascii.end())), ascii);
+  EXPECT_EQ(FromAnsi(ascii), std::u16string(ascii.begin(), ascii.end()));
+  EXPECT_EQ(ToAnsi(u""), "");
+  EXPECT_EQ(FromAnsi(""), u"");
+}
+
+TEST(AnsiTest, WhatTheCodePageCannotHoldBecomesOneDefaultCharacter) {
+  const std::pair<std::u16string_view, std::string_view> cases[] = {
+      {u"a\uAC00"
+       u"b",
+       "a?b"},                   // 가 (U+AC00), Hangul
+      {u"\u00E9", "?"},          // é: no near letter in its place
+      {u"\u00A5", "?"},          // ¥ (U+00A5): not the backslash byte
+      {u"\u203E", "?"},          // ‾ (U+203E): not the tilde byte
+      {u"a\U0001F600b", "a?b"},  // 😀 beyond the BMP: one for the pair
+      {u"a\xD800"
+       u"b",
+       "a?b"},                                       // lone high surrogate
+      {u"\xDC00\xD800", "??"},                       // low before high: two lone surrogates
+      {u"\xD83D\xDE00\xDE00", "??"},                 // a pair, then a lone low surrogate
+      {u"\xDBFF", "?"},                              // high surrogate at the end
+      {u"\u3042\xD800\u3042", "\x82\xA0?\x82\xA0"},  // あ around a lone surrogate
+  };
+  for (const auto& [text, bytes] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(text)));
+    EXPECT_EQ(ToAnsi(text), bytes);
+  }
+}
+
+TEST(AnsiTest, InvalidBytesGiveNothing) {
+  EXPECT_FALSE(FromAnsi("\x82"sv).has_value());    // lead byte at the end
+  EXPECT_FALSE(FromAnsi("ab\x82"sv).has_value());  // likewise after ASCII
+  EXPECT_FALSE(FromAnsi("\x82\x60\x82"sv).has_value());
+}
+
+}  // namespace
+}  // namespace vorn::platform

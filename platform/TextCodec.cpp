@@ -1,0 +1,151 @@
+// Byte-order-mark detection and the UTF-8 and UTF-16 codecs. Both directions are written out
+// by hand so every platform agrees on what is valid: the ANSI code page is the only encoding
+// left to the operating system.
+#include <utility>
+
+#include "Platform.h"
+
+namespace vorn::platform {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Code units two bytes at a time; an odd trailing byte is no code unit and is dropped.
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    text.push_back(
+        static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+  }
+  return text;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+void AppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out.push_back(static_cast<char16_t>(c));
+  } else {
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 | (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+  }
+}
+
+// Length of the sequence a lead byte opens, with the range allowed for the byte after it:
+// the narrowed ranges exclude overlong forms (C0, C1, E0 80..9F, F0 80..8F), surrogates
+// (ED A0..BF) and values above U+10FFFF (F4 90..BF, F5..FF).
+struct Utf8Lead {
+  int length;  // 0 when the byte cannot start a sequence
+  unsigned char secondMin;
+  unsigned char secondMax;
+};
+
+Utf8Lead ClassifyLead(unsigned char b) {
+  if (b < 0x80) return {1, 0, 0};
+  if (b < 0xC2) return {0, 0, 0};
+  if (b < 0xE0) return {2, 0x80, 0xBF};
+  if (b == 0xE0) return {3, 0xA0, 0xBF};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b < 0xF0) return {3, 0x80, 0xBF};
+  if (b == 0xF0) return {4, 0x90, 0xBF};
+  if (b < 0xF4) return {4, 0x80, 0xBF};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+std::optional<DecodedText> DecodeText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Mark)) {
+    auto text = FromUtf8(bytes.substr(kUtf8Mark.size()));
+    if (!text) return std::nullopt;
+    return DecodedText{std::move(*text), TextEncoding::Utf8};
+  }
+  if (bytes.starts_with(kUtf16LEMark)) {
+    return DecodedText{DecodeUtf16(bytes.substr(kUtf16LEMark.size()), false),
+                       TextEncoding::Utf16LE};
+  }
+  if (bytes.starts_with(kUtf16BEMark)) {
+    return DecodedText{DecodeUtf16(bytes.substr(kUtf16BEMark.size()), true), TextEncoding::Utf16BE};
+  }
+  auto text = FromAnsi(bytes);
+  if (!text) return std::nullopt;
+  return DecodedText{std::move(*text), TextEncoding::Ansi};
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      AppendUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+std::optional<std::u16string> FromUtf8(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const Utf8Lead kind = ClassifyLead(lead);
+    if (kind.length == 0 || bytes.size() - i < static_cast<std::size_t>(kind.length)) {
+      return std::nullopt;
+    }
+    if (kind.length == 1) {
+      text.push_back(lead);
+      ++i;
+      continue;
+    }
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    if (second < kind.secondMin || second > kind.secondMax) return std::nullopt;
+    char32_t c = lead & (0xFF >> (kind.length + 1));
+    for (int k = 1; k < kind.length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    AppendUtf16(text, c);
+    i += kind.length;
+  }
+  return text;
+}
+
+}  // namespace vorn::platform

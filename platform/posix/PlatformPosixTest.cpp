@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Platform.h"
+
+namespace vorn::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlatformPosixTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/vorn-posix-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  std::u16string Text(const char* name) const { return (dir_ / name).u16string(); }
+  mode_t Mode(const char* name) const {
+    struct stat info {};
+    EXPECT_EQ(stat((dir_ / name).c_str(), &info), 0);
+    return info.st_mode & 07777;
+  }
+
+  fs::path dir_;
+};
+
+// Sets the process's file creation mask for one scope.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : saved_(umask(mask)) {}
+  ~ScopedUmask() { umask(saved_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+TEST_F(PlatformPosixTest, NewFileFollowsTheMask) {
+  const ScopedUmask mask(027);
+  ASSERT_TRUE(WriteFileAtomic(Text("new"), "x"));
+  EXPECT_EQ(Mode("new"), 0640u);
+}
+
+TEST_F(PlatformPosixTest, ReplacedFileKeepsItsPermissions) {
+  const ScopedUmask mask(0);
+  ASSERT_TRUE(WriteFileAtomic(Text("kept"), "x"));
+  ASSERT_EQ(chmod((dir_ / "kept").c_str(), 0604), 0);
+  ASSERT_TRUE(WriteFileAtomic(Text("kept"), "y"));
+  EXPECT_EQ(Mode("kept"), 0604u);
+  EXPECT_EQ(ReadFileBytes(Text("kept")), "y");
+}
+
+TEST_F(PlatformPosixTest, FileExistsFollowsLinks) {
+  std::ofstream(dir_ / "file") << "x";
+  fs::create_directory(dir_ / "folder");
+  fs::create_symlink(dir_ / "file", dir_ / "to-file");
+  fs::create_symlink(dir_ / "folder", dir_ / "to-folder");
+  fs::create_symlink(dir_ / "gone", dir_ / "dangling");
+  EXPECT_TRUE(FileExists(Text("to-file")));
+  EXPECT_FALSE(FileExists(Text("to-folder")));
+  EXPECT_FALSE(FileExists(Text("dangling")));
+}
+
+TEST_F(PlatformPosixTest, PathsThatUtf8CannotNameExactlyAreRefused) {
+  // A lone surrogate would reach the file system as U+FFFD and name another file.
+  std::ofstream(dir_ / "\xEF\xBF\xBD") << "x";
+  const std::u16string lone = (dir_ / "").u16string() + u'\xD800';
+  EXPECT_FALSE(FileExists(lone));
+  EXPECT_FALSE(ReadFileBytes(lone).has_value());
+  EXPECT_FALSE(RemoveFile(lone));
+  EXPECT_FALSE(WriteFileAtomic(lone, "y"));
+  EXPECT_EQ(ReadFileBytes((dir_ / "\xEF\xBF\xBD").u16string()), "x");
+}
+
+}  // namespace
+}  // namespace vorn::platform

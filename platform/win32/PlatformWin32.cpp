@@ -1,0 +1,240 @@
+// Operating-system services on Windows: the wide-character file functions and the system's
+// ANSI code page, which is what the host writes its files in.
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <climits>
+
+#include "Platform.h"
+
+namespace vorn::platform {
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 texts pass to the system unchanged");
+
+const wchar_t* Wide(std::u16string_view text) {
+  return reinterpret_cast<const wchar_t*>(text.data());
+}
+
+// The path as the system takes it; nullopt for an empty path or one holding a NUL, which the
+// system would read as a shorter path.
+std::optional<std::wstring> NativePath(const std::u16string& path) {
+  if (path.empty() || path.find(u'\0') != std::u16string::npos) return std::nullopt;
+  return std::wstring(path.begin(), path.end());
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() { Close(); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    if (handle_ == INVALID_HANDLE_VALUE) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+bool IsSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// The ANSI code page's default character, as bytes.
+std::string DefaultChar() {
+  CPINFO info{};
+  std::string bytes;
+  if (GetCPInfo(CP_ACP, &info)) {
+    for (const BYTE b : info.DefaultChar) {
+      if (b == 0) break;
+      bytes.push_back(static_cast<char>(b));
+    }
+  }
+  return bytes.empty() ? std::string("?") : bytes;
+}
+
+// Appends text that holds no surrogate. It is converted in pieces so that every length fits
+// an int; with no surrogates every cut falls between two characters.
+void AppendAnsi(std::string& out, std::u16string_view text, const std::string& fallback) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  while (!text.empty()) {
+    const std::u16string_view piece = text.substr(0, kPiece);
+    const int units = static_cast<int>(piece.size());
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(piece), units, nullptr,
+                                         0, nullptr, nullptr);
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(size > 0 ? size : 0));
+    if (size <= 0 || WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(piece), units,
+                                         out.data() + at, size, nullptr, nullptr) != size) {
+      out.resize(at);
+      for (std::size_t k = 0; k < piece.size(); ++k) out += fallback;
+    }
+    text.remove_prefix(piece.size());
+  }
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// A name beside the target that no other writer uses: the process id and a running count.
+std::wstring TempName(const std::wstring& target) {
+  static std::atomic<unsigned> count{0};
+  char digits[32];
+  auto end = std::to_chars(digits, digits + sizeof digits, GetCurrentProcessId(), 16).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, digits + sizeof digits, count++, 16).ptr;
+  return target + L"." + std::wstring(digits, end) + L".tmp";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::u16string& path) {
+  const auto native = NativePath(path);
+  if (!native) return std::nullopt;
+  Handle file(CreateFileW(native->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) return std::nullopt;
+  std::string bytes;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+  }
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+    if (got == 0) break;
+    bytes.append(buffer, got);
+  }
+  return bytes;
+}
+
+bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+  const auto native = NativePath(path);
+  if (!native) return false;
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::wstring temp = TempName(*native);
+    Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return false;
+    }
+    bool ok = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    ok = file.Close() && ok;
+    ok = ok && MoveFileExW(temp.c_str(), native->c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) DeleteFileW(temp.c_str());
+    return ok;
+  }
+  return false;
+}
+
+std::string ToAnsi(std::u16string_view text) {
+  // The system writes a lone surrogate in UTF-8 as U+FFFD, as the UTF-8 codec does.
+  if (AnsiIsUtf8()) return ToUtf8(text);
+  const std::string fallback = DefaultChar();
+  std::string out;
+  out.reserve(text.size() * 2);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsSurrogate(text[i])) {
+      // No ANSI code page but UTF-8 holds a character beyond the BMP: a pair is one
+      // unmappable character and gives one default character, as a lone surrogate does.
+      const bool pair =
+          IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+      i += pair ? 2 : 1;
+      out += fallback;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsSurrogate(text[end])) ++end;
+    AppendAnsi(out, text.substr(i, end - i), fallback);
+    i = end;
+  }
+  return out;
+}
+
+std::optional<std::u16string> FromAnsi(std::string_view bytes) {
+  if (bytes.empty()) return std::u16string();
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  const int length = static_cast<int>(bytes.size());
+  const int units =
+      MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
+  if (units <= 0) return std::nullopt;
+  std::u16string text(static_cast<std::size_t>(units), u'\0');
+  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), length,
+                          reinterpret_cast<wchar_t*>(text.data()), units) != units) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool AnsiIsUtf8() {
+  return GetACP() == CP_UTF8;
+}
+
+std::u16string ProgramPath() {
+  // The longest path the system handles is 32767 units; the buffer grows up to that.
+  constexpr std::size_t kLongest = 32768;
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = static_cast<DWORD>(buffer.size());
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), size);
+    if (length == 0) return {};
+    if (length < size) return std::u16string(buffer.begin(), buffer.begin() + length);
+    if (buffer.size() >= kLongest) return {};
+    buffer.resize(std::min(buffer.size() * 2, kLongest));
+  }
+}
+
+bool FileExists(const std::u16string& path) {
+  const auto native = NativePath(path);
+  if (!native) return false;
+  DWORD attributes = GetFileAttributesW(native->c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    // A link: what counts is what it leads to; opening the path follows it.
+    Handle target(CreateFileW(native->c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!target || !GetFileInformationByHandle(target.Get(), &info)) return false;
+    attributes = info.dwFileAttributes;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool RemoveFile(const std::u16string& path) {
+  const auto native = NativePath(path);
+  return native && DeleteFileW(native->c_str());
+}
+
+bool EscapeHeld() {
+  return (GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+}
+
+}  // namespace vorn::platform

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""End-to-end tests of vorn-cli, run as a user runs it.
+
+Usage: CliE2ETest.py CASE FIXTURES -- COMMAND...
+
+COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first). Every
+case works in a fresh temporary folder, which is the working folder of the program, and passes
+file names relative to it, so the same case runs natively and under Wine.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BOM = b"\xef\xbb\xbf"
+# "<ＭＳ ゴシック>", the default font, in the two output encodings.
+FONT_UTF8 = b"<\xef\xbc\xad\xef\xbc\xb3 \xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf>"
+FONT_SJIS = b"<\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e>"
+
+NO_TEXTS = "2.5D文字がありません。\n".encode("utf-8")
+NOTHING_SELECTED = "2.5D文字を選択していません。\n".encode("utf-8")
+
+# The typical file: layer group 0, layer 3, text size kind 1 and one 2.5D text in metres.
+ROAD_INPUT = b"lg0\r\nly3\r\ncn1\r\nc2 100 50 300 0 \"1.2,3.4V\r\n"
+
+
+def road_output(font):
+    return b"".join(line + b"\r\n" for line in [
+        b"hd", b"lg0", b"ly3", b"cn1", b"cc0", b'cn"$' + font, b'c2 100 50 300 0 "1200,3400V'])
+
+
+class Failures:
+    def __init__(self):
+        self.messages = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.messages.append(message)
+
+    def equal(self, actual, expected, what):
+        self.check(actual == expected, f"{what}:\n  expected {expected!r}\n  actual   {actual!r}")
+
+
+class Cli:
+    def __init__(self, command, folder):
+        self.command = command
+        self.folder = folder
+
+    def run(self, *args):
+        done = subprocess.run(self.command + list(args), cwd=self.folder, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120)
+        return done.returncode, done.stdout, done.stderr
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+
+def lines(*items):
+    return "".join(item + "\n" for item in items).encode("utf-8")
+
+
+def case_road_utf8(cli, fixtures, t):
+    cli.write("JWC_TEMP.TXT", BOM + ROAD_INPUT)
+    rc, out, err = cli.run("convert", "JWC_TEMP.TXT", "--all")
+    t.equal((rc, out, err), (0, b"", b""), "convert --all")
+    t.equal(cli.read("JWC_TEMP.TXT"), BOM + road_output(FONT_UTF8), "file after convert")
+
+
+def case_road_sjis(cli, fixtures, t):
+    cli.write("JWC_TEMP.TXT", ROAD_INPUT)
+    rc, out, err = cli.run("convert", "--all", "JWC_TEMP.TXT")
+    t.equal((rc, out, err), (0, b"", b""), "convert --all")
+    t.equal(cli.read("JWC_TEMP.TXT"), road_output(FONT_SJIS), "file after convert")
+
+    # Japanese contents are decoded from Shift-JIS and written back in it.
+    shutil.copy(os.path.join(fixtures, "texts-sjis.txt"), cli.path("texts.txt"))
+    rc, out, err = cli.run("convert", "texts.txt", "--select", "2-3", "-o", "-")
+    t.equal((rc, err), (0, b""), "convert --select 2-3 -o -")
+    t.check(b'c2 0 0 10 0 "1.2,3.4V\r\n' in out, "item 1 is left as it was")
+    t.check(b'c2 0 0 10 0 "1500,0\r\n' in out, "item 2 is converted")
+    t.check(b'c2 0 0 10 0 "5000,0D\r\n' in out, "item 3 is converted")
+
+
+def case_list_preview(cli, fixtures, t):
+    shutil.copy(os.path.join(fixtures, "texts-sjis.txt"), cli.path("texts.txt"))
+    listed = lines("1\t1.2,3.4V", "2\t1.5 高さ", "3\t5D")
+    t.equal(cli.run("list", "texts.txt"), (0, listed, b""), "list")
+    t.equal(cli.run("preview", "texts.txt"), (0, listed, b""), "preview without selection")
+    t.equal(cli.run("preview", "--select", "3,1", "texts.txt"),
+            (0, lines("1\t1200,3400V", "2\t1.5 高さ", "3\t5000,0D"), b""), "preview --select 3,1")
+    t.equal(cli.run("preview", "texts.txt", "--all"),
+            (0, lines("1\t1200,3400V", "2\t1500,0", "3\t5000,0D"), b""), "preview --all")
+    t.equal(cli.read("texts.txt"), open(os.path.join(fixtures, "texts-sjis.txt"), "rb").read(),
+            "list and preview leave the file as it was")
+
+    cli.write("none.txt", b'ch 0 0 10 0 "1.2V\r\nc2 0 0 10 0 "  \r\n')
+    t.equal(cli.run("list", "none.txt"), (0, b"", b""), "list of a file without 2.5D text")
+    t.equal(cli.run("preview", "none.txt", "--all"), (0, b"", b""), "preview --all, no 2.5D text")
+    cli.write("empty.txt", b"")
+    t.equal(cli.run("list", "empty.txt"), (0, b"", b""), "list of an empty file")
+
+    # Japanese file names reach the program intact.
+    shutil.copy(os.path.join(fixtures, "texts-sjis.txt"), cli.path("図面.txt"))
+    t.equal(cli.run("list", "図面.txt"), (0, listed, b""), "list of a file with a Japanese name")
+
+
+def case_output(cli, fixtures, t):
+    cli.write("in.txt", BOM + ROAD_INPUT)
+    expected = BOM + road_output(FONT_UTF8)
+
+    t.equal(cli.run("convert", "in.txt", "--all", "-o", "-"), (0, expected, b""), "-o -")
+    t.equal(cli.read("in.txt"), BOM + ROAD_INPUT, "FILE after -o -")
+
+    cli.write("out.txt", b"old")
+    t.equal(cli.run("convert", "-o", "out.txt", "--select", "1", "in.txt"), (0, b"", b""), "-o OUT")
+    t.equal(cli.read("out.txt"), expected, "OUT replaced")
+    t.equal(cli.read("in.txt"), BOM + ROAD_INPUT, "FILE after -o OUT")
+
+    rc, out, err = cli.run("convert", "in.txt", "--none")
+    t.equal((rc, out, err), (0, b"", b""), "convert --none")
+    t.equal(cli.read("in.txt"), BOM + road_output(FONT_UTF8).replace(b"1200,3400V", b"1.2,3.4V"),
+            "FILE after --none: everything written back unconverted")
+
+    # Block references are never written; the user is told how many were left out.
+    cli.write("blocks.txt", ROAD_INPUT + b"BL 0 0 door\r\nBL 5 5 window\r\n")
+    rc, out, err = cli.run("convert", "blocks.txt", "--all", "-o", "-")
+    t.equal((rc, out), (0, road_output(FONT_SJIS)), "convert with block references")
+    t.check(b"2 block references" in err, f"warning names the two block references: {err!r}")
+
+    rc, out, err = cli.run("--version")
+    t.equal((rc, out, err), (0, b"vorn-cli 1.1.0.0\n", b""), "--version")
+    rc, out, err = cli.run("--help")
+    t.check(rc == 0 and b"convert" in out and err == b"", f"--help: {rc} {out!r} {err!r}")
+
+
+def case_errors(cli, fixtures, t):
+    cli.write("in.txt", ROAD_INPUT)
+    cli.write("none.txt", b'ch 0 0 10 0 "1.2V\r\n')
+    os.mkdir(cli.path("folder"))
+    cli.write("bad-utf8.txt", BOM + b"c2 0 0 1 0 \"\xc3\x28\r\n")
+
+    def refused(args, code, message, what):
+        rc, out, err = cli.run(*args)
+        t.equal(rc, code, f"{what}: exit code")
+        t.equal(out, b"", f"{what}: standard output")
+        if isinstance(message, bytes):
+            t.equal(err, message, f"{what}: message")
+        else:
+            t.check(message.encode("utf-8") in err, f"{what}: message names {message!r}: {err!r}")
+
+    # 1: usage
+    refused(["convert", "in.txt", "--bogus"], 2, "--bogus", "unknown option")
+    refused(["convert"], 2, "FILE", "missing FILE")
+    refused(["convert", "in.txt", "--select"], 2, "--select", "missing LIST")
+    refused(["convert", "in.txt", "--all", "--select", "1"], 2, "--all", "two selection options")
+    refused(["preview", "in.txt", "--select", "1", "--all"], 2, "--all", "two selections, preview")
+    refused(["convert", "in.txt", "--none", "--all"], 2, "--none", "--none with --all")
+    refused(["convert", "in.txt", "--select", "1", "--select", "1"], 2, "--select",
+            "--select twice")
+    refused(["convert", "in.txt", "--select", "1,,2"], 2, "empty item", "empty LIST item")
+    refused(["convert", "in.txt", "--select", "2-1"], 2, '"2-1"', "descending range")
+    refused(["convert", "in.txt", "--select", "1, 2"], 2, '" 2"', "blank in LIST")
+    refused(["list", "in.txt", "--all"], 2, "--all", "list takes no selection")
+    refused(["convert", "missing.txt", "--select", "x"], 2, '"x"', "usage is checked before FILE")
+    refused([], 2, "subcommand", "no command")
+    # 2: FILE
+    refused(["convert", "missing.txt", "--all"], 2, "missing.txt", "missing FILE")
+    refused(["list", "folder"], 2, "folder", "FILE is a folder")
+    refused(["dump", "bad-utf8.txt"], 2, "bad-utf8.txt", "undecodable FILE")
+    # 3 and 4: the window's refusals, in its words; 3 comes first
+    refused(["convert", "none.txt", "--all"], 1, NO_TEXTS, "no 2.5D text")
+    refused(["convert", "none.txt"], 1, NO_TEXTS, "no 2.5D text and no selection")
+    refused(["convert", "none.txt", "--select", "9"], 1, NO_TEXTS, "no 2.5D text, LIST")
+    refused(["convert", "in.txt"], 1, NOTHING_SELECTED, "no selection option")
+    refused(["convert", "in.txt", "-o", "out.txt"], 1, NOTHING_SELECTED, "no selection, -o")
+    # 5: items that do not exist
+    refused(["convert", "in.txt", "--select", "1-2"], 2, "2", "LIST beyond the items")
+    refused(["convert", "in.txt", "--select", "0"], 2, "0", "item 0")
+    refused(["preview", "in.txt", "--select", "2"], 2, "2", "preview LIST beyond the items")
+    refused(["preview", "none.txt", "--select", "1"], 2, "1", "preview LIST, no 2.5D text")
+    # 6: OUT cannot be written
+    refused(["convert", "in.txt", "--all", "-o", "nodir/out.txt"], 2, "nodir/out.txt",
+            "OUT in a missing folder")
+    refused(["convert", "in.txt", "--all", "-o", "folder"], 2, "folder", "OUT is a folder")
+    t.check(os.path.isdir(cli.path("folder")) and not os.listdir(cli.path("folder")),
+            "the folder OUT is left as it was")
+
+    t.equal(cli.read("in.txt"), ROAD_INPUT, "FILE after every refusal")
+    t.equal(cli.read("none.txt"), b'ch 0 0 10 0 "1.2V\r\n', "FILE without 2.5D text")
+    t.check(not os.path.exists(cli.path("out.txt")), "no OUT written on a refusal")
+    t.equal(sorted(os.listdir(cli.folder)), ["bad-utf8.txt", "folder", "in.txt", "none.txt"],
+            "no stray files")
+
+    # --none skips checks 3 to 5.
+    rc, out, err = cli.run("convert", "none.txt", "--none", "-o", "-")
+    t.equal((rc, out, err), (0, b'hd\r\nlg0\r\nly0\r\ncn1\r\ncc0\r\ncn"$' + FONT_SJIS +
+                             b'\r\nch 0 0 10 0 "1.2V\r\n', b""), "--none without 2.5D text")
+
+
+# Entities the writer leaves out by rule; the round-trip fixture has no other degenerate one.
+def dropped_by_writer(e):
+    return e["yn"] == 8 or (e["yn"] == 2 and e["cr"] <= 1e-10)
+
+
+def pick(record, *names):
+    return {name: record[name] for name in names}
+
+
+def carried_text(t, own_attr):
+    fields = pick(t, "no", "cc", "cn", "x1", "y1", "x2", "y2", "fo", "st")
+    fields.update(pick(t["att"], "LGrp", "Lay"))
+    if own_attr:
+        fields["Attr"] = t["att"]["Attr"]
+    # Sizes and colour of a standard size kind come from the host's size table, not the file.
+    if t["cn"] == 0:
+        fields.update(pick(t, "mw", "mh", "md"))
+        fields["Col"] = t["att"]["Col"]
+    return fields
+
+
+def carried(e, read_back):
+    """What the output form carries of an entity: its kind, geometry, contents and the
+    attributes written for it. Not carried: IPNo, the polyline group of a line (S_EntAll writes
+    lines one by one), line type and width where they are not written, the solid colour value
+    unless the colour is 10. A dimension's attribute bits are written before its "msg" and so
+    are read back onto its line part."""
+    yn = e["yn"]
+    if yn == 4:
+        return {"yn": yn, "txt": carried_text(e["txt"], True)}
+    a = e["att"]
+    c = {"yn": yn, "att": pick(a, "LGrp", "Lay")}
+    if yn == 7:
+        lin = e["lin"]
+        c["lin"] = pick(lin, "x1", "y1", "x2", "y2")
+        c["lin"].update(pick(lin["att"], "Col", "Ltp", "Wid"))
+        c["Attr"] = lin["att"]["Attr"] if read_back else a["Attr"]
+        c["txt"] = carried_text(e["txt"], False)
+        return c
+    c["att"]["Attr"] = a["Attr"]
+    c["att"]["Col"] = a["Col"]
+    if yn in (1, 2, 3):
+        c["att"].update(pick(a, "Ltp", "Wid"))
+    if yn in (5, 6, 9, 13):
+        c["att"]["Wid"] = a["Wid"]
+    if yn >= 9 and a["Col"] == 10:
+        c["Color"] = e["Color"]
+    geometry = {1: ("x1", "y1", "x2", "y2"), 2: ("cx", "cy", "cr"),
+                3: ("cx", "cy", "cr", "sa", "ea", "he", "ka"), 5: ("px", "py"),
+                6: ("px", "py", "bai", "ang", "cod"), 9: ("x1", "y1", "x2", "y2"),
+                10: ("x1", "y1", "x2", "y2", "x3", "y3"),
+                11: ("x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"),
+                12: ("cx", "cy", "cr", "he", "ka", "sa", "da", "fl"),
+                13: ("cx", "cy", "cr", "he", "ka", "sa", "da", "fl"),
+                14: ("cx", "cy", "cr", "he", "ka", "sa", "da", "ri"),
+                15: ("cx", "cy", "cr", "he", "ka", "sa", "da", "ri")}
+    c.update(pick(e, *geometry[yn]))
+    return c
+
+
+def case_round_trip(cli, fixtures, t):
+    shutil.copy(os.path.join(fixtures, "every-kind.txt"), cli.path("in.txt"))
+    rc, dumped, err = cli.run("dump", "in.txt")
+    t.equal((rc, err), (0, b""), "dump of the input")
+    before = json.loads(dumped.decode("utf-8"))
+    t.equal(sorted({e["yn"] for e in before["entities"]}), list(range(1, 16)),
+            "the fixture holds every entity kind")
+
+    rc, out, err = cli.run("convert", "in.txt", "--none", "-o", "out.txt")
+    t.equal((rc, out), (0, b""), "convert --none")
+    t.check(b"1 block reference is left out" in err, f"block reference warning: {err!r}")
+    rc, dumped, err = cli.run("dump", "out.txt")
+    t.equal((rc, err), (0, b""), "dump of the output")
+    after = json.loads(dumped.decode("utf-8"))
+    t.check(after["MojiCode"], "UTF-8 in, UTF-8 out")
+
+    expected = [carried(e, False) for e in before["entities"] if not dropped_by_writer(e)]
+    actual = [carried(e, True) for e in after["entities"]]
+    t.equal(len(actual), len(expected), "number of entities read back")
+    for k, (a, b) in enumerate(zip(actual, expected)):
+        t.equal(a, b, f"entity {k} read back")
+
+
+CASES = {
+    "road-utf8": case_road_utf8,
+    "road-sjis": case_road_sjis,
+    "list-preview": case_list_preview,
+    "output": case_output,
+    "errors": case_errors,
+    "round-trip": case_round_trip,
+}
+
+
+def main():
+    if len(sys.argv) < 5 or sys.argv[3] != "--" or sys.argv[1] not in CASES:
+        print(__doc__, file=sys.stderr)
+        print("cases: " + ", ".join(CASES), file=sys.stderr)
+        return 2
+    case, fixtures, command = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[4:]
+    t = Failures()
+    with tempfile.TemporaryDirectory(prefix="vorn-cli-e2e-") as folder:
+        CASES[case](Cli(command, folder), fixtures, t)
+    for message in t.messages:
+        print("FAILED: " + message)
+    print(f"{case}: {'failed' if t.messages else 'passed'} ({len(t.messages)} failed checks)")
+    return 1 if t.messages else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
