@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -131,11 +132,8 @@ void TForm1::Button1Click() {
     w_.Messages.Inform(std::u16string(kNoTexts));
     return;
   }
-  int selected = 0;
-  for (int k = 0; k < w_.ListBox1.Count(); ++k) {
-    if (w_.ListBox1.Selected(k)) ++selected;
-  }
-  if (selected == 0) {
+  const std::vector<bool> selected = Selection();
+  if (std::find(selected.begin(), selected.end(), true) == selected.end()) {
     w_.Messages.Inform(std::u16string(kNoneSelected));
     return;
   }

@@ -1,5 +1,6 @@
 # Installs vorn_core as a CMake package: the public headers under include/vorn, the static
 # library, and a package configuration so a client's find_package(vorn) gives vorn::core.
+# Everything here is the install component "library".
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
@@ -17,9 +18,10 @@ if(VORN_SANITIZE)
   target_link_options(vorn_core INTERFACE $<INSTALL_INTERFACE:-fsanitize=address,undefined>)
 endif()
 
-install(TARGETS vorn_core EXPORT vornTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${VORN_PUBLIC_HEADERS} DESTINATION include/vorn)
-install(EXPORT vornTargets NAMESPACE vorn:: DESTINATION ${VORN_PACKAGE_DIR})
+install(TARGETS vorn_core EXPORT vornTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
+install(FILES ${VORN_PUBLIC_HEADERS} DESTINATION include/vorn COMPONENT library)
+install(EXPORT vornTargets NAMESPACE vorn:: DESTINATION ${VORN_PACKAGE_DIR} COMPONENT library)
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vornConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/vornConfig.cmake
@@ -27,4 +29,4 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vornConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vornConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vornConfig.cmake ${PROJECT_BINARY_DIR}/vornConfigVersion.cmake
-        DESTINATION ${VORN_PACKAGE_DIR})
+        DESTINATION ${VORN_PACKAGE_DIR} COMPONENT library)

@@ -309,7 +309,10 @@ def main():
     case, fixtures, command = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[4:]
     t = Failures()
     with tempfile.TemporaryDirectory(prefix="vorn-cli-e2e-") as folder:
-        CASES[case](Cli(command, folder), fixtures, t)
+        cli = Cli(command, folder)
+        # A first start may set up the emulator and report that on standard error.
+        cli.run("--version")
+        CASES[case](cli, fixtures, t)
     for message in t.messages:
         print("FAILED: " + message)
     print(f"{case}: {'failed' if t.messages else 'passed'} ({len(t.messages)} failed checks)")

@@ -74,15 +74,6 @@ INPUT Key(WORD vk, bool up) {
   return in;
 }
 
-INPUT Mouse(DWORD flags, int x = 0, int y = 0) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = flags;
-  in.mi.dx = x;
-  in.mi.dy = y;
-  return in;
-}
-
 // The pixels of a screen rectangle as a bitmap (top-down 32-bit rows in `pixels`).
 HBITMAP Capture(const RECT& r, std::vector<unsigned char>& pixels) {
   const int w = r.right - r.left;
@@ -286,30 +277,17 @@ void App::Press(int buttonId) const {
   PostMessageW(Control(buttonId), BM_CLICK, 0, 0);
 }
 
-// The pointer is moved first and seen in place before the button goes down: a press sent in
-// one batch with the move may land where the pointer was.
+// Posted, not sent through the system's input queue: real pointer input reached the list
+// unreliably under Wine. The list box reads Shift and Ctrl from the click's flags.
 void App::ClickItem(int listId, int k, std::initializer_list<WORD> held) const {
   const HWND list = Control(listId);
   RECT item{};
   Send(list, LB_GETITEMRECT, k, reinterpret_cast<LPARAM>(&item));
-  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
-  const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  SetForegroundWindow(main_);
-  WaitUntil([&] { return GetForegroundWindow() == main_; });
-  SendInputs({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (at.x * 65536 + width - 1) / width,
-                    (at.y * 65536 + height - 1) / height)});
-  WaitUntil([&] {
-    POINT cursor{};
-    return GetCursorPos(&cursor) && PtInRect(&item, cursor);
-  });
-  std::vector<INPUT> inputs;
-  for (const WORD vk : held) inputs.push_back(Key(vk, false));
-  inputs.push_back(Mouse(MOUSEEVENTF_LEFTDOWN));
-  inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
-  for (auto vk = std::rbegin(held); vk != std::rend(held); ++vk) inputs.push_back(Key(*vk, true));
-  SendInputs(inputs);
+  WPARAM keys = 0;
+  for (const WORD vk : held) keys |= vk == VK_SHIFT ? MK_SHIFT : vk == VK_CONTROL ? MK_CONTROL : 0;
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  PostMessageW(list, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+  PostMessageW(list, WM_LBUTTONUP, keys, at);
 }
 
 void App::Keys(std::initializer_list<WORD> chord) const {

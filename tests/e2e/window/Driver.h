@@ -65,7 +65,7 @@ class App {
   // Presses a button without input (BM_CLICK is posted, so a message box it opens never
   // blocks the driver).
   void Press(int buttonId) const;
-  // A real mouse click on item k of a list box, with the given keys held (VK_SHIFT, VK_CONTROL).
+  // A left click on item k of a list box, with the given keys held (VK_SHIFT, VK_CONTROL).
   void ClickItem(int listId, int k, std::initializer_list<WORD> held = {}) const;
   // Brings the window to the foreground and types a chord: keys pressed in order, released
   // in reverse.

@@ -297,7 +297,9 @@ TEST_F(WindowTest, FocusOrderAccessKeysAndTheButtonEnterPresses) {
   app.ClickItem(IDC_LISTBOX1, 0);
   EXPECT_TRUE(WaitUntil([&] { return app.Selection(IDC_LISTBOX1) == Flags{true, false, false}; }));
   app.ClickItem(IDC_LISTBOX1, 2, {VK_SHIFT});
-  EXPECT_TRUE(WaitUntil([&] { return app.Selection(IDC_LISTBOX1) == Flags{true, true, true}; }));
+  EXPECT_TRUE(WaitUntil([&] {
+    return app.Selection(IDC_LISTBOX1) == Flags{true, true, true};
+  })) << ::testing::PrintToString(app.Selection(IDC_LISTBOX1));
   app.ClickItem(IDC_LISTBOX1, 1, {VK_CONTROL});
   EXPECT_TRUE(WaitUntil([&] { return app.Selection(IDC_LISTBOX1) == Flags{true, false, true}; }));
 
