@@ -52,13 +52,14 @@ int Preview(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
   return kExitOk;
 }
 
-bool WriteOutput(const std::string& target, const std::string& bytes, std::ostream& out) {
-  if (target == "-") {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
-  }
-  const auto path = platform::FromUtf8(target);
+bool WriteToStdout(const std::string& bytes, std::ostream& out) {
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+bool WriteToFile(const std::string& file, const std::string& bytes) {
+  const auto path = platform::FromUtf8(file);
   return path && platform::WriteFileAtomic(*path, bytes);
 }
 
@@ -80,8 +81,10 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
   jg.SendMem(u"hd");
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
 
+  // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
-  if (!WriteOutput(target, jg.OutputBytes(), out)) {
+  const std::string bytes = jg.OutputBytes();
+  if (req.out == "-" ? !WriteToStdout(bytes, out) : !WriteToFile(target, bytes)) {
     err << "vorn-cli: " << target << ": cannot be written\n";
     return kExitError;
   }

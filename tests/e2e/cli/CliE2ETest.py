@@ -132,6 +132,11 @@ def case_output(cli, fixtures, t):
     t.equal(cli.read("in.txt"), BOM + road_output(FONT_UTF8).replace(b"1200,3400V", b"1.2,3.4V"),
             "FILE after --none: everything written back unconverted")
 
+    # Only "-o -" means standard output: a FILE named "-" is rewritten like any other.
+    cli.write("-", ROAD_INPUT)
+    t.equal(cli.run("convert", "--all", "--", "-"), (0, b"", b""), "FILE named -")
+    t.equal(cli.read("-"), road_output(FONT_SJIS), "FILE named - after convert")
+
     # Block references are never written; the user is told how many were left out.
     cli.write("blocks.txt", ROAD_INPUT + b"BL 0 0 door\r\nBL 5 5 window\r\n")
     rc, out, err = cli.run("convert", "blocks.txt", "--all", "-o", "-")
