@@ -78,6 +78,8 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
     if (!flags) return kExitError;
     ConvertSelected(jg, *flags);
   }
+  // The writer starts from its reset attribute memory, as in the window after reading.
+  jg.S_Init();
   jg.SendMem(u"hd");
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
 

@@ -36,7 +36,6 @@ bool LoadModel(const std::string& file, TJGdata& jg, std::ostream& err) {
     err << "vorn-cli: " << file << ": " << WhyUnread(*path) << "\n";
     return false;
   }
-  jg.S_Init();
   return true;
 }
 
