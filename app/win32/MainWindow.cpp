@@ -72,7 +72,7 @@ bool MainWindow::Open(int showCommand) {
   form.hInstance = instance_;
   form.hIcon = icon;
   form.hIconSm = smallIcon;
-  form.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   form.hbrBackground = background_;
   form.lpszClassName = kFormClass;
   WNDCLASSEXW panel = form;
@@ -172,7 +172,7 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
 LRESULT MainWindow::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_SIZE:
-      if (wp != SIZE_MINIMIZED) OnSize(LOWORD(lp), HIWORD(lp));
+      if (wp != SIZE_MINIMIZED && panel1_) OnSize(LOWORD(lp), HIWORD(lp));
       return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
