@@ -1,0 +1,81 @@
+// What the fuzz targets share: turning the fuzzer's bytes into inputs, and the checks whose
+// failure the fuzzer records as a crash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Gaibu.h"
+
+namespace vorn::fuzz {
+
+// Stops the run with a message; the fuzzer keeps the input that led here.
+inline void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// File bytes whose first input byte chooses the byte-order mark put in front of the rest:
+// none, UTF-8, UTF-16 little-endian or UTF-16 big-endian (the byte modulo 4).
+inline std::string WithChosenMark(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return {};
+  static constexpr std::string_view kMarks[] = {"", kUtf8Mark, "\xFF\xFE", "\xFE\xFF"};
+  std::string bytes(kMarks[data[0] % 4]);
+  bytes.append(reinterpret_cast<const char*>(data + 1), size - 1);
+  return bytes;
+}
+
+// Code units from byte pairs, little-endian; an odd last byte is dropped.
+inline std::u16string Utf16Of(const std::uint8_t* data, std::size_t size) {
+  std::u16string text;
+  text.reserve(size / 2);
+  for (std::size_t i = 0; i + 1 < size; i += 2)
+    text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  return text;
+}
+
+// The reading order names only records that exist, and every count fits its array.
+inline void RequireConsistentModel(const TJGdata& jg) {
+  const auto fits = [](int n, std::size_t size) { return n >= 0 && std::size_t(n) <= size; };
+  Require(fits(jg.EntN, jg.EntNo.size()), "EntN within EntNo");
+  const int counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN,
+                        jg.EntPntN,  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN, jg.EntSld2N,
+                        jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
+                        jg.EntSldGN};
+  const std::size_t sizes[] = {0,
+                               jg.EntLine.size(),
+                               jg.EntCirc.size(),
+                               jg.EntArc.size(),
+                               jg.EntText.size(),
+                               jg.EntPnt.size(),
+                               jg.EntMark.size(),
+                               jg.EntDim.size(),
+                               jg.EntBlk.size(),
+                               jg.EntSld2.size(),
+                               jg.EntSld3.size(),
+                               jg.EntSld4.size(),
+                               jg.EntSldC.size(),
+                               jg.EntSldE.size(),
+                               jg.EntSldO.size(),
+                               jg.EntSldG.size()};
+  int total = 0;
+  for (int kind = 1; kind <= 15; ++kind) {
+    Require(fits(counts[kind], sizes[kind]), "entity count within its array");
+    total += counts[kind];
+  }
+  Require(total == jg.EntN, "one reading-order entry per stored entity");
+  for (int i = 0; i < jg.EntN; ++i) {
+    const TEntNo e = jg.EntNo[std::size_t(i)];
+    Require(e.yn >= 1 && e.yn <= 15, "reading-order kind");
+    Require(e.no >= 0 && e.no < counts[e.yn], "reading-order entry names a stored record");
+  }
+}
+
+}  // namespace vorn::fuzz
