@@ -9,6 +9,7 @@
 #include "DimLength.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
+#include "NumberText.h"
 
 namespace vorn {
 
@@ -34,15 +35,26 @@ bool NoVector(double x, double y) {
   return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
 }
 
-// The keyword followed by the numbers, each after one blank unless the keyword is empty or
-// already ends in its blank.
-std::u16string NumberLine(std::u16string_view keyword, std::initializer_list<double> numbers) {
-  std::u16string line(keyword);
+// A line under construction. One buffer serves every line, so building one allocates
+// nothing; SendMem keeps an exact copy of it.
+std::u16string& LineStart(std::u16string_view keyword) {
+  thread_local std::u16string line;
+  line.assign(keyword.data(), keyword.size());
+  return line;
+}
+
+// Appends the numbers, each after one blank unless the line is empty or already ends in its
+// blank.
+std::u16string& AppendNumbers(std::u16string& line, std::initializer_list<double> numbers) {
   for (const double v : numbers) {
     if (!line.empty() && line.back() != u' ') line += u' ';
-    line += DblStr(v);
+    AppendDblStr(line, v);
   }
   return line;
+}
+
+std::u16string& NumberLine(std::u16string_view keyword, std::initializer_list<double> numbers) {
+  return AppendNumbers(LineStart(keyword), numbers);
 }
 
 std::u16string_view TextKeyword(int no) {
@@ -52,11 +64,20 @@ std::u16string_view TextKeyword(int no) {
 }
 
 // The content follows a blank and a double quote and runs to the end of the line.
-std::u16string TextLine(std::u16string_view keyword, double x1, double y1, double x2, double y2,
-                        std::u16string_view content) {
-  std::u16string line = NumberLine(keyword, {x1, y1, x2, y2});
+std::u16string& TextLine(std::u16string_view keyword, double x1, double y1, double x2, double y2,
+                         std::u16string_view content) {
+  std::u16string& line = NumberLine(keyword, {x1, y1, x2, y2});
   line += u" \"";
   line += content;
+  return line;
+}
+
+// A line of numbers closed by an integer code.
+std::u16string& CodeLine(std::u16string_view keyword, std::initializer_list<double> numbers,
+                         int code) {
+  std::u16string& line = NumberLine(keyword, numbers);
+  line += u' ';
+  line += IntStr(code);
   return line;
 }
 
@@ -113,7 +134,7 @@ void TJGdata::S_Ten(double x, double y) {
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
   if (cod < -7 || cod > 11) cod = -3;
   if (NoRatio(bai)) bai = 1;
-  SendMem(NumberLine(u"pt ", {x, y, bai, ang}) + u" " + IntStr(cod));
+  SendMem(CodeLine(u"pt ", {x, y, bai, ang}, cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
@@ -177,14 +198,14 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
                        int cod) {
   if (NoRadius(r) || NoRatio(h)) return;
   if (cod != -1 && cod != 0 && cod != 5 && cod != 100) return;
-  SendMem(NumberLine(u"sc ", {x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
+  SendMem(CodeLine(u"sc ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (NoRadius(r) || NoRatio(h)) return;
   if (cod != 0 && cod != 100) return;
-  SendMem(NumberLine(u"se ", {x, y, r, h, ka, sa, da}) + u" " + IntStr(cod));
+  SendMem(CodeLine(u"se ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,

@@ -13,7 +13,7 @@ TEST(FixtureRead, ShiftJisSampleReadsToTheExpectedModel) {
   TJGdata jg;
   ASSERT_TRUE(jg.OpenTempFile(test::FixturePath16("sample-sjis.txt")));
   EXPECT_FALSE(jg.MojiCode);
-  EXPECT_EQ(jg.ZumenFile, u"C:\\jww\\図面\\敷地計画.jww");
+  EXPECT_EQ(jg.ZumenFile, u"C:\\drw\\図面\\敷地計画.drw");
   EXPECT_EQ(jg.LGrpName[0], u" 敷地");
   EXPECT_EQ(jg.LayName[3], u" 高さ");
   EXPECT_EQ(jg.CurFont, u"<ＭＳ ゴシック>");

@@ -39,19 +39,37 @@ void TJGdata::StopGaibu() {
 }
 
 std::string TJGdata::OutputBytes() const {
-  std::u16string text;
+  // The lines are converted in pieces of whole lines: every cut falls between a line's LF
+  // and the next line, so the bytes are those of converting the whole text at once, without
+  // holding all of it in UTF-16 beside the buffer.
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  const bool utf8 = MojiCode;
+  std::string bytes;
+  if (MojiCode || platform::AnsiIsUtf8()) bytes = kUtf8Mark;
+  std::u16string piece;
+  const auto convert = [&] {
+    bytes += utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
+    piece.clear();
+  };
   if (t_MemN == 0) {
-    AppendFileLine(text, u"hq");
+    AppendFileLine(piece, u"hq");
   } else {
-    std::size_t size = 0;
-    for (int i = 0; i < t_MemN; ++i) size += t_Mem[static_cast<std::size_t>(i)].size() + 2;
-    text.reserve(size);
-    for (int i = 0; i < t_MemN; ++i) AppendFileLine(text, t_Mem[static_cast<std::size_t>(i)]);
+    // Room for the longest the bytes can be, so they are never moved while they grow: a
+    // code unit from U+0080 on takes at most two bytes in the code page and three in UTF-8.
+    std::size_t size = bytes.size();
+    for (int i = 0; i < t_MemN; ++i) {
+      const std::u16string& line = t_Mem[static_cast<std::size_t>(i)];
+      size += line.size() + 2;
+      for (const char16_t c : line) size += c < 0x80 ? 0 : utf8 ? 2 : 1;
+    }
+    bytes.reserve(size);
+    piece.reserve(kPiece + 1024);
+    for (int i = 0; i < t_MemN; ++i) {
+      AppendFileLine(piece, t_Mem[static_cast<std::size_t>(i)]);
+      if (piece.size() >= kPiece) convert();
+    }
   }
-  // One conversion for the whole file: converting line by line costs a call per line.
-  if (MojiCode) return std::string(kUtf8Mark) + platform::ToUtf8(text);
-  std::string bytes = platform::ToAnsi(text);
-  if (platform::AnsiIsUtf8()) bytes.insert(0, kUtf8Mark);
+  convert();
   return bytes;
 }
 

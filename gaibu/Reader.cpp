@@ -160,38 +160,48 @@ void ForTokens(const Tokens& t, int count, Set set) {
   for (int k = 1; k <= count; ++k) set(k, t[k]);
 }
 
+// Parses the decoded text, whose storage ends with this call.
+bool ReadDecoded(TJGdata& jg, std::optional<platform::DecodedText> decoded) {
+  if (!decoded) return false;
+  jg.MojiCode = decoded->encoding == platform::TextEncoding::Utf8;
+  jg.ReadText(decoded->text);
+  return true;
+}
+
 }  // namespace
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!FileExist(fn)) return false;
-  const auto bytes = platform::ReadFileBytes(fn);
+  auto bytes = platform::ReadFileBytes(fn);
   if (!bytes) return false;
-  return ReadBytes(*bytes);
+  // The bytes go once decoded, the text once parsed: a large file is not held in both forms
+  // while the model grows.
+  auto decoded = platform::DecodeText(*bytes);
+  bytes.reset();
+  return ReadDecoded(*this, std::move(decoded));
 }
 
 bool TJGdata::ReadBytes(std::string_view bytes) {
-  auto decoded = platform::DecodeText(bytes);
-  if (!decoded) return false;
-  MojiCode = decoded->encoding == platform::TextEncoding::Utf8;
-  ReadText(decoded->text);
-  return true;
+  return ReadDecoded(*this, platform::DecodeText(bytes));
 }
 
 void TJGdata::ReadText(std::u16string_view text) {
   // A NUL ends the text; CR LF, a lone CR and a lone LF end a line.
-  text = text.substr(0, text.find(u'\0'));
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const std::size_t end = text.find_first_of(u"\r\n", begin);
-    if (end == std::u16string_view::npos) {
-      ReadTempLine(text.substr(begin));
-      break;
+  const char16_t* p = text.data();
+  const char16_t* const end = p + text.size();
+  const char16_t* line = p;
+  for (; p != end; ++p) {
+    const char16_t c = *p;
+    if (c > u'\r') continue;
+    if (c == u'\0') break;
+    if (c == u'\r' || c == u'\n') {
+      ReadTempLine({line, static_cast<std::size_t>(p - line)});
+      if (c == u'\r' && p + 1 != end && p[1] == u'\n') ++p;
+      line = p + 1;
     }
-    ReadTempLine(text.substr(begin, end - begin));
-    begin = end + 1;
-    if (text[end] == u'\r' && begin < text.size() && text[begin] == u'\n') ++begin;
   }
+  if (p != line) ReadTempLine({line, static_cast<std::size_t>(p - line)});
 }
 
 void TJGdata::ReadTempLine(std::u16string_view s) {

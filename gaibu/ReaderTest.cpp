@@ -30,7 +30,7 @@ TEST(Reader, BlankAndQuoteOnlyLinesChangeNothing) {
 
 TEST(Reader, HeaderCommands) {
   Read r(
-      u"file=C:\\jww\\my drawing.jww\n"
+      u"file=C:\\drw\\my drawing.drw\n"
       u"hk 30.5\n"
       u"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n"
       u"hzs 841 594\n"
@@ -41,7 +41,7 @@ TEST(Reader, HeaderCommands) {
       u"bz\n"
       u"hn 0 0 841 594\n"
       u"hrgb 1 2 3 4 5 6 7 8\n");
-  EXPECT_EQ(r->ZumenFile, u"C:\\jww\\my drawing.jww");
+  EXPECT_EQ(r->ZumenFile, u"C:\\drw\\my drawing.drw");
   EXPECT_EQ(r->Jikukaku, 30.5);
   EXPECT_EQ(r->LGrpScale[0], 1);
   EXPECT_EQ(r->LGrpScale[15], 16);

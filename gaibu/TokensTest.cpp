@@ -28,7 +28,7 @@ TEST(Tokens, SplitsLikeTheHostWrites) {
       {u"  ci   1  2", {u"ci", u"1", u"2"}},           // repeated and leading blanks
       {u"ci 1 2 3 ", {u"ci", u"1", u"2", u"3", u""}},  // a trailing blank adds a token
       {u"c2 1 2 3 4 \"a \"b\" c", {u"c2", u"1", u"2", u"3", u"4", u"a \"b\" c"}},
-      {u"file=C:\\My Dir\\a.jww", {u"file=C:\\My Dir\\a.jww"}},  // "=" opens quoted mode
+      {u"file=C:\\My Dir\\a.drw", {u"file=C:\\My Dir\\a.drw"}},  // "=" opens quoted mode
       {u"cn\"$<ＭＳ ゴシック>", {u"cn$<ＭＳ ゴシック>"}},
       {u"a\tb", {u"a", u"b"}},       // tab outside quotes: a blank
       {u"x \"a\tb", {u"x", u"ab"}},  // tab in quotes: dropped
