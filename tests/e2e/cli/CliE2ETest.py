@@ -296,6 +296,64 @@ def case_round_trip(cli, fixtures, t):
         t.equal(a, b, f"entity {k} read back")
 
 
+def case_dump_every_command(cli, fixtures, t):
+    shutil.copy(os.path.join(fixtures, "every-command.txt"), cli.path("in.txt"))
+    rc, dumped, err = cli.run("dump", "in.txt")
+    t.equal((rc, err), (0, b""), "dump")
+    d = json.loads(dumped.decode("utf-8"))
+    group_layer = 11 * 16 + 4
+    expected = {
+        "MojiCode": True, "ZumenFile": "C:\\図面\\every command.drw", "Jikukaku": 12.5,
+        "LGrpScale": list(range(1, 17)), "ZumenXsize": 420, "ZumenYsize": 297,
+        "Mojisyu": [{"MjsW": k, "MjsH": 10 + k, "MjsD": round(k / 10, 1), "MjsC": 20 + k}
+                    for k in range(1, 11)],
+        "RGB": [10 * k for k in range(1, 10)] + [0] * 347, "Zusun": True,
+        "AreaX1": -1, "AreaY1": -2, "AreaX2": 841, "AreaY2": 594,
+        "CurLGrp": 11, "CurLay": 4, "CurCol": 6, "CurLtp": 7, "CurWid": 8, "CurMjs": 0,
+        "CurMjsW": 2.5, "CurMjsH": 3.5, "CurMjsD": 0.5, "CurMjsC": 9, "CurFont": "<ＭＳ 明朝>",
+        "IPointN": 1, "WidF": True,
+        "w_LGrp": 11, "w_Lay": 4, "w_Col": 10, "w_SlCol": 255, "w_Ltp": 7, "w_Wid": 8,
+        "w_Mjs": 0, "w_MjsW": 2.5, "w_Mbs": 5, "w_Font": "<ＭＳ 明朝>", "w_PtCol": 2,
+        "w_CrvNo": 1, "w_CrvFl": False, "w_DimFl": False, "w_Attr": 0, "w_IPNo": 0,
+        "w_FlgLGrp": False, "w_FlgMjs": False, "w_FlgMbs": True,
+        "EntN": 17, "EntLineN": 2, "EntCircN": 1, "EntArcN": 1, "EntTextN": 2, "EntPntN": 1,
+        "EntMarkN": 1, "EntDimN": 1, "EntBlkN": 1, "EntSld2N": 1, "EntSld3N": 1, "EntSld4N": 1,
+        "EntSldCN": 1, "EntSldEN": 1, "EntSldON": 1, "EntSldGN": 1,
+    }
+    for key, value in expected.items():
+        t.equal(d.get(key), value, key)
+    t.equal(d["IPoints"][12], {"flg": True, "x": 100, "y": 200, "sta": 2}, "IPoints[12]")
+    t.equal((d["LGrpStat"][11], d["LGrpName"][11]), (3, " 外構 計画"), "layer group 11")
+    t.equal((d["LayStat"][group_layer], d["LayName"][group_layer]), (7, " 舗装"), "layer B-4")
+    t.equal(d["EntSunLine"]["x2"], 30, "pending dimension line")
+
+    ents = d["entities"]
+    t.equal([e["yn"] for e in ents], [2, 5, 6, 1, 1, 7, 4, 4, 8, 3, 9, 10, 11, 12, 13, 14, 15],
+            "kinds in reading order")
+    if len(ents) != 17:
+        return
+    circle_att = {"IPNo": 12, "LGrp": 11, "Lay": 4, "Col": 6, "Ltp": 7, "Wid": 8, "Attr": 21}
+    t.equal(ents[0]["att"], circle_att, "circle attributes")
+    t.equal((ents[1]["att"]["Col"], ents[1]["px"]), (2, 5), "point")
+    t.equal(pick(ents[2], "bai", "ang", "cod"), {"bai": 2, "ang": 45, "cod": 3}, "mark")
+    t.equal([(e["CrvNo"], e["att"]["Attr"]) for e in ents[3:5]], [(1, 2), (1, 0)], "polyline")
+    dim = ents[5]
+    t.equal((dim["lin"]["x2"], dim["lin"]["y2"], dim["txt"]["no"], dim["txt"]["st"]),
+            (30, 40, 2, "50"), "dimension")
+    text = ents[6]["txt"]
+    t.equal(pick(text, "no", "cc", "cn", "mw", "mh", "md", "fo", "st"),
+            {"no": 9, "cc": 5, "cn": 0, "mw": 2.5, "mh": 3.5, "md": 0.5, "fo": "<ＭＳ 明朝>",
+             "st": "1.2,3.4V"}, "2.5D text")
+    t.equal(text["att"]["Col"], 9, "text colour of the free size")
+    t.equal((ents[7]["txt"]["no"], ents[7]["txt"]["st"]), (8, "z text"), "cz text")
+    t.equal(pick(ents[8], "px", "py", "nam"), {"px": 7, "py": 8, "nam": "door"}, "block")
+    t.equal(pick(ents[9], "sa", "ea", "he", "ka"), {"sa": 0, "ea": 90, "he": 1, "ka": 0}, "arc")
+    t.equal([ents[k]["Color"] for k in range(10, 17)], [255] * 7, "solid colours")
+    t.equal((ents[13]["fl"], ents[14]["fl"]), (5, 0), "sc and se codes")
+    t.equal(pick(ents[16], "cx", "cy", "da", "ri"), {"cx": -1.5, "cy": 2.25, "da": 350, "ri": 2},
+            "sg")
+
+
 CASES = {
     "road-utf8": case_road_utf8,
     "road-sjis": case_road_sjis,
@@ -303,6 +361,7 @@ CASES = {
     "output": case_output,
     "errors": case_errors,
     "round-trip": case_round_trip,
+    "dump-every-command": case_dump_every_command,
 }
 
 
