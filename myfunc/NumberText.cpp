@@ -1,4 +1,6 @@
 // Reading and writing numbers as text: the number formats of the exchange file.
+#include "NumberText.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -6,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "DecimalDigits.h"
 #include "MyFunc.h"
 
 namespace vorn {
@@ -26,7 +29,7 @@ std::u16string Widen(std::string_view ascii) {
   return {ascii.begin(), ascii.end()};
 }
 
-std::string Decimal(int v) {
+std::string DecimalText(int v) {
   std::array<char, 16> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr;
   return {buffer.data(), end};
@@ -54,43 +57,6 @@ size_t HexPrefixLength(std::u16string_view s) {
 size_t DigitRun(std::u16string_view s, size_t i) {
   while (i < s.size() && IsDigit(s[i])) ++i;
   return i;
-}
-
-// A positive finite value as 0.d1d2...dn x 10^e, n <= 15, d1 not 0, no trailing zeros.
-struct SignificantDigits {
-  std::string digits;
-  int e;
-};
-
-// The exact value taken to 18 significant digits, then rounded half up at the 16th.
-SignificantDigits RoundTo15Digits(double magnitude) {
-  // "d.ddddddddddddddddde±x", the exact value rounded to the nearest 18-digit decimal.
-  std::array<char, 40> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                 std::chars_format::scientific, 17)
-                       .ptr;
-  const std::string_view exact(buffer.data(), end);
-  const size_t mark = exact.find('e');
-  std::string digits = std::string(exact.substr(0, 1)) + std::string(exact.substr(2, 17));
-  int exponent = 0;
-  std::from_chars(exact.data() + mark + 1 + (exact[mark + 1] == '+'), exact.end(), exponent);
-
-  const bool roundUp = digits[15] >= '5';
-  digits.resize(15);
-  if (roundUp) {
-    size_t k = digits.size();
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) {
-      // 999999999999999 rounded up is 1 in the next place.
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    } else {
-      ++digits[k - 1];
-    }
-  }
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return {digits, exponent + 1};
 }
 
 }  // namespace
@@ -122,7 +88,7 @@ int ValInt(std::u16string_view s) {
 }
 
 std::u16string IntStr(int v) {
-  return Widen(Decimal(v));
+  return Widen(DecimalText(v));
 }
 
 double ValDbl(std::u16string_view s) {
@@ -148,37 +114,68 @@ double ValDbl(std::u16string_view s) {
   if (i != s.size()) return 0;
 
   // The grammar is checked, so every code unit is ASCII; from_chars does the exact rounding.
-  const std::string ascii(s.begin(), s.end());
+  // Number tokens fit the buffer on the stack; only a longer text takes the heap.
+  char stack[64];
+  std::string heap;
+  char* ascii = stack;
+  if (s.size() > sizeof stack) {
+    heap.resize(s.size());
+    ascii = heap.data();
+  }
+  for (size_t k = 0; k < s.size(); ++k) ascii[k] = static_cast<char>(s[k]);
   double value = 0;
   const auto [end, error] =
-      std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general);
+      std::from_chars(ascii, ascii + s.size(), value, std::chars_format::general);
   // Out of range is a value that rounds to zero or beyond the largest Double: both read as zero.
-  if (error != std::errc{} || end != ascii.data() + ascii.size()) value = 0;
+  if (error != std::errc{} || end != ascii + s.size()) value = 0;
   return negative ? -value : value;
 }
 
-std::u16string DblStr(double v) {
-  if (std::isnan(v)) return u"NAN";
-  if (std::isinf(v)) return v < 0 ? u"-INF" : u"INF";
-  if (v == 0) return u"0";
-
-  const auto [digits, e] = RoundTo15Digits(std::fabs(v));
-  const int n = static_cast<int>(digits.size());
-  std::string out = v < 0 ? "-" : "";
-  if (e >= -3 && e <= 15) {
-    if (e <= 0) {
-      out += "0." + std::string(static_cast<size_t>(-e), '0') + digits;
-    } else if (n <= e) {
-      out += digits + std::string(static_cast<size_t>(e - n), '0');
+void AppendDblStr(std::u16string& out, double v) {
+  if (std::isnan(v)) {
+    out += u"NAN";
+    return;
+  }
+  if (std::isinf(v)) {
+    out += v < 0 ? u"-INF" : u"INF";
+    return;
+  }
+  if (v == 0) {
+    out += u'0';
+    return;
+  }
+  const digits::Decimal r = digits::Round15(std::fabs(v));
+  out.reserve(out.size() + 24);  // the longest form: "-0.000" and 15 digits, or "E-324"
+  const auto digit = [&](int k) { return static_cast<char16_t>(r.d[static_cast<size_t>(k)]); };
+  if (v < 0) out += u'-';
+  if (r.e >= -3 && r.e <= 15) {
+    if (r.e <= 0) {
+      out += u"0.";
+      out.append(static_cast<size_t>(-r.e), u'0');
+      for (int k = 0; k < r.n; ++k) out += digit(k);
     } else {
-      out += digits.substr(0, static_cast<size_t>(e)) + "." + digits.substr(static_cast<size_t>(e));
+      for (int k = 0; k < r.e; ++k) out += k < r.n ? digit(k) : u'0';
+      if (r.n > r.e) {
+        out += u'.';
+        for (int k = r.e; k < r.n; ++k) out += digit(k);
+      }
     }
   } else {
-    out += digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
-    out += "E" + Decimal(e - 1);
+    out += digit(0);
+    if (r.n > 1) {
+      out += u'.';
+      for (int k = 1; k < r.n; ++k) out += digit(k);
+    }
+    out += u'E';
+    const std::string exponent = DecimalText(r.e - 1);
+    out.append(exponent.begin(), exponent.end());
   }
-  return Widen(out);
+}
+
+std::u16string DblStr(double v) {
+  std::u16string s;
+  AppendDblStr(s, v);
+  return s;
 }
 
 }  // namespace vorn

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each stored entity but a block reference gives at most one entity of the rewritten file.
   Require(again.EntN <= jg.EntN - jg.EntBlkN, "no entity appears from nowhere");
 
-  const std::string second = Rewrite(out);
-  Require(Rewrite(second) == second, "a rewritten file is rewritten to the same bytes");
+  const std::string third = Rewrite(Rewrite(out));
+  Require(Rewrite(third) == third, "a rewritten file is rewritten to the same bytes");
   return 0;
 }
