@@ -10,6 +10,7 @@
 #include "DimLength.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
+#include "NewRecord.h"
 
 namespace vorn {
 
@@ -26,40 +27,10 @@ bool ZeroVector(double x, double y) {
   return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
 }
 
-// Stores a new record of the given kind: its index entry first, then the record stamped
-// with the pending attributes. The reference stays valid until the array grows again.
-template <class T>
-T& NewRecord(TJGdata& jg, int kind, std::vector<T>& a, int& n) {
-  jg.SetEntNo(kind, n);
-  T& r = GrowAppend(a, n);
-  jg.SetEntAttr(r.att);
-  return r;
-}
-
 // Overwrites the attributes of the record an operation just appended, if it appended one.
 template <class T>
 void Restamp(std::vector<T>& a, int n, int before, const TEntAttr& at) {
   if (n > before) a[static_cast<std::size_t>(n) - 1].att = at;
-}
-
-// Size kind, sizes, text colour, base point and font of a new text from the pending values;
-// a size kind 1..10 takes its sizes and colour from the text size table.
-void TakeTextSettings(const TJGdata& jg, TEntText& t) {
-  t.cc = jg.w_Mbs;
-  t.cn = jg.w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TMojisyu& kind = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
-    t.mw = kind.MjsW;
-    t.mh = kind.MjsH;
-    t.md = kind.MjsD;
-    t.att.Col = kind.MjsC;
-  } else {
-    t.mw = jg.w_MjsW;
-    t.mh = jg.w_MjsH;
-    t.md = jg.w_MjsD;
-    t.att.Col = jg.w_MjsC;
-  }
-  t.fo = jg.w_Font;
 }
 
 // Circular solids need a radius and a ratio.

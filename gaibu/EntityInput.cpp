@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MyFunc.h"
+#include "NewRecord.h"
 
 namespace vorn::input {
 
@@ -24,36 +25,13 @@ void EndEntity(TJGdata& jg) {
   jg.w_DimFl = false;
 }
 
-// Reading-order entry, growth and pending attributes for a new element of one kind.
-template <class T>
-T& Store(TJGdata& jg, int kind, std::vector<T>& arr, int& count) {
-  jg.SetEntNo(kind, count);
-  T& e = GrowAppend(arr, count);
-  jg.SetEntAttr(e.att);
-  return e;
-}
-
-// Text size, colour, points, font and content of a text line, from the pending settings.
+// Settings from the pending values, then points and content of a text line.
 void FillText(const TJGdata& jg, const Tokens& t, TEntText& e) {
-  e.cc = jg.w_Mbs;
-  e.cn = jg.w_Mjs;
-  if (e.cn >= 1 && e.cn <= 10) {
-    const TMojisyu& m = jg.Mojisyu[static_cast<std::size_t>(e.cn)];
-    e.mw = m.MjsW;
-    e.mh = m.MjsH;
-    e.md = m.MjsD;
-    e.att.Col = m.MjsC;
-  } else {
-    e.mw = jg.w_MjsW;
-    e.mh = jg.w_MjsH;
-    e.md = jg.w_MjsD;
-    e.att.Col = jg.w_MjsC;
-  }
+  TakeTextSettings(jg, e);
   e.x1 = Num(t, 1);
   e.y1 = Num(t, 2);
   e.x2 = Num(t, 3);
   e.y2 = Num(t, 4);
-  e.fo = jg.w_Font;
   e.st = t[5];
 }
 
@@ -71,19 +49,19 @@ bool Same(Pt a, Pt b) {
 }
 
 void StoreSolid2(TJGdata& jg, Pt a, Pt b) {
-  TEntSld2& e = Store(jg, kSolid2, jg.EntSld2, jg.EntSld2N);
+  TEntSld2& e = NewRecord(jg, kSolid2, jg.EntSld2, jg.EntSld2N);
   e.Color = jg.w_SlCol;
   e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y;
 }
 
 void StoreSolid3(TJGdata& jg, Pt a, Pt b, Pt c) {
-  TEntSld3& e = Store(jg, kSolid3, jg.EntSld3, jg.EntSld3N);
+  TEntSld3& e = NewRecord(jg, kSolid3, jg.EntSld3, jg.EntSld3N);
   e.Color = jg.w_SlCol;
   e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y;
 }
 
 void StoreSolid4(TJGdata& jg, Pt a, Pt b, Pt c, Pt d) {
-  TEntSld4& e = Store(jg, kSolid4, jg.EntSld4, jg.EntSld4N);
+  TEntSld4& e = NewRecord(jg, kSolid4, jg.EntSld4, jg.EntSld4N);
   e.Color = jg.w_SlCol;
   e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y, e.x4 = d.x, e.y4 = d.y;
 }
@@ -100,7 +78,7 @@ int TextKind(std::u16string_view word) {
 }
 
 void Circle(TJGdata& jg, const Tokens& t) {
-  TEntCircle& e = Store(jg, kCircle, jg.EntCirc, jg.EntCircN);
+  TEntCircle& e = NewRecord(jg, kCircle, jg.EntCirc, jg.EntCircN);
   e.cx = Num(t, 1);
   e.cy = Num(t, 2);
   e.cr = Num(t, 3);
@@ -108,7 +86,7 @@ void Circle(TJGdata& jg, const Tokens& t) {
 }
 
 void Arc(TJGdata& jg, const Tokens& t) {
-  TEntArc& e = Store(jg, kArc, jg.EntArc, jg.EntArcN);
+  TEntArc& e = NewRecord(jg, kArc, jg.EntArc, jg.EntArcN);
   e.cx = Num(t, 1);
   e.cy = Num(t, 2);
   e.cr = Num(t, 3);
@@ -120,14 +98,14 @@ void Arc(TJGdata& jg, const Tokens& t) {
 }
 
 void Text(TJGdata& jg, const Tokens& t) {
-  TEntText& e = Store(jg, kText, jg.EntText, jg.EntTextN);
+  TEntText& e = NewRecord(jg, kText, jg.EntText, jg.EntTextN);
   e.no = TextKind(t[0]);
   FillText(jg, t, e);
   EndEntity(jg);
 }
 
 void Dimension(TJGdata& jg, const Tokens& t) {
-  TEntDim& e = Store(jg, kDim, jg.EntDim, jg.EntDimN);
+  TEntDim& e = NewRecord(jg, kDim, jg.EntDim, jg.EntDimN);
   e.lin.att = jg.EntSunLine.att;
   e.lin.CrvNo = 0;
   e.lin.x1 = jg.EntSunLine.x1;
@@ -141,7 +119,7 @@ void Dimension(TJGdata& jg, const Tokens& t) {
 }
 
 void Point(TJGdata& jg, const Tokens& t) {
-  TEntPnt& e = Store(jg, kPoint, jg.EntPnt, jg.EntPntN);
+  TEntPnt& e = NewRecord(jg, kPoint, jg.EntPnt, jg.EntPntN);
   e.px = Num(t, 1);
   e.py = Num(t, 2);
   e.att.Col = jg.w_PtCol;
@@ -149,7 +127,7 @@ void Point(TJGdata& jg, const Tokens& t) {
 }
 
 void Mark(TJGdata& jg, const Tokens& t) {
-  TEntMark& e = Store(jg, kMark, jg.EntMark, jg.EntMarkN);
+  TEntMark& e = NewRecord(jg, kMark, jg.EntMark, jg.EntMarkN);
   e.px = Num(t, 1);
   e.py = Num(t, 2);
   e.att.Col = jg.w_PtCol;
@@ -160,7 +138,7 @@ void Mark(TJGdata& jg, const Tokens& t) {
 }
 
 void Block(TJGdata& jg, const Tokens& t) {
-  TEntBlk& e = Store(jg, kBlock, jg.EntBlk, jg.EntBlkN);
+  TEntBlk& e = NewRecord(jg, kBlock, jg.EntBlk, jg.EntBlkN);
   e.px = Num(t, 1);
   e.py = Num(t, 2);
   e.nam = t[3];
@@ -204,15 +182,15 @@ void Solid(TJGdata& jg, const Tokens& t) {
 void CircularSolid(TJGdata& jg, const Tokens& t) {
   const std::u16string_view w = t[0];
   if (w == u"sc" || w == u"se") {
-    TEntSldC& e = w == u"sc" ? Store(jg, kSolidC, jg.EntSldC, jg.EntSldCN)
-                             : Store(jg, kSolidE, jg.EntSldE, jg.EntSldEN);
+    TEntSldC& e = w == u"sc" ? NewRecord(jg, kSolidC, jg.EntSldC, jg.EntSldCN)
+                             : NewRecord(jg, kSolidE, jg.EntSldE, jg.EntSldEN);
     e.Color = jg.w_SlCol;
     e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
     e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7);
     e.fl = Int(t, 8);
   } else {
-    TEntSldD& e = w == u"so" ? Store(jg, kSolidO, jg.EntSldO, jg.EntSldON)
-                             : Store(jg, kSolidG, jg.EntSldG, jg.EntSldGN);
+    TEntSldD& e = w == u"so" ? NewRecord(jg, kSolidO, jg.EntSldO, jg.EntSldON)
+                             : NewRecord(jg, kSolidG, jg.EntSldG, jg.EntSldGN);
     e.Color = jg.w_SlCol;
     e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
     e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7), e.ri = Num(t, 8);
@@ -227,7 +205,7 @@ void LineOrDimensionLine(TJGdata& jg, const Tokens& t) {
     e.CrvNo = 0;
     e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
   } else {
-    TEntLine& e = Store(jg, kLine, jg.EntLine, jg.EntLineN);
+    TEntLine& e = NewRecord(jg, kLine, jg.EntLine, jg.EntLineN);
     e.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
     e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
   }

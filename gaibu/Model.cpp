@@ -1,6 +1,7 @@
 // Creation, defaults and the reading-order index of the model.
 #include "Gaibu.h"
 #include "MyFunc.h"
+#include "NewRecord.h"
 
 namespace vorn {
 
@@ -104,6 +105,24 @@ void TJGdata::SetEntAttr(TEntAttr& at) const {
 
 void TJGdata::CopyEntAttr(TEntAttr& a1, const TEntAttr& a2) {
   a1 = a2;
+}
+
+void TakeTextSettings(const TJGdata& jg, TEntText& t) {
+  t.cc = jg.w_Mbs;
+  t.cn = jg.w_Mjs;
+  if (t.cn >= 1 && t.cn <= 10) {
+    const TMojisyu& kind = jg.Mojisyu[static_cast<std::size_t>(t.cn)];
+    t.mw = kind.MjsW;
+    t.mh = kind.MjsH;
+    t.md = kind.MjsD;
+    t.att.Col = kind.MjsC;
+  } else {
+    t.mw = jg.w_MjsW;
+    t.mh = jg.w_MjsH;
+    t.md = jg.w_MjsD;
+    t.att.Col = jg.w_MjsC;
+  }
+  t.fo = jg.w_Font;
 }
 
 }  // namespace vorn
