@@ -90,7 +90,7 @@ std::u16string ConvertText(std::u16string_view s) {
 }
 
 bool Is25DText(const TEntText& t) {
-  return t.no == 9 && !DelSpace(t.st).empty();
+  return t.no == 9 && !IsBlank(t.st);
 }
 
 std::vector<std::u16string> ListTexts(const TJGdata& jg) {

@@ -164,9 +164,9 @@ void TJGdata::S_Mbs(int mbs) {
   if (TakeChange(w_FlgMbs, w_Mbs, mbs)) SendMem(u"cc" + IntStr(mbs));
 }
 
-void TJGdata::S_Font(std::u16string fnt) {
-  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
-  if (TakeChange(w_FlgFont, w_Font, fnt)) SendMem(u"cn\"$" + fnt);
+void TJGdata::S_Font(const std::u16string& fnt) {
+  const std::u16string& font = fnt.empty() || fnt == u"<>" ? CurFont : fnt;
+  if (TakeChange(w_FlgFont, w_Font, font)) SendMem(u"cn\"$" + font);
 }
 
 void TJGdata::S_PCol(int col, int mode) {

@@ -148,7 +148,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m) {
-  if (NoVector(x2, y2) || DelSpace(m).empty()) return;
+  if (NoVector(x2, y2) || IsBlank(m)) return;
   SendMem(TextLine(TextKeyword(no), x1, y1, x2, y2, m));
 }
 
@@ -157,7 +157,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   if (Coincide(lx1, ly1, lx2, ly2) || NoVector(tx2, ty2)) return;
   // A blank text shows the length of the dimension line.
   const std::u16string text =
-      DelSpace(m).empty() ? DblStr(DimLength(lx1, ly1, lx2, ly2)) : std::u16string(m);
+      IsBlank(m) ? DblStr(DimLength(lx1, ly1, lx2, ly2)) : std::u16string(m);
   SendMem(u"msg");
   S_Line(lx1, ly1, lx2, ly2);
   SendMem(TextLine(u"cs ", tx1, ty1, tx2, ty2, text));

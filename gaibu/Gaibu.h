@@ -292,7 +292,7 @@ class TJGdata {
   void S_Wid(int wid);
   void S_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
   void S_Mbs(int mbs);
-  void S_Font(std::u16string fnt);
+  void S_Font(const std::u16string& fnt);
   void S_PCol(int col, int mode);
   void S_SCol(int col);
   void S_SColRGB(int r, int g, int b);

@@ -15,8 +15,10 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // The host reads its file line by line: a code unit below U+0020 inside a line (a line
 // break above all) would split it or smuggle in further command lines.
 void AppendFileLine(std::u16string& text, std::u16string_view line) {
-  for (const char16_t c : line) {
-    if (c >= u' ') text += c;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::size_t start = i;
+    while (i < line.size() && line[i] >= u' ') ++i;
+    text.append(line.substr(start, i - start));
   }
   text += u"\r\n";
 }

@@ -94,6 +94,30 @@ TEST(OutputFile, AnsiBytesUseTheSystemCodePage) {
   }
 }
 
+// A large buffer is converted in pieces; wherever they are cut, the bytes are those of the
+// whole text converted at once, control characters dropped from the lines.
+TEST(OutputFile, LargeBufferGivesTheBytesOfTheWholeText) {
+  for (const bool utf8 : {false, true}) {
+    TJGdata jg;
+    jg.MojiCode = utf8;
+    std::u16string whole;
+    for (int k = 0; k < 5000; ++k) {
+      // Lines of varying length, so that pieces end at every kind of place.
+      std::u16string line = u"c2 " + std::u16string(static_cast<std::size_t>(k % 37), u'7') +
+                            u" \"\u6F22\u5B57\U0001F600\t\uFF71" + std::u16string(1, 0xD800);
+      jg.SendMem(line);
+      for (const char16_t c : line) {
+        if (c >= u' ') whole += c;
+      }
+      whole += u"\r\n";
+    }
+    const std::string want = utf8 || platform::AnsiIsUtf8()
+                                 ? "\xEF\xBB\xBF" + platform::ToUtf8(whole)
+                                 : platform::ToAnsi(whole);
+    EXPECT_TRUE(jg.OutputBytes() == want) << (utf8 ? "UTF-8" : "code page");
+  }
+}
+
 TEST(OutputBuffer, LinesAreKeptInOrderAndGrowInBlocksOfAThousand) {
   TJGdata jg;
   jg.S_Comment(u"abc");

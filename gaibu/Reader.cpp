@@ -12,6 +12,11 @@ namespace vorn {
 
 namespace {
 
+// The first letters of the command words after "file=", from "hk" to "sg".
+bool MayBeginWord(char16_t c) {
+  return std::u16string_view(u"hblczpm#Bs").find(c) != std::u16string_view::npos;
+}
+
 bool StartsWith(std::u16string_view t0, std::u16string_view word) {
   return t0.substr(0, word.size()) == word;
 }
@@ -216,6 +221,10 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
   // does not fit falls through to the later rows.
   if (FindStr(u"file=", t0) >= 0) {
     ZumenFile = CopyFrom(t0, 5);
+  } else if (!t0.empty() && !MayBeginWord(t0[0])) {
+    // Of the later rows only the last can take a first token that begins with none of their
+    // words: the lines of numbers, most of a file, are not compared with every word.
+    if (n == 4) input::LineOrDimensionLine(*this, t);
   } else if (t0 == u"hk" && n >= 2) {
     Jikukaku = ValDbl(t[1]);
   } else if (t0 == u"hs" && n >= 17) {

@@ -2,24 +2,11 @@
 
 namespace vorn {
 
-namespace {
-bool IsHalfWidthUnit(char16_t c) {
-  return (c >= 0x20 && c <= 0x7E) || (c >= 0xFF61 && c <= 0xFF9F);
-}
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
-}  // namespace
-
 void Tokens::Split(std::u16string_view s) {
   buf_.clear();
   buf_.reserve(s.size());  // token text never exceeds the line, so nothing reallocates below
   int i = 0;
   start_[0] = 0;
-  bool quoted = false;
   // A blank outside quotes closes a non-empty token; past the last slot the line is done.
   auto blank = [&]() -> bool {
     if (buf_.size() == start_[i]) return true;
@@ -28,27 +15,37 @@ void Tokens::Split(std::u16string_view s) {
     start_[i] = static_cast<std::uint32_t>(buf_.size());
     return true;
   };
-  for (std::size_t j = 0; j < s.size(); ++j) {
-    const char16_t c = s[j];
-    if (IsHalfWidthUnit(c)) {
-      if (c == u'"' && !quoted) {
-        quoted = true;
-      } else if (c == u'=' && !quoted) {
-        buf_.push_back(c);
-        quoted = true;
-      } else if (c == u' ' && !quoted) {
-        if (!blank()) break;
-      } else {
-        buf_.push_back(c);
-      }
-    } else if (c < 0x20) {
-      if (c == u'\t' && !quoted && !blank()) break;
-    } else if (IsHighSurrogate(c) && j + 1 < s.size() && IsLowSurrogate(s[j + 1])) {
-      buf_.push_back(c);
-      buf_.push_back(s[++j]);
-    } else {
-      buf_.push_back(c);
+  // Everything but control characters, from p to the end, in the token.
+  auto quoted = [&](const char16_t* p, const char16_t* end) {
+    while (p != end) {
+      const char16_t* run = p;
+      while (p != end && *p >= u' ') ++p;
+      buf_.append(run, static_cast<std::size_t>(p - run));
+      if (p != end) ++p;
     }
+  };
+  // A run of characters that are neither blanks nor control characters nor '"' nor '=' goes
+  // into the token as it is: half-width ones as themselves, others (a surrogate pair or a
+  // lone surrogate included) as they stand.
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  while (p != end) {
+    const char16_t* run = p;
+    while (p != end && *p > u' ' && *p != u'"' && *p != u'=') ++p;
+    buf_.append(run, static_cast<std::size_t>(p - run));
+    if (p == end) break;
+    const char16_t c = *p++;
+    if (c == u' ' || c == u'\t') {
+      if (!blank()) break;
+    } else if (c == u'"') {
+      quoted(p, end);  // the quote itself is not kept
+      break;
+    } else if (c == u'=') {
+      buf_.push_back(c);
+      quoted(p, end);
+      break;
+    }
+    // Any other control character is dropped.
   }
   n_ = i + 1;
   start_[n_] = static_cast<std::uint32_t>(buf_.size());

@@ -29,6 +29,8 @@ std::u16string CopyFrom(std::u16string_view s, int start);
 std::u16string CopyStr(std::u16string_view s, int start, int count);
 // s without full-width spaces, spaces and control code units (anywhere in the text).
 std::u16string DelSpace(std::u16string_view s);
+// DelSpace(s) is empty: s holds nothing but full-width spaces, spaces and control code units.
+bool IsBlank(std::u16string_view s);
 // Printable ASCII or half-width katakana; false for an empty text.
 bool IsHalfWidth(std::u16string_view c);
 // 1 high surrogate, 2 low surrogate, 0 otherwise, for the first code unit of s (not empty).

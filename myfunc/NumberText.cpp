@@ -54,9 +54,58 @@ size_t HexPrefixLength(std::u16string_view s) {
   return 0;
 }
 
-size_t DigitRun(std::u16string_view s, size_t i) {
-  while (i < s.size() && IsDigit(s[i])) ++i;
-  return i;
+constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A decimal number text as its significant digits, m (while they fit 19 digits), scaled by
+// 10^q.
+struct DecimalParts {
+  std::uint64_t m = 0;
+  int significant = 0;
+  int q = 0;
+  bool fits = true;
+
+  void Digit(char16_t c) {
+    if (m == 0 && c == u'0') return;  // a leading zero adds nothing
+    if (++significant > 19) {
+      fits = false;
+      return;
+    }
+    m = m * 10 + static_cast<std::uint64_t>(c - u'0');
+  }
+
+  // The Double nearest the decimal when one operation gives it: m up to 2^53 and 10^|q| up
+  // to 10^22 are exact Doubles, so the one correctly rounded product or quotient is it.
+  bool Value(double& value) const {
+    if (fits && m == 0) {
+      value = 0;
+      return true;
+    }
+    if (!fits || m > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
+    const double power = kPowersOfTen[static_cast<size_t>(q < 0 ? -q : q)];
+    value = q < 0 ? static_cast<double>(m) / power : static_cast<double>(m) * power;
+    return true;
+  }
+};
+
+// The Double nearest a checked number text, by from_chars; 0 beyond the range of Doubles.
+double ReadExactly(std::u16string_view s) {
+  // Every code unit is ASCII. Number tokens fit the buffer on the stack; only a longer text
+  // takes the heap.
+  char stack[64];
+  std::string heap;
+  char* ascii = stack;
+  if (s.size() > sizeof stack) {
+    heap.resize(s.size());
+    ascii = heap.data();
+  }
+  for (size_t k = 0; k < s.size(); ++k) ascii[k] = static_cast<char>(s[k]);
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(ascii, ascii + s.size(), value, std::chars_format::general);
+  // Out of range is a value that rounds to zero or beyond the largest Double: both read as zero.
+  return error == std::errc{} && end == ascii + s.size() ? value : 0;
 }
 
 }  // namespace
@@ -94,40 +143,31 @@ std::u16string IntStr(int v) {
 double ValDbl(std::u16string_view s) {
   bool negative = false;
   s.remove_prefix(SkipSpacesAndSign(s, negative));
-  const size_t integerEnd = DigitRun(s, 0);
-  size_t i = integerEnd;
-  size_t mantissaDigits = integerEnd;
+  // One pass checks the grammar and gathers the digits.
+  DecimalParts d;
+  size_t i = 0;
+  size_t mantissaDigits = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i, ++mantissaDigits) d.Digit(s[i]);
   if (i < s.size() && s[i] == u'.') {
-    const size_t fractionEnd = DigitRun(s, i + 1);
-    mantissaDigits += fractionEnd - (i + 1);
-    i = fractionEnd;
+    for (++i; i < s.size() && IsDigit(s[i]); ++i, ++mantissaDigits, --d.q) d.Digit(s[i]);
   }
   if (mantissaDigits == 0) return 0;
   if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-    size_t digitsStart = i + 1;
-    if (digitsStart < s.size() && (s[digitsStart] == u'+' || s[digitsStart] == u'-')) {
-      ++digitsStart;
+    ++i;
+    const bool negativeExponent = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+    const size_t digitsStart = i;
+    int e = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      if (e < 100000) e = e * 10 + (s[i] - u'0');  // far beyond any Double already
     }
-    i = DigitRun(s, digitsStart);
     if (i == digitsStart) return 0;
+    d.q += negativeExponent ? -e : e;
   }
   if (i != s.size()) return 0;
 
-  // The grammar is checked, so every code unit is ASCII; from_chars does the exact rounding.
-  // Number tokens fit the buffer on the stack; only a longer text takes the heap.
-  char stack[64];
-  std::string heap;
-  char* ascii = stack;
-  if (s.size() > sizeof stack) {
-    heap.resize(s.size());
-    ascii = heap.data();
-  }
-  for (size_t k = 0; k < s.size(); ++k) ascii[k] = static_cast<char>(s[k]);
   double value = 0;
-  const auto [end, error] =
-      std::from_chars(ascii, ascii + s.size(), value, std::chars_format::general);
-  // Out of range is a value that rounds to zero or beyond the largest Double: both read as zero.
-  if (error != std::errc{} || end != ascii + s.size()) value = 0;
+  if (!d.Value(value)) value = ReadExactly(s);
   return negative ? -value : value;
 }
 
@@ -145,31 +185,37 @@ void AppendDblStr(std::u16string& out, double v) {
     return;
   }
   const digits::Decimal r = digits::Round15(std::fabs(v));
-  out.reserve(out.size() + 24);  // the longest form: "-0.000" and 15 digits, or "E-324"
-  const auto digit = [&](int k) { return static_cast<char16_t>(r.d[static_cast<size_t>(k)]); };
-  if (v < 0) out += u'-';
+  // The longest form is "-0.000" and 15 digits, or 15 digits, a point and "E-324".
+  char16_t text[32];
+  char16_t* p = text;
+  const auto digits = [&](int from, int to) {
+    for (int k = from; k < to; ++k) *p++ = static_cast<char16_t>(r.d[static_cast<size_t>(k)]);
+  };
+  if (v < 0) *p++ = u'-';
   if (r.e >= -3 && r.e <= 15) {
     if (r.e <= 0) {
-      out += u"0.";
-      out.append(static_cast<size_t>(-r.e), u'0');
-      for (int k = 0; k < r.n; ++k) out += digit(k);
+      *p++ = u'0';
+      *p++ = u'.';
+      for (int k = r.e; k < 0; ++k) *p++ = u'0';
+      digits(0, r.n);
+    } else if (r.n <= r.e) {
+      digits(0, r.n);
+      for (int k = r.n; k < r.e; ++k) *p++ = u'0';
     } else {
-      for (int k = 0; k < r.e; ++k) out += k < r.n ? digit(k) : u'0';
-      if (r.n > r.e) {
-        out += u'.';
-        for (int k = r.e; k < r.n; ++k) out += digit(k);
-      }
+      digits(0, r.e);
+      *p++ = u'.';
+      digits(r.e, r.n);
     }
   } else {
-    out += digit(0);
+    digits(0, 1);
     if (r.n > 1) {
-      out += u'.';
-      for (int k = 1; k < r.n; ++k) out += digit(k);
+      *p++ = u'.';
+      digits(1, r.n);
     }
-    out += u'E';
-    const std::string exponent = DecimalText(r.e - 1);
-    out.append(exponent.begin(), exponent.end());
+    *p++ = u'E';
+    for (const char c : DecimalText(r.e - 1)) *p++ = static_cast<char16_t>(c);
   }
+  out.append(text, static_cast<size_t>(p - text));
 }
 
 std::u16string DblStr(double v) {

@@ -143,6 +143,31 @@ TEST(ValDbl, GivesZeroForAnythingElse) {
   EXPECT_EQ(ValDbl(std::u16string_view(u"1\0", 2)), 0);
 }
 
+// Short decimals are read by one exact operation, others by from_chars: either way the
+// result must be the Double nearest the decimal, as from_chars gives it.
+TEST(ValDbl, ReadsTheNearestDoubleOfEveryShape) {
+  std::mt19937_64 random(11);
+  const auto digits = [&](int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int k = 0; k < 20000; ++k) {
+    // Up to 22 digits on either side of the point and an exponent up to 40: around the
+    // limits of 2^53, 19 digits and 10^22 of the one-operation way, and well beyond them.
+    std::string text = digits(static_cast<int>(random() % 12));
+    if (random() % 2) text += "." + digits(static_cast<int>(random() % 23));
+    if (text.empty() || text == ".") text = "0" + text;
+    if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 81) - 40);
+    double want = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), want);
+    ASSERT_EQ(end, text.data() + text.size()) << text;
+    if (error != std::errc{}) want = 0;
+    EXPECT_EQ(ValDbl(std::u16string(text.begin(), text.end())), want) << text;
+    EXPECT_EQ(ValDbl(u"-" + std::u16string(text.begin(), text.end())), -want) << text;
+  }
+}
+
 TEST(DblStr, WritesFifteenSignificantDigits) {
   const struct {
     double value;

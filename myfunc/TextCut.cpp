@@ -36,13 +36,24 @@ std::u16string CopyStr(std::u16string_view s, int start, int count) {
   return std::u16string(s.substr(first, static_cast<size_t>(count)));
 }
 
+namespace {
+// What DelSpace removes.
+bool IsSpaceUnit(char16_t c) {
+  return c == u'\u3000' || c <= u' ';
+}
+}  // namespace
+
 std::u16string DelSpace(std::u16string_view s) {
   std::u16string kept;
   kept.reserve(s.size());
   for (const char16_t c : s) {
-    if (c != u'\u3000' && c > u' ') kept += c;
+    if (!IsSpaceUnit(c)) kept += c;
   }
   return kept;
+}
+
+bool IsBlank(std::u16string_view s) {
+  return std::all_of(s.begin(), s.end(), IsSpaceUnit);
 }
 
 // A character of more than one code unit is a surrogate pair, never half-width, which its

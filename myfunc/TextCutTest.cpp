@@ -86,6 +86,16 @@ TEST(DelSpace, RemovesBlanksEverywhere) {
   EXPECT_EQ(DelSpace(u"\x7F\u00A0\u2003!"), u"\x7F\u00A0\u2003!");
 }
 
+TEST(IsBlank, IsTrueExactlyWhenDelSpaceLeavesNothing) {
+  for (const std::u16string_view s :
+       {std::u16string_view(u""), std::u16string_view(u" \u3000\t\r\n"),
+        std::u16string_view(u"\0 \x1F", 3), std::u16string_view(u" a "),
+        std::u16string_view(u"\x7F"), std::u16string_view(u"\u00A0"),
+        std::u16string_view(u"\u3000\uFF11"), std::u16string_view(u"\xD800")}) {
+    EXPECT_EQ(IsBlank(s), DelSpace(s).empty()) << std::string(s.begin(), s.end());
+  }
+}
+
 TEST(IsHalfWidth, AcceptsPrintableAsciiAndHalfWidthKatakana) {
   for (const std::u16string_view c : {u" ", u"A", u"~", u"\uFF61", u"\uFF71", u"\uFF9F"}) {
     EXPECT_TRUE(IsHalfWidth(c)) << static_cast<int>(c[0]);

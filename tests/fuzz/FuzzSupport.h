@@ -45,10 +45,10 @@ inline std::u16string Utf16Of(const std::uint8_t* data, std::size_t size) {
 inline void RequireConsistentModel(const TJGdata& jg) {
   const auto fits = [](int n, std::size_t size) { return n >= 0 && std::size_t(n) <= size; };
   Require(fits(jg.EntN, jg.EntNo.size()), "EntN within EntNo");
-  const int counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN, jg.EntTextN,
-                        jg.EntPntN,  jg.EntMarkN, jg.EntDimN,  jg.EntBlkN, jg.EntSld2N,
-                        jg.EntSld3N, jg.EntSld4N, jg.EntSldCN, jg.EntSldEN, jg.EntSldON,
-                        jg.EntSldGN};
+  const int counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
+                        jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
+                        jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
+                        jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
   const std::size_t sizes[] = {0,
                                jg.EntLine.size(),
                                jg.EntCirc.size(),

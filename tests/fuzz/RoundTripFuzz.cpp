@@ -1,7 +1,10 @@
 // The tool's whole road on arbitrary file bytes: read, convert every 2.5D text, write "hd"
 // and every stored entity, and read the written file again. The written file must consist
-// of well-formed lines in the input's encoding and read back to a consistent model, and a
-// file in that form must be rewritten to the very same bytes.
+// of well-formed lines in the input's encoding and read back to a consistent model, and
+// reading and writing it again must settle: the third written file and the fourth are the
+// same bytes. (The first ones may differ: the host's current layer is taken from the first
+// layer lines of a file and restored at its end, and 15-digit rounding can make geometry
+// degenerate.)
 #include <unistd.h>
 
 #include <cstddef>
@@ -67,7 +70,8 @@ void SaveSmoke() {
   const std::filesystem::path folder(pattern);
   for (const std::string_view input :
        {std::string_view("c2 0 0 1 0 \"1.5,2V\r\nch 0 0 1 0 \"\x8A\xBF\x8E\x9A\r\n"),
-        std::string_view("\xEF\xBB\xBF" "c2 0 0 1 0 \"\xE6\xBC\xA2 2.5G\r\n")}) {
+        std::string_view("\xEF\xBB\xBF"
+                         "c2 0 0 1 0 \"\xE6\xBC\xA2 2.5G\r\n")}) {
     vorn::TJGdata jg;
     Require(Read(jg, input), "the smoke input reads");
     WriteBack(jg);
@@ -110,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(again.EntN <= jg.EntN - jg.EntBlkN, "no entity appears from nowhere");
 
   const std::string third = Rewrite(Rewrite(out));
-  Require(Rewrite(third) == third, "a rewritten file is rewritten to the same bytes");
+  Require(Rewrite(third) == third, "the third written file is written again unchanged");
   return 0;
 }

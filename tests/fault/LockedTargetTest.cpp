@@ -1,0 +1,134 @@
+// A target that another program holds open without sharing write or delete access cannot be
+// replaced: SaveTempFile reports failure and vorn-cli exits with 2, the old content stays as
+// it was and no temporary file is left beside it. Once that handle is closed the same saves
+// succeed, which shows that it was the other handle that made them fail.
+// usage: vorn_fault_locked VORN-CLI.EXE
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Conversion.h"
+#include "Gaibu.h"
+#include "Platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kOld[] = "hd\r\nold content\r\n";
+constexpr char kInput[] = "lg0\r\nly3\r\ncn1\r\nc2 100 50 300 0 \"1.2,3.4V\r\n";
+
+int failures = 0;
+
+void Check(bool ok, const char* what) {
+  if (ok) return;
+  std::printf("FAIL: %s\n", what);
+  ++failures;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::wstring> Names(const fs::path& folder) {
+  std::set<std::wstring> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().wstring());
+  return names;
+}
+
+// The content of the file read through a handle that shares everything.
+std::string Content(const fs::path& path) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "(cannot be opened)";
+  std::string bytes;
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(h, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  CloseHandle(h);
+  return bytes;
+}
+
+// The exit code of "CLI convert --all INPUT -o TARGET".
+DWORD RunCli(const std::wstring& cli, const fs::path& input, const fs::path& target) {
+  std::wstring command = L"\"" + cli + L"\" convert --all \"" + input.wstring() + L"\" -o \"" +
+                         target.wstring() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(cli.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    std::printf("cannot start vorn-cli (error %lu)\n", GetLastError());
+    return 0xFFFFFFFF;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0xFFFFFFFF;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code;
+}
+
+// SaveTempFile of the tool's run after OK on the input.
+bool Save(const fs::path& input, const fs::path& target, std::string& bytes) {
+  vorn::TJGdata jg;
+  jg.EscPoll = [] { return false; };
+  Check(jg.OpenTempFile(input.u16string()), "the input reads");
+  jg.S_Init();
+  vorn::ConvertSelected(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true));
+  jg.SendMem(u"hd");
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  bytes = jg.OutputBytes();
+  return jg.SaveTempFile(target.u16string());
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::printf("usage: vorn_fault_locked VORN-CLI.EXE\n");
+    return 2;
+  }
+  const std::wstring cli = argv[1];
+  const fs::path folder =
+      fs::temp_directory_path() / (L"vorn-fault-locked-" + std::to_wstring(GetCurrentProcessId()));
+  fs::create_directories(folder);
+  const fs::path input = folder / L"input.txt";
+  const fs::path target = folder / L"JWC_TEMP.TXT";
+  WriteFile(input, kInput);
+  WriteFile(target, kOld);
+  const std::set<std::wstring> names = Names(folder);
+
+  // Another program reads the target and lets others only read it.
+  HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  Check(held != INVALID_HANDLE_VALUE, "the target can be held open");
+
+  std::string bytes;
+  Check(!Save(input, target, bytes), "SaveTempFile reports the held target");
+  Check(Content(target) == kOld, "SaveTempFile leaves the old content");
+  Check(Names(folder) == names, "SaveTempFile leaves no other file");
+  Check(RunCli(cli, input, target) == 2, "vorn-cli exits with 2 on the held target");
+  Check(Content(target) == kOld, "vorn-cli leaves the old content");
+  Check(Names(folder) == names, "vorn-cli leaves no other file");
+
+  CloseHandle(held);
+  Check(Save(input, target, bytes), "SaveTempFile succeeds once the target is free");
+  Check(Content(target) == bytes, "SaveTempFile wrote the output");
+  WriteFile(target, kOld);
+  Check(RunCli(cli, input, target) == 0, "vorn-cli succeeds once the target is free");
+  Check(Content(target) == bytes, "vorn-cli wrote the output");
+  Check(Names(folder) == names, "no other file is left after the saves");
+
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  std::printf(failures == 0 ? "ok\n" : "%d checks failed\n", failures);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+// The window's run after OK, as a program: reads INPUT as the exchange file, converts every
+// 2.5D text, writes "hd" and every stored entity, and saves the buffer as TARGET.
+// Exit 0 when SaveTempFile reported success, 1 when it reported failure, 2 on bad use.
+#include <string>
+#include <vector>
+
+#include "Conversion.h"
+#include "Gaibu.h"
+#include "Platform.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  const auto input = vorn::platform::FromUtf8(argv[1]);
+  const auto target = vorn::platform::FromUtf8(argv[2]);
+  if (!input || !target) return 2;
+  vorn::TJGdata jg;
+  jg.EscPoll = [] { return false; };
+  if (!jg.OpenTempFile(*input)) return 2;
+  jg.S_Init();
+  vorn::ConvertSelected(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true));
+  jg.SendMem(u"hd");
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  return jg.SaveTempFile(*target) ? 0 : 1;
+}
