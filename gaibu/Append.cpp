@@ -43,6 +43,21 @@ bool RingShape(double ar, double ah, double ari) {
   return CircularSolidShape(ar, ah) && ari > kEps && ari < ar - kEps;
 }
 
+// Colour and the geometry shared by the four circular solids, in the order of their line.
+template <class T>
+T& FillCircular(T& r, int color, double ax, double ay, double ar, double ah, double aka, double asa,
+                double ada) {
+  r.Color = color;
+  r.cx = ax;
+  r.cy = ay;
+  r.cr = ar;
+  r.he = ah;
+  r.ka = aka;
+  r.sa = asa;
+  r.da = ada;
+  return r;
+}
+
 }  // namespace
 
 // ---- Attribute setters: they set the pending values and write nothing.
@@ -265,62 +280,30 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int acod) {
   if (!CircularSolidShape(ar, ah)) return;
   if (acod != 100 && acod != 5 && acod != 0 && acod != -1) return;
-  TEntSldC& r = NewRecord(*this, kSolidC, EntSldC, EntSldCN);
-  r.Color = w_SlCol;
-  r.cx = ax;
-  r.cy = ay;
-  r.cr = ar;
-  r.he = ah;
-  r.ka = aka;
-  r.sa = asa;
-  r.da = ada;
-  r.fl = acod;
+  FillCircular(NewRecord(*this, kSolidC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
+      .fl = acod;
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (!CircularSolidShape(ar, ah)) return;
   if (acod != 100 && acod != 0) return;
-  TEntSldC& r = NewRecord(*this, kSolidE, EntSldE, EntSldEN);
-  r.Color = w_SlCol;
-  r.cx = ax;
-  r.cy = ay;
-  r.cr = ar;
-  r.he = ah;
-  r.ka = aka;
-  r.sa = asa;
-  r.da = ada;
-  r.fl = acod;
+  FillCircular(NewRecord(*this, kSolidE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
+      .fl = acod;
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!RingShape(ar, ah, ari)) return;
-  TEntSldD& r = NewRecord(*this, kSolidO, EntSldO, EntSldON);
-  r.Color = w_SlCol;
-  r.cx = ax;
-  r.cy = ay;
-  r.cr = ar;
-  r.he = ah;
-  r.ka = aka;
-  r.sa = asa;
-  r.da = ada;
-  r.ri = ari;
+  FillCircular(NewRecord(*this, kSolidO, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
+      .ri = ari;
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   if (!RingShape(ar, ah, ari)) return;
-  TEntSldD& r = NewRecord(*this, kSolidG, EntSldG, EntSldGN);
-  r.Color = w_SlCol;
-  r.cx = ax;
-  r.cy = ay;
-  r.cr = ar;
-  r.he = ah;
-  r.ka = aka;
-  r.sa = asa;
-  r.da = ada;
-  r.ri = ari;
+  FillCircular(NewRecord(*this, kSolidG, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
+      .ri = ari;
 }
 
 // ---- Overloads with an attribute record. `at` is a copy taken at the call, so it may
