@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Gaibu.h"
+
 namespace vorn::cli {
 
-// Runs vorn-cli with the arguments (UTF-8, program name excluded): output bytes to out,
-// messages to err. Returns the exit code.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Runs vorn-cli with the arguments (UTF-8, program name excluded) on jg, a new model that the
+// caller owns: output bytes to out, messages to err. Returns the exit code.
+int RunCli(const std::vector<std::string>& args, TJGdata& jg, std::ostream& out, std::ostream& err);
 
 }  // namespace vorn::cli

@@ -98,8 +98,7 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
 
 }  // namespace
 
-int RunRequest(const Request& req, std::ostream& out, std::ostream& err) {
-  TJGdata jg;
+int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   jg.EscPoll = [] { return false; };

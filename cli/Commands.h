@@ -3,11 +3,12 @@
 
 #include <ostream>
 
+#include "Gaibu.h"
 #include "Request.h"
 
 namespace vorn::cli {
 
-// Runs the request: output to out, messages to err. Returns the exit code.
-int RunRequest(const Request& req, std::ostream& out, std::ostream& err);
+// Runs the request on jg, a new model: output to out, messages to err. Returns the exit code.
+int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err);
 
 }  // namespace vorn::cli

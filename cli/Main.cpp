@@ -5,6 +5,19 @@
 #include <vector>
 
 #include "Cli.h"
+#include "Gaibu.h"
+
+namespace {
+
+// The model of a run lives as long as the process. A large drawing is millions of small
+// blocks; freeing them one by one would cost a tenth of the run, while the system takes the
+// memory back at once when the process ends.
+vorn::TJGdata& ProcessModel() {
+  static vorn::TJGdata* const model = new vorn::TJGdata;
+  return *model;
+}
+
+}  // namespace
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -31,14 +44,14 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stderr), _O_BINARY);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(ToUtf8(argv[i]));
-  return vorn::cli::RunCli(args, std::cout, std::cerr);
+  return vorn::cli::RunCli(args, ProcessModel(), std::cout, std::cerr);
 }
 
 #else
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return vorn::cli::RunCli(args, std::cout, std::cerr);
+  return vorn::cli::RunCli(args, ProcessModel(), std::cout, std::cerr);
 }
 
 #endif

@@ -5,54 +5,72 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 namespace vorn::digits {
 namespace {
 
-// Why any decimal s of at most 15 significant digits that reads back as a normal Double x
-// (x is the Double nearest s) is what RoundExact gives. Let 10^(e-1) <= x < 10^e, so that the
-// 15-digit rounding works on a grid of step u = 10^(e-15) in x's decade.
-//  1. s lies within half the spacing of the Doubles around x: |x - s| <= 2^-53 x
-//     < 1.12e-16 * 10^e, because a normal Double carries 53 bits.
-//  2. s lies on x's grid. It has at most 15 digits, so it is a point of the grid of its own
-//     decade. Were s below 10^(e-1), it would be at most 10^(e-1) - 10^(e-16), the top point
-//     of the grid below, while x >= 10^(e-1) lies within 2^-53 x of s by 1.: that keeps x
-//     below 1.000001 * 10^(e-1) and so |x - s| below 1.2e-17 * 10^e, short of the 10^(e-16)
-//     between s and 10^(e-1). And s = 10^e, the upper end, is a point of x's grid too.
-//  3. RoundExact first takes x to 18 digits, r, with |r - x| <= 5e-19 * 10^e; so
-//     |r - s| < 1.13e-16 * 10^e, less than u / 2 = 5e-16 * 10^e. The grid point nearest r
-//     is then s, whatever the rule for ties: rounding r at the 16th digit gives s (also
-//     when r itself reached 10^e, as only s = 10^e is that close to it).
-//  4. Without trailing zeros, and counting e alike, the digits and e agree.
-// Subnormal Doubles carry fewer bits and 1. fails for them (the smallest one reads back from
-// "5e-324" but is 4.94065645841247E-324 by the rule), so they always take the exact way.
-bool IsNormal(double magnitude) {
-  return magnitude >= std::numeric_limits<double>::min() &&
-         magnitude <= std::numeric_limits<double>::max();
-}
+__extension__ using Wide = unsigned __int128;
 
-constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr double kFifteenDigits = 1e15;
-constexpr std::array<std::uint64_t, 15> kWhole = {
-    1,           10,           100,           1000,           10000,
-    100000,      1000000,      10000000,      100000000,      1000000000,
-    10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
-
-// Reads "d.ddd...e±x" as printed by to_chars in scientific form: the digits into out (at
-// most `limit` of them), and the exponent. False when there are more digits than that.
-bool ParseScientific(const char* p, const char* end, int limit, Decimal& out) {
+// Reads "d.ddd...e±x" as printed by to_chars in scientific form: the digits into out, and
+// the exponent.
+void ParseScientific(const char* p, const char* end, Decimal& out) {
   out.n = 0;
   for (; p != end && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    if (out.n == limit) return false;
-    out.d[static_cast<std::size_t>(out.n++)] = *p;
+    if (*p != '.') out.d[static_cast<std::size_t>(out.n++)] = *p;
   }
   int exponent = 0;
   std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
   out.e = exponent + 1;
+}
+
+constexpr int kMaxScale = 27;  // 5^27 is the largest power of five below 2^64
+
+constexpr std::array<std::uint64_t, kMaxScale + 1> kFives = [] {
+  std::array<std::uint64_t, kMaxScale + 1> fives{};
+  fives[0] = 1;
+  for (std::size_t k = 1; k < fives.size(); ++k) fives[k] = fives[k - 1] * 5;
+  return fives;
+}();
+
+constexpr std::uint64_t kLow = 100000000000000;    // 10^14
+constexpr std::uint64_t kHigh = 1000000000000000;  // 10^15
+constexpr std::array<std::uint64_t, 9> kTens = {1,      10,      100,      1000,     10000,
+                                                100000, 1000000, 10000000, 100000000};
+
+// "00" to "99".
+constexpr std::array<char, 200> kPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t k = 0; k < 100; ++k) {
+    pairs[2 * k] = static_cast<char>('0' + k / 10);
+    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// The whole part and the rounding of v = M 2^E 10^k = (M 5^k) 2^(E+k), exactly.
+struct Scaled {
+  std::uint64_t whole = 0;
+  bool roundUp = false;
+};
+
+// False when the shift leaves the range the arithmetic holds.
+bool Scale(std::uint64_t mantissa, int exponent2, int k, Scaled& out) {
+  const Wide p = static_cast<Wide>(mantissa) * kFives[static_cast<std::size_t>(k)];
+  const int shift = -(exponent2 + k);
+  if (shift <= 0) {
+    // A whole number already; below 2^54 here, since v stays below 10^16.
+    if (-shift > 10) return false;
+    out.whole = static_cast<std::uint64_t>(p << -shift);
+    out.roundUp = false;
+    return true;
+  }
+  if (shift > 100) return false;
+  out.whole = static_cast<std::uint64_t>(p >> shift);
+  const Wide fraction = p & ((Wide{1} << shift) - 1);
+  // Taking v to three decimals (its 18 digits) and then rounding half up at the first one
+  // rounds up exactly when the fraction is 0.4995 or more. A fraction of 2^-shift units is
+  // never exactly 0.4995 = 999/2000, so how the 18-digit step breaks ties does not matter.
+  out.roundUp = fraction * 2000 > (Wide{999} << shift);
   return true;
 }
 
@@ -65,7 +83,7 @@ Decimal RoundExact(double magnitude) {
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17)
           .ptr;
   Decimal r;
-  ParseScientific(buffer, end, 18, r);
+  ParseScientific(buffer, end, r);
   const bool roundUp = r.d[15] >= '5';
   r.n = 15;
   if (roundUp) {
@@ -85,60 +103,55 @@ Decimal RoundExact(double magnitude) {
   return r;
 }
 
-// A decimal s of at most 15 digits near x, with 10^(E-1) <= x < 10^E, has at most 15 - E
-// decimals, so it is m / 10^k for the k that takes x * 10^k just below 10^15, with m a whole
-// number below 10^15. If s reads back as x, it lies within 2^-53 x of x, so x * 10^k (one
-// rounding off) lies within 0.2 of m, and m is the whole number nearest it. m / 10^k, both
-// exact, divides to the Double nearest s: comparing it with x tells exactly whether s reads
-// back as x. (Should the product misjudge the k, the comparison fails and nothing is lost.)
-bool RoundScaled(double magnitude, Decimal& out) {
-  if (!IsNormal(magnitude) || magnitude >= kFifteenDigits) return false;
-  // From the binary exponent, floor(e2 log10 2) is floor(log10 x) or one less; the loops
-  // settle the k for which 10^14 <= x * 10^k < 10^15 (or the nearest that the table holds).
-  const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int k = std::clamp(14 - ((e2 * 78913) >> 18), 0, static_cast<int>(kPowers.size()) - 1);
-  while (k > 0 && magnitude * kPowers[static_cast<std::size_t>(k)] >= kFifteenDigits) --k;
-  while (k + 1 < static_cast<int>(kPowers.size()) &&
-         magnitude * kPowers[static_cast<std::size_t>(k + 1)] < kFifteenDigits) {
-    ++k;
+// With magnitude = M 2^E (M of 53 bits) and 10^(d-1) <= magnitude < 10^d, scaling by 10^k,
+// k = 15 - d, puts the 15 significant digits before the point: v = magnitude 10^k lies in
+// [10^14, 10^15). M 5^k fits 128 bits for k up to 27, and the shift by E + k then splits v
+// exactly into its whole part and its fraction.
+bool RoundWhole(double magnitude, Decimal& out) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0 || biased >= 0x7FF || (bits >> 63) != 0) return false;  // not normal positive
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int exponent2 = biased - 1075;
+  // floor((biased - 1023) log10 2) is floor(log10 magnitude) or one less, so k is right or
+  // one too large; at the low end of the range it is cut to what the table holds and checked.
+  int k = std::min(14 - (((biased - 1023) * 78913) >> 18), kMaxScale);
+  if (k < 0) return false;
+  Scaled v;
+  if (!Scale(mantissa, exponent2, k, v)) return false;
+  if (v.whole >= kHigh) {
+    if (--k < 0 || !Scale(mantissa, exponent2, k, v)) return false;
   }
-  const double power = kPowers[static_cast<std::size_t>(k)];
-  // Exact: below 2^50 a Double's step is at most 1/8, so adding one half rounds nothing.
-  const auto m = static_cast<std::uint64_t>(magnitude * power + 0.5);
-  if (static_cast<double>(m) / power != magnitude) return false;
-  // m >= 1, as it divides to the magnitude: its n digits, then without the zeros it ends in
-  // (at most 14, stripped 8, 4, 2 and 1 at a time).
+  if (v.whole < kLow) return false;
+  std::uint64_t m = v.whole + (v.roundUp ? 1 : 0);
+  out.e = 15 - k;
+  if (m == kHigh) {  // 999999999999999.4995 and up is 1 in the next place
+    m = kLow;
+    ++out.e;
+  }
+  // m >= 10^14: its 15 digits, without the zeros it ends in (at most 14, stripped 8, 4, 2
+  // and 1 at a time), written two at a time.
   int n = 15;
-  while (m < kWhole[static_cast<std::size_t>(n - 1)]) --n;
-  out.e = n - k;
-  std::uint64_t rest = m;
   for (int zeros = 8; zeros > 0; zeros /= 2) {
-    if (rest % kWhole[static_cast<std::size_t>(zeros)] == 0) {
-      rest /= kWhole[static_cast<std::size_t>(zeros)];
+    if (m % kTens[static_cast<std::size_t>(zeros)] == 0) {
+      m /= kTens[static_cast<std::size_t>(zeros)];
       n -= zeros;
     }
   }
   out.n = n;
-  for (int i = n - 1; i >= 0; --i, rest /= 10)
-    out.d[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+  int i = n;
+  for (; i >= 2; i -= 2, m /= 100) {
+    const std::size_t pair = static_cast<std::size_t>(m % 100) * 2;
+    out.d[static_cast<std::size_t>(i - 2)] = kPairs[pair];
+    out.d[static_cast<std::size_t>(i - 1)] = kPairs[pair + 1];
+  }
+  if (i == 1) out.d[0] = static_cast<char>('0' + m);
   return true;
-}
-
-bool RoundShortest(double magnitude, Decimal& out) {
-  if (!IsNormal(magnitude)) return false;
-  char buffer[40];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
-  return ParseScientific(buffer, end, 15, out);
 }
 
 Decimal Round15(double magnitude) {
   Decimal r;
-  // Scaling takes one division; it does not reach magnitudes of 10^15 and more, where the
-  // shortest form serves instead.
-  if (magnitude < kFifteenDigits ? RoundScaled(magnitude, r) : RoundShortest(magnitude, r)) {
-    return r;
-  }
+  if (RoundWhole(magnitude, r)) return r;
   return RoundExact(magnitude);
 }
 

@@ -1,6 +1,5 @@
-// The significant digits of a Double by the 15-digit rule of DblStr. The rule rounds the
-// exact value; where a short decimal reads back as the Double, that decimal is the result
-// and is found faster. Internal to the library.
+// The significant digits of a Double by the 15-digit rule of DblStr: the exact value taken to
+// 18 significant digits, then rounded half up at the 16th. Internal to the library.
 #pragma once
 
 #include <array>
@@ -14,18 +13,15 @@ struct Decimal {
   int e = 0;
 };
 
-// The exact value of a positive finite magnitude taken to 18 significant digits, then
-// rounded half up at the 16th.
+// The rule by way of the standard library's exact decimal expansion; any positive finite
+// magnitude.
 Decimal RoundExact(double magnitude);
 
-// The fast ways, each true only when it found a decimal of at most 15 significant digits that
-// reads back as the magnitude, a normal Double; that decimal is what RoundExact gives.
-// Scaled: the magnitude, below 10^15, times a power of ten up to 10^22 is a whole number.
-bool RoundScaled(double magnitude, Decimal& out);
-// Shortest: the shortest form that reads back as the magnitude.
-bool RoundShortest(double magnitude, Decimal& out);
+// The rule in whole-number arithmetic, for normal magnitudes from 10^-13 to below 10^15 (the
+// whole range of drawing values); false, and nothing done, for any other magnitude.
+bool RoundWhole(double magnitude, Decimal& out);
 
-// The first of the fast ways that applies, else RoundExact.
+// RoundWhole where it applies, else RoundExact.
 Decimal Round15(double magnitude);
 
 }  // namespace vorn::digits
