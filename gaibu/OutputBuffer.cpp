@@ -1,7 +1,9 @@
 // The output buffer of command lines and its writing as the exchange file.
 #include <exception>
+#include <future>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Gaibu.h"
 #include "Platform.h"
@@ -23,6 +25,35 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
   text += u"\r\n";
 }
 
+// The most bytes the lines can take with their CR LF: a code unit takes at most two bytes in
+// the code page and three in UTF-8. Reserving it keeps the bytes from being moved while they
+// grow; the pages of what stays unused are never touched.
+std::size_t EncodedBound(const std::u16string* first, const std::u16string* last, bool utf8) {
+  std::size_t size = 0;
+  for (const std::u16string* line = first; line != last; ++line)
+    size += line->size() * (utf8 ? 3 : 2) + 2;
+  return size;
+}
+
+// Appends the lines, each with its CR LF, to bytes in UTF-8 or the ANSI code page. They are
+// converted in pieces of whole lines, so the bytes are those of converting all the text at
+// once without holding all of it in UTF-16 beside them.
+void AppendEncodedLines(const std::u16string* first, const std::u16string* last, bool utf8,
+                        std::string& bytes) {
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  std::u16string piece;
+  piece.reserve(kPiece + 1024);
+  const auto convert = [&] {
+    bytes += utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
+    piece.clear();
+  };
+  for (const std::u16string* line = first; line != last; ++line) {
+    AppendFileLine(piece, *line);
+    if (piece.size() >= kPiece) convert();
+  }
+  convert();
+}
+
 }  // namespace
 
 void TJGdata::SendMem(const std::u16string& s) {
@@ -41,37 +72,32 @@ void TJGdata::StopGaibu() {
 }
 
 std::string TJGdata::OutputBytes() const {
-  // The lines are converted in pieces of whole lines: every cut falls between a line's LF
-  // and the next line, so the bytes are those of converting the whole text at once, without
-  // holding all of it in UTF-16 beside the buffer.
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
-  const bool utf8 = MojiCode;
   std::string bytes;
   if (MojiCode || platform::AnsiIsUtf8()) bytes = kUtf8Mark;
-  std::u16string piece;
-  const auto convert = [&] {
-    bytes += utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
-    piece.clear();
-  };
-  if (t_MemN == 0) {
-    AppendFileLine(piece, u"hq");
-  } else {
-    // Room for the longest the bytes can be, so they are never moved while they grow: a
-    // code unit from U+0080 on takes at most two bytes in the code page and three in UTF-8.
-    std::size_t size = bytes.size();
-    for (int i = 0; i < t_MemN; ++i) {
-      const std::u16string& line = t_Mem[static_cast<std::size_t>(i)];
-      size += line.size() + 2;
-      for (const char16_t c : line) size += c < 0x80 ? 0 : utf8 ? 2 : 1;
-    }
-    bytes.reserve(size);
-    piece.reserve(kPiece + 1024);
-    for (int i = 0; i < t_MemN; ++i) {
-      AppendFileLine(piece, t_Mem[static_cast<std::size_t>(i)]);
-      if (piece.size() >= kPiece) convert();
+  const std::u16string quit = u"hq";
+  const std::u16string* const first = t_MemN == 0 ? &quit : t_Mem.data();
+  const std::u16string* const last = t_MemN == 0 ? &quit + 1 : first + t_MemN;
+  bytes.reserve(bytes.size() + EncodedBound(first, last, MojiCode));
+  // A large buffer is encoded in two halves at once, the second on another thread; lines are
+  // encoded one by one, so the halves joined are the bytes of encoding it whole.
+  constexpr int kLinesPerThread = 1 << 14;
+  std::future<std::string> secondHalf;
+  const std::u16string* middle = last;
+  if (t_MemN >= 2 * kLinesPerThread) {
+    middle = first + t_MemN / 2;
+    try {
+      secondHalf = std::async(std::launch::async, [middle, last, utf8 = MojiCode] {
+        std::string half;
+        half.reserve(EncodedBound(middle, last, utf8));
+        AppendEncodedLines(middle, last, utf8, half);
+        return half;
+      });
+    } catch (const std::system_error&) {
+      middle = last;  // no thread to be had: all on this one
     }
   }
-  convert();
+  AppendEncodedLines(first, middle, MojiCode, bytes);
+  if (secondHalf.valid()) bytes += secondHalf.get();
   return bytes;
 }
 

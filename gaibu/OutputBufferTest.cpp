@@ -94,14 +94,14 @@ TEST(OutputFile, AnsiBytesUseTheSystemCodePage) {
   }
 }
 
-// A large buffer is converted in pieces; wherever they are cut, the bytes are those of the
-// whole text converted at once, control characters dropped from the lines.
+// A large buffer is converted in pieces, its halves at once; wherever they are cut, the bytes
+// are those of the whole text converted at once, control characters dropped from the lines.
 TEST(OutputFile, LargeBufferGivesTheBytesOfTheWholeText) {
   for (const bool utf8 : {false, true}) {
     TJGdata jg;
     jg.MojiCode = utf8;
     std::u16string whole;
-    for (int k = 0; k < 5000; ++k) {
+    for (int k = 0; k < 40001; ++k) {
       // Lines of varying length, so that pieces end at every kind of place.
       std::u16string line = u"c2 " + std::u16string(static_cast<std::size_t>(k % 37), u'7') +
                             u" \"\u6F22\u5B57\U0001F600\t\uFF71" + std::u16string(1, 0xD800);
