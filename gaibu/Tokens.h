@@ -1,4 +1,5 @@
-// The tokens of one input line: up to 400 texts kept in one reused buffer.
+// The tokens of one input line: up to 400 texts, kept as places in the line itself when it
+// holds no control character, else copied into one reused buffer.
 #pragma once
 
 #include <array>
@@ -15,7 +16,7 @@ class Tokens {
   // Splits one line: blanks (and tabs) outside quotes separate tokens; a double quote, or the
   // first "=" (which is kept), switches to quoted mode for the rest of the line; other
   // control characters are dropped; a surrogate pair stays whole. Tokens past the 400th are
-  // ignored.
+  // ignored. The tokens may refer to the line, which must outlive their use.
   void Split(std::u16string_view s);
 
   // The token count: the index of the token being filled at the end of the line, plus one.
@@ -23,12 +24,19 @@ class Tokens {
   // Token k, empty when k is not below n().
   std::u16string_view operator[](int k) const {
     if (k < 0 || k >= n_) return {};
-    return std::u16string_view(buf_).substr(start_[k], start_[k + 1] - start_[k]);
+    return {text_ + begin_[k], end_[k] - begin_[k]};
   }
 
  private:
+  // Fills the tokens as places in s; false, at the first control character, when they
+  // cannot be.
+  bool SplitInPlace(std::u16string_view s);
+  void SplitCopying(std::u16string_view s);
+
+  const char16_t* text_ = nullptr;
   std::u16string buf_;
-  std::array<std::uint32_t, kMax + 1> start_{};
+  std::array<std::uint32_t, kMax> begin_{};
+  std::array<std::uint32_t, kMax> end_{};
   int n_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,18 +40,42 @@ TEST(Tokens, SplitsLikeTheHostWrites) {
       {u"\"", {u""}},
       {u"\xD83D\xDE00 \xD83D", {u"\xD83D\xDE00", u"\xD83D"}},  // pair whole, lone kept
       {u"ｱｲ ｳ", {u"ｱｲ", u"ｳ"}},                                // half-width katakana
+      {u"ab\"c d", {u"abc d"}},      // a quote inside a token joins the rest to it
+      {u"a =b c", {u"a", u"=b c"}},  // "=" opening a token
+      {u"a b\x02"
+       u"c \"d",
+       {u"a", u"bc", u"d"}},             // a control character before the quote
+      {u"a \"b\x03 c", {u"a", u"b c"}},  // and in the quoted rest
   };
   for (const Case& c : cases) EXPECT_EQ(Split(c.line), c.tokens);
+}
+
+// A line without control characters is split in place; a control character, dropped
+// wherever it stands, sends the same line the copying way. Both must give the same tokens.
+TEST(Tokens, InPlaceAndCopyingAgree) {
+  constexpr char16_t kAlphabet[] = {u'a', u'1', u' ', u' ', u'"', u'=', u'\uFF71', 0xD83D, 0xDE00};
+  std::mt19937 random(3);
+  for (int k = 0; k < 5000; ++k) {
+    std::u16string line;
+    for (auto length = random() % 24; length > 0; --length)
+      line += kAlphabet[random() % std::size(kAlphabet)];
+    std::u16string withControl = line;
+    withControl.insert(random() % (line.size() + 1), 1, u'\x01');
+    EXPECT_EQ(Split(line), Split(withControl)) << k;
+  }
 }
 
 TEST(Tokens, KeepsAtMostFourHundredTokens) {
   std::u16string line;
   for (int k = 0; k < 450; ++k) line += u"t" + std::u16string(1, u'0' + k % 10) + u" ";
-  Tokens t;
-  t.Split(line);
-  EXPECT_EQ(t.n(), 400);
-  EXPECT_EQ(t[399], u"t9");
-  EXPECT_TRUE(t[400].empty());
+  // With and without a control character, which only the 450th token holds.
+  for (const std::u16string& s : {line, line + u"\x01"}) {
+    Tokens t;
+    t.Split(s);
+    EXPECT_EQ(t.n(), 400);
+    EXPECT_EQ(t[399], u"t9");
+    EXPECT_TRUE(t[400].empty());
+  }
 }
 
 }  // namespace
