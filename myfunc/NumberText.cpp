@@ -58,36 +58,14 @@ constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A decimal number text as its significant digits, m (while they fit 19 digits), scaled by
-// 10^q.
-struct DecimalParts {
-  std::uint64_t m = 0;
-  int significant = 0;
-  int q = 0;
-  bool fits = true;
-
-  void Digit(char16_t c) {
-    if (m == 0 && c == u'0') return;  // a leading zero adds nothing
-    if (++significant > 19) {
-      fits = false;
-      return;
-    }
-    m = m * 10 + static_cast<std::uint64_t>(c - u'0');
-  }
-
-  // The Double nearest the decimal when one operation gives it: m up to 2^53 and 10^|q| up
-  // to 10^22 are exact Doubles, so the one correctly rounded product or quotient is it.
-  bool Value(double& value) const {
-    if (fits && m == 0) {
-      value = 0;
-      return true;
-    }
-    if (!fits || m > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
-    const double power = kPowersOfTen[static_cast<size_t>(q < 0 ? -q : q)];
-    value = q < 0 ? static_cast<double>(m) / power : static_cast<double>(m) * power;
-    return true;
-  }
-};
+// The Double nearest m 10^q when one operation gives it: m up to 2^53 and 10^|q| up to 10^22
+// are exact Doubles, so the one correctly rounded product or quotient is it.
+bool ExactInOneStep(std::uint64_t m, int q, double& value) {
+  if (m > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
+  const double power = kPowersOfTen[static_cast<size_t>(q < 0 ? -q : q)];
+  value = q < 0 ? static_cast<double>(m) / power : static_cast<double>(m) * power;
+  return true;
+}
 
 // The Double nearest a checked number text, by from_chars; 0 beyond the range of Doubles.
 double ReadExactly(std::u16string_view s) {
@@ -143,31 +121,52 @@ std::u16string IntStr(int v) {
 double ValDbl(std::u16string_view s) {
   bool negative = false;
   s.remove_prefix(SkipSpacesAndSign(s, negative));
-  // One pass checks the grammar and gathers the digits.
-  DecimalParts d;
-  size_t i = 0;
-  size_t mantissaDigits = 0;
-  for (; i < s.size() && IsDigit(s[i]); ++i, ++mantissaDigits) d.Digit(s[i]);
-  if (i < s.size() && s[i] == u'.') {
-    for (++i; i < s.size() && IsDigit(s[i]); ++i, ++mantissaDigits, --d.q) d.Digit(s[i]);
+  // One pass checks the grammar and gathers the significant digits (leading zeros left out)
+  // in m, while they fit: the value is m 10^q.
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  std::uint64_t m = 0;
+  const auto digits = [&] {
+    const char16_t* const from = p;
+    for (; p != end && IsDigit(*p); ++p) m = m * 10 + static_cast<std::uint64_t>(*p - u'0');
+    return p - from;
+  };
+  const auto zeros = [&] {
+    const char16_t* const from = p;
+    while (p != end && *p == u'0') ++p;
+    return p - from;
+  };
+  std::ptrdiff_t mantissaDigits = zeros();
+  std::ptrdiff_t significant = digits();
+  mantissaDigits += significant;
+  int q = 0;
+  if (p != end && *p == u'.') {
+    ++p;
+    const std::ptrdiff_t skipped = significant == 0 ? zeros() : 0;
+    const std::ptrdiff_t decimals = digits();
+    significant += decimals;
+    mantissaDigits += skipped + decimals;
+    q = -static_cast<int>(skipped + decimals);
   }
   if (mantissaDigits == 0) return 0;
-  if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-    ++i;
-    const bool negativeExponent = i < s.size() && s[i] == u'-';
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
-    const size_t digitsStart = i;
+  if (p != end && (*p == u'e' || *p == u'E')) {
+    ++p;
+    const bool negativeExponent = p != end && *p == u'-';
+    if (p != end && (*p == u'+' || *p == u'-')) ++p;
+    const char16_t* const exponentStart = p;
     int e = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i) {
-      if (e < 100000) e = e * 10 + (s[i] - u'0');  // far beyond any Double already
+    for (; p != end && IsDigit(*p); ++p) {
+      if (e < 100000) e = e * 10 + (*p - u'0');  // far beyond any Double already
     }
-    if (i == digitsStart) return 0;
-    d.q += negativeExponent ? -e : e;
+    if (p == exponentStart) return 0;
+    q += negativeExponent ? -e : e;
   }
-  if (i != s.size()) return 0;
+  if (p != end) return 0;
 
   double value = 0;
-  if (!d.Value(value)) value = ReadExactly(s);
+  // Beyond 19 significant digits m has wrapped around and only the exact reading serves.
+  if (significant > 19 || !ExactInOneStep(m, q, value))
+    value = significant == 0 ? 0 : ReadExactly(s);
   return negative ? -value : value;
 }
 
