@@ -34,9 +34,6 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> kFives = [] {
 
 constexpr std::uint64_t kLow = 100000000000000;    // 10^14
 constexpr std::uint64_t kHigh = 1000000000000000;  // 10^15
-constexpr std::array<std::uint64_t, 9> kTens = {1,      10,      100,      1000,     10000,
-                                                100000, 1000000, 10000000, 100000000};
-
 // "00" to "99".
 constexpr std::array<char, 200> kPairs = [] {
   std::array<char, 200> pairs{};
@@ -46,6 +43,29 @@ constexpr std::array<char, 200> kPairs = [] {
   }
   return pairs;
 }();
+
+void WritePair(std::uint32_t v, char* d) {
+  d[0] = kPairs[2 * v];
+  d[1] = kPairs[2 * v + 1];
+}
+
+void WriteFour(std::uint32_t v, char* d) {
+  WritePair(v / 100, d);
+  WritePair(v % 100, d + 2);
+}
+
+// The 15 digits of m < 10^15, leading zeros included. The number is cut in halves, quarters
+// and pairs, so the divisions do not wait on each other as peeling off one pair after the
+// other would.
+void WriteDigits(std::uint64_t m, char* d) {
+  const auto high = static_cast<std::uint32_t>(m / 100000000);  // 7 digits
+  const auto low = static_cast<std::uint32_t>(m % 100000000);   // 8 digits
+  d[0] = static_cast<char>('0' + high / 1000000);
+  WritePair(high / 10000 % 100, d + 1);
+  WriteFour(high % 10000, d + 3);
+  WriteFour(low / 10000, d + 7);
+  WriteFour(low % 10000, d + 11);
+}
 
 // The whole part and the rounding of v = M 2^E 10^k = (M 5^k) 2^(E+k), exactly.
 struct Scaled {
@@ -129,30 +149,18 @@ bool RoundWhole(double magnitude, Decimal& out) {
     m = kLow;
     ++out.e;
   }
-  // m >= 10^14: its 15 digits, without the zeros it ends in (at most 14, stripped 8, 4, 2
-  // and 1 at a time), written two at a time.
+  // m >= 10^14: its 15 digits, then without the zeros it ends in.
+  WriteDigits(m, out.d.data());
   int n = 15;
-  for (int zeros = 8; zeros > 0; zeros /= 2) {
-    if (m % kTens[static_cast<std::size_t>(zeros)] == 0) {
-      m /= kTens[static_cast<std::size_t>(zeros)];
-      n -= zeros;
-    }
-  }
+  while (out.d[static_cast<std::size_t>(n - 1)] == '0') --n;
   out.n = n;
-  int i = n;
-  for (; i >= 2; i -= 2, m /= 100) {
-    const std::size_t pair = static_cast<std::size_t>(m % 100) * 2;
-    out.d[static_cast<std::size_t>(i - 2)] = kPairs[pair];
-    out.d[static_cast<std::size_t>(i - 1)] = kPairs[pair + 1];
-  }
-  if (i == 1) out.d[0] = static_cast<char>('0' + m);
   return true;
 }
 
 Decimal Round15(double magnitude) {
   Decimal r;
-  if (RoundWhole(magnitude, r)) return r;
-  return RoundExact(magnitude);
+  if (!RoundWhole(magnitude, r)) r = RoundExact(magnitude);
+  return r;
 }
 
 }  // namespace vorn::digits
