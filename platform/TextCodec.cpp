@@ -32,32 +32,35 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
   return text;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes c at out and returns the position after it.
+char* PutUtf8(char* out, char32_t c) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+char16_t* PutUtf16(char16_t* out, char32_t c) {
   if (c < 0x10000) {
-    out.push_back(static_cast<char16_t>(c));
+    *out++ = static_cast<char16_t>(c);
   } else {
     c -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 | (c >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+    *out++ = static_cast<char16_t>(0xD800 | (c >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
   }
+  return out;
 }
 
 // Length of the sequence a lead byte opens, with the range allowed for the byte after it:
@@ -103,36 +106,41 @@ std::optional<DecodedText> DecodeText(std::string_view bytes) {
 }
 
 std::string ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // A code unit takes at most three bytes (a surrogate pair four for its two).
+  std::string bytes(text.size() * 3, '\0');
+  char* out = bytes.data();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+    } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      out = PutUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      AppendUtf8(out, 0xFFFD);
+      out = PutUtf8(out, 0xFFFD);
     } else {
-      AppendUtf8(out, c);
+      out = PutUtf8(out, c);
     }
   }
-  return out;
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+  return bytes;
 }
 
 std::optional<std::u16string> FromUtf8(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
+  // A byte gives at most one code unit (four give two).
+  std::u16string text(bytes.size(), u'\0');
+  char16_t* out = text.data();
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      *out++ = lead;
+      ++i;
+      continue;
+    }
     const Utf8Lead kind = ClassifyLead(lead);
     if (kind.length == 0 || bytes.size() - i < static_cast<std::size_t>(kind.length)) {
       return std::nullopt;
-    }
-    if (kind.length == 1) {
-      text.push_back(lead);
-      ++i;
-      continue;
     }
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
     if (second < kind.secondMin || second > kind.secondMax) return std::nullopt;
@@ -142,9 +150,10 @@ std::optional<std::u16string> FromUtf8(std::string_view bytes) {
       if ((next & 0xC0) != 0x80) return std::nullopt;
       c = (c << 6) | (next & 0x3F);
     }
-    AppendUtf16(text, c);
+    out = PutUtf16(out, c);
     i += kind.length;
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 
