@@ -34,6 +34,7 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> kFives = [] {
 
 constexpr std::uint64_t kLow = 100000000000000;    // 10^14
 constexpr std::uint64_t kHigh = 1000000000000000;  // 10^15
+
 // "00" to "99".
 constexpr std::array<char, 200> kPairs = [] {
   std::array<char, 200> pairs{};
