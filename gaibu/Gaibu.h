@@ -25,7 +25,7 @@ struct TEntAttr {
 
 struct TEntLine {
   TEntAttr att;
-  int CrvNo = 0;  // polyline group number ("pl"); 0 = a free line
+  int CrvNo = 0;                          // polyline group number ("pl"); 0 = a free line
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tokens 0..3 of a four-number line
 };
 
@@ -42,11 +42,13 @@ struct TEntArc {
 
 struct TEntText {
   TEntAttr att;
-  int no = 0;  // text kind: "ch" 0, "cv" 1, "cs" 2, "cr" 3, "co" 4, "cp" 5, "ct" 6, "ck" 7,
-               // "cz" 8, "c2" 9
-  int cc = 0;  // base-point number 0..8 ("cc")
-  int cn = 0;  // text size kind: 1..10 an entry of Mojisyu, 0 free size ("cn")
-  double mw = 0, mh = 0, md = 0;          // character width, height, spacing
+  int no = 0;     // text kind: "ch" 0, "cv" 1, "cs" 2, "cr" 3, "co" 4, "cp" 5, "ct" 6, "ck" 7,
+                  // "cz" 8, "c2" 9
+  int cc = 0;     // base-point number 0..8 ("cc")
+  int cn = 0;     // text size kind: 1..10 an entry of Mojisyu, 0 free size ("cn")
+  double mw = 0;  // character width: "hcw" of kind cn, or token 1 of "cn0" for a free size
+  double mh = 0;  // character height: "hch" of kind cn, or token 2 of "cn0"
+  double md = 0;  // character spacing: "hcd" of kind cn, or token 3 of "cn0"
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // tokens 1..4 of the text line
   std::u16string fo;                      // font name ("cn$")
   std::u16string st;                      // content: everything after the double quote
@@ -75,37 +77,42 @@ struct TEntBlk {
   std::u16string nam;     // token 3: block name
 };
 
+// Solids "sl": the corners are token pairs (1, 2), (3, 4), (5, 6), (7, 8) of the line; when
+// corners coincide the reader stores the smaller solid of the corners that remain.
 struct TEntSld2 {
   TEntAttr att;
-  int Color = 0;  // solid colour value
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int Color = 0;                          // solid colour value: token 1 of "lc10" (w_SlCol)
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // two corners of the "sl" line
 };
 
 struct TEntSld3 {
   TEntAttr att;
-  int Color = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+  int Color = 0;                                          // token 1 of "lc10" (w_SlCol)
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;  // three corners of the "sl" line
 };
 
 struct TEntSld4 {
   TEntAttr att;
-  int Color = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+  int Color = 0;  // token 1 of "lc10" (w_SlCol)
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;  // tokens 1..8 of "sl"
 };
 
 // Circular solids "sc" and "se": tokens 1..7, then the integer token 8.
 struct TEntSldC {
   TEntAttr att;
-  int Color = 0;
-  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
-  int fl = 0;
+  int Color = 0;                          // token 1 of "lc10" (w_SlCol)
+  double cx = 0, cy = 0, cr = 0;          // tokens 1..3: centre and radius
+  double he = 0, ka = 0, sa = 0, da = 0;  // tokens 4..7, carried unchanged
+  int fl = 0;                             // token 8: the solid's code
 };
 
 // Circular solids "so" and "sg": tokens 1..8.
 struct TEntSldD {
   TEntAttr att;
-  int Color = 0;
-  double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0, ri = 0;
+  int Color = 0;                          // token 1 of "lc10" (w_SlCol)
+  double cx = 0, cy = 0, cr = 0;          // tokens 1..3: centre and outer radius
+  double he = 0, ka = 0, sa = 0, da = 0;  // tokens 4..7, carried unchanged
+  double ri = 0;                          // token 8: inner radius
 };
 
 // One pending polyline segment of the writer.
@@ -115,9 +122,9 @@ struct TPLine {
 
 // An indicated point ("hp").
 struct TIndPoint {
-  bool flg = false;  // slot filled
-  double x = 0, y = 0;
-  int sta = 0;  // suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
+  bool flg = false;     // slot filled
+  double x = 0, y = 0;  // tokens 1, 2 of "hp"
+  int sta = 0;          // suffix: 0 none, 1 "-", 2 "ln", 3 "ci", 4 "ch"
 };
 
 // One entry of the reading order.
@@ -126,10 +133,12 @@ struct TEntNo {
   int no = 0;  // 0-based index into the array of that kind
 };
 
-// One text size kind ("hcw", "hch", "hcd", "hcc").
+// One text size kind: kind k takes token k of each of "hcw", "hch", "hcd", "hcc".
 struct TMojisyu {
-  double MjsW = 0, MjsH = 0, MjsD = 0;
-  int MjsC = 0;
+  double MjsW = 0;  // character width ("hcw")
+  double MjsH = 0;  // character height ("hch")
+  double MjsD = 0;  // character spacing ("hcd")
+  int MjsC = 0;     // text colour ("hcc")
 };
 
 // Entity kind codes of TEntNo::yn.
@@ -174,43 +183,61 @@ class TJGdata {
   // ---- Pending attributes and change flags. The reader fills them while it reads,
   // S_Init resets them, the attribute commands keep the values last written in them, and
   // the A_ setters set them for appended entities. Public so tools can inspect them.
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
-      w_FlgPCol, w_FlgSCol;
-  int w_IPNo;
-  int w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid;
-  int w_Mjs;
-  double w_MjsW, w_MjsH, w_MjsD;
-  int w_MjsC;
-  int w_Mbs;
-  std::u16string w_Font;
-  int w_Attr;
-  int w_CrvNo;
-  bool w_CrvFl;
-  bool w_DimFl;
-  int w_PtCol;
-  int w_SlCol;  // packed red + 256 green + 65536 blue
+  // Change flags, one per attribute: true = not seen yet (reader), to be written at its
+  // next use (writer).
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol,
+      w_FlgSCol;
+  int w_IPNo;                     // number of the last "hhp", for the next entity
+  int w_LGrp;                     // "lg": the hexadecimal digit after the word
+  int w_Lay;                      // "ly": the hexadecimal digit after the word
+  int w_Col;                      // "lc": the number after the word
+  int w_Ltp;                      // "lt": the number after the word
+  int w_Wid;                      // "lw": the number after the word
+  int w_Mjs;                      // "cn": the size kind after the word; 0 = free size
+  double w_MjsW, w_MjsH, w_MjsD;  // tokens 1..3 of "cn0": free width, height, spacing
+  int w_MjsC;                     // token 4 of "cn0": free-size text colour
+  int w_Mbs;                      // "cc": the base-point digit after the word, 0..8
+  std::u16string w_Font;          // "cn$": the font name after the word
+  int w_Attr;                     // bits of the "z1" .. "z5" lines since the last entity
+  int w_CrvNo;                    // polyline group number last handed out by "pl"
+  bool w_CrvFl;                   // after "pl": lines join group w_CrvNo
+  bool w_DimFl;                   // after "msg": a dimension is being read
+  int w_PtCol;                    // "pn": the number after the word
+  int w_SlCol;                    // token 1 of "lc10"; packed red + 256 green + 65536 blue
 
   // ---- Drawing settings.
-  bool MojiCode;  // the input was UTF-8; the output is written as UTF-8
-  double Jikukaku;
-  std::u16string ZumenFile;
-  std::array<double, 16> LGrpScale;
-  double ZumenXsize, ZumenYsize;
-  std::array<TMojisyu, 11> Mojisyu;  // index 1..10; slot 0 unused
-  std::array<int, 357> RGB{};        // slot 1..356; slot 0 unused
-  bool Zusun;
-  double AreaX1, AreaY1, AreaX2, AreaY2;
-  int CurLGrp, CurLay, CurCol, CurLtp, CurWid, CurMjs;
-  double CurMjsW, CurMjsH, CurMjsD;
-  int CurMjsC;
-  std::u16string CurFont;
-  std::array<TIndPoint, 100> IPoints;
-  int IPointN;
-  bool WidF;
-  std::array<int, 16> LGrpStat;
-  std::array<std::u16string, 16> LGrpName;
-  std::array<int, 256> LayStat;  // index group * 16 + layer
-  std::array<std::u16string, 256> LayName;
+  // The Cur fields hold the host's current settings: the first value of each in the input.
+  bool MojiCode;                            // the input was UTF-8; the output is written as UTF-8
+  double Jikukaku;                          // axis angle: token 1 of "hk"
+  std::u16string ZumenFile;                 // drawing file name: the text after "file="
+  std::array<double, 16> LGrpScale;         // layer group scales: tokens 1..16 of "hs"
+  double ZumenXsize;                        // sheet width: token 1 of "hzs"
+  double ZumenYsize;                        // sheet height: token 2 of "hzs"
+  std::array<TMojisyu, 11> Mojisyu;         // text size kinds 1..10; slot 0 unused
+  std::array<int, 357> RGB{};               // slot k: token k of "hrgb", 1..356; slot 0 unused
+  bool Zusun;                               // "bz" was read; the output repeats it
+  double AreaX1;                            // token 1 of "hn": x of the first corner
+  double AreaY1;                            // token 2 of "hn": y of the first corner
+  double AreaX2;                            // token 3 of "hn": x of the second corner
+  double AreaY2;                            // token 4 of "hn": y of the second corner
+  int CurLGrp;                              // the first "lg" digit
+  int CurLay;                               // the first "ly" digit
+  int CurCol;                               // the first "lc" number
+  int CurLtp;                               // the first "lt" number
+  int CurWid;                               // the first "lw" number
+  int CurMjs;                               // the first "cn" size kind
+  double CurMjsW;                           // token 1 of the first "cn" line when it is "cn0"
+  double CurMjsH;                           // token 2 of that line
+  double CurMjsD;                           // token 3 of that line
+  int CurMjsC;                              // token 4 of that line
+  std::u16string CurFont;                   // the first "cn$" font name
+  std::array<TIndPoint, 100> IPoints;       // slot k: "hp" with number k, 1..99; slot 0 unused
+  int IPointN;                              // the "hp" lines stored in IPoints
+  bool WidF;                                // an "lw" line was read; only then are widths written
+  std::array<int, 16> LGrpStat;             // slot g: token 1 of "lg" for group g
+  std::array<std::u16string, 16> LGrpName;  // slot g: the name after "lgn" in group g
+  std::array<int, 256> LayStat;             // slot group * 16 + layer: token 1 of "ly"
+  std::array<std::u16string, 256> LayName;  // same slots: the name after "lyn"
 
   // ---- Entities: the reading order, then one array per kind, each count beside it.
   int EntN;
@@ -321,10 +348,8 @@ class TJGdata {
                 double y4);
   void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod);
   void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int cod);
-  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
-  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // ---- Output of stored entities (StoredOutput.cpp)
   void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
@@ -367,10 +392,10 @@ class TJGdata {
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
   void A_Solid3(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
                 double ay3);
-  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
+  void A_Solid4(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                 double ax4, double ay4);
-  void A_Solid4(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                double ay3, double ax4, double ay4);
   void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
                 int acod);
   void A_SolidC(TEntAttr at, double ax, double ay, double ar, double ah, double aka, double asa,
