@@ -1,256 +1,166 @@
 // JSON form of the model: fields by name, entities as records in reading order.
 #include "ModelJson.h"
 
-#include <cstddef>
+#include <span>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "Entities.h"
 #include "JsonWriter.h"
 
 namespace vorn::cli {
 
 namespace {
 
-void Member(JsonWriter& w, std::string_view name, double v) {
-  w.Key(name);
-  w.Number(v);
+// One field of a record type: its name in the JSON text and its member.
+template <class R, class M>
+struct Field {
+  std::string_view name;
+  M R::*member;
+};
+template <class R, class M>
+constexpr Field<R, M> F(std::string_view name, M R::*member) {
+  return {name, member};
 }
 
-void Member(JsonWriter& w, std::string_view name, int v) {
-  w.Key(name);
-  w.Int(v);
+// Each record type once: its fields in declaration order.
+constexpr auto FieldsOf(const TEntAttr*) {
+  return std::tuple{F("IPNo", &TEntAttr::IPNo), F("LGrp", &TEntAttr::LGrp),
+                    F("Lay", &TEntAttr::Lay),   F("Col", &TEntAttr::Col),
+                    F("Ltp", &TEntAttr::Ltp),   F("Wid", &TEntAttr::Wid),
+                    F("Attr", &TEntAttr::Attr)};
+}
+constexpr auto FieldsOf(const TEntLine*) {
+  return std::tuple{F("att", &TEntLine::att), F("CrvNo", &TEntLine::CrvNo), F("x1", &TEntLine::x1),
+                    F("y1", &TEntLine::y1),   F("x2", &TEntLine::x2),       F("y2", &TEntLine::y2)};
+}
+constexpr auto FieldsOf(const TEntCircle*) {
+  return std::tuple{F("att", &TEntCircle::att), F("cx", &TEntCircle::cx), F("cy", &TEntCircle::cy),
+                    F("cr", &TEntCircle::cr)};
+}
+constexpr auto FieldsOf(const TEntArc*) {
+  return std::tuple{F("att", &TEntArc::att), F("cx", &TEntArc::cx), F("cy", &TEntArc::cy),
+                    F("cr", &TEntArc::cr),   F("sa", &TEntArc::sa), F("ea", &TEntArc::ea),
+                    F("he", &TEntArc::he),   F("ka", &TEntArc::ka)};
+}
+constexpr auto FieldsOf(const TEntText*) {
+  return std::tuple{F("att", &TEntText::att), F("no", &TEntText::no), F("cc", &TEntText::cc),
+                    F("cn", &TEntText::cn),   F("mw", &TEntText::mw), F("mh", &TEntText::mh),
+                    F("md", &TEntText::md),   F("x1", &TEntText::x1), F("y1", &TEntText::y1),
+                    F("x2", &TEntText::x2),   F("y2", &TEntText::y2), F("fo", &TEntText::fo),
+                    F("st", &TEntText::st)};
+}
+constexpr auto FieldsOf(const TEntPnt*) {
+  return std::tuple{F("att", &TEntPnt::att), F("px", &TEntPnt::px), F("py", &TEntPnt::py)};
+}
+constexpr auto FieldsOf(const TEntMark*) {
+  return std::tuple{F("att", &TEntMark::att), F("px", &TEntMark::px),   F("py", &TEntMark::py),
+                    F("bai", &TEntMark::bai), F("ang", &TEntMark::ang), F("cod", &TEntMark::cod)};
+}
+constexpr auto FieldsOf(const TEntDim*) {
+  return std::tuple{F("att", &TEntDim::att), F("lin", &TEntDim::lin), F("txt", &TEntDim::txt)};
+}
+constexpr auto FieldsOf(const TEntBlk*) {
+  return std::tuple{F("att", &TEntBlk::att), F("px", &TEntBlk::px), F("py", &TEntBlk::py),
+                    F("nam", &TEntBlk::nam)};
+}
+constexpr auto FieldsOf(const TEntSld2*) {
+  return std::tuple{F("att", &TEntSld2::att), F("Color", &TEntSld2::Color), F("x1", &TEntSld2::x1),
+                    F("y1", &TEntSld2::y1),   F("x2", &TEntSld2::x2),       F("y2", &TEntSld2::y2)};
+}
+constexpr auto FieldsOf(const TEntSld3*) {
+  return std::tuple{F("att", &TEntSld3::att), F("Color", &TEntSld3::Color), F("x1", &TEntSld3::x1),
+                    F("y1", &TEntSld3::y1),   F("x2", &TEntSld3::x2),       F("y2", &TEntSld3::y2),
+                    F("x3", &TEntSld3::x3),   F("y3", &TEntSld3::y3)};
+}
+constexpr auto FieldsOf(const TEntSld4*) {
+  return std::tuple{F("att", &TEntSld4::att), F("Color", &TEntSld4::Color), F("x1", &TEntSld4::x1),
+                    F("y1", &TEntSld4::y1),   F("x2", &TEntSld4::x2),       F("y2", &TEntSld4::y2),
+                    F("x3", &TEntSld4::x3),   F("y3", &TEntSld4::y3),       F("x4", &TEntSld4::x4),
+                    F("y4", &TEntSld4::y4)};
+}
+constexpr auto FieldsOf(const TEntSldC*) {
+  return std::tuple{F("att", &TEntSldC::att), F("Color", &TEntSldC::Color), F("cx", &TEntSldC::cx),
+                    F("cy", &TEntSldC::cy),   F("cr", &TEntSldC::cr),       F("he", &TEntSldC::he),
+                    F("ka", &TEntSldC::ka),   F("sa", &TEntSldC::sa),       F("da", &TEntSldC::da),
+                    F("fl", &TEntSldC::fl)};
+}
+constexpr auto FieldsOf(const TEntSldD*) {
+  return std::tuple{F("att", &TEntSldD::att), F("Color", &TEntSldD::Color), F("cx", &TEntSldD::cx),
+                    F("cy", &TEntSldD::cy),   F("cr", &TEntSldD::cr),       F("he", &TEntSldD::he),
+                    F("ka", &TEntSldD::ka),   F("sa", &TEntSldD::sa),       F("da", &TEntSldD::da),
+                    F("ri", &TEntSldD::ri)};
+}
+constexpr auto FieldsOf(const TMojisyu*) {
+  return std::tuple{F("MjsW", &TMojisyu::MjsW), F("MjsH", &TMojisyu::MjsH),
+                    F("MjsD", &TMojisyu::MjsD), F("MjsC", &TMojisyu::MjsC)};
+}
+constexpr auto FieldsOf(const TIndPoint*) {
+  return std::tuple{F("flg", &TIndPoint::flg), F("x", &TIndPoint::x), F("y", &TIndPoint::y),
+                    F("sta", &TIndPoint::sta)};
 }
 
-void Member(JsonWriter& w, std::string_view name, bool v) {
-  w.Key(name);
-  w.Bool(v);
-}
-
-void Member(JsonWriter& w, std::string_view name, const std::u16string& v) {
-  w.Key(name);
-  w.String(v);
-}
-
-template <class Array>
-void ArrayMember(JsonWriter& w, std::string_view name, const Array& a) {
-  w.Key(name);
-  w.BeginArray();
-  for (const auto& v : a) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::u16string>) {
-      w.String(v);
-    } else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) {
-      w.Int(v);
-    } else {
-      w.Number(v);
-    }
-  }
-  w.EndArray();
-}
-
-void Attr(JsonWriter& w, const TEntAttr& a) {
-  w.Key("att");
-  w.BeginObject();
-  Member(w, "IPNo", a.IPNo);
-  Member(w, "LGrp", a.LGrp);
-  Member(w, "Lay", a.Lay);
-  Member(w, "Col", a.Col);
-  Member(w, "Ltp", a.Ltp);
-  Member(w, "Wid", a.Wid);
-  Member(w, "Attr", a.Attr);
-  w.EndObject();
-}
-
-void LineFields(JsonWriter& w, const TEntLine& e) {
-  Attr(w, e.att);
-  Member(w, "CrvNo", e.CrvNo);
-  Member(w, "x1", e.x1);
-  Member(w, "y1", e.y1);
-  Member(w, "x2", e.x2);
-  Member(w, "y2", e.y2);
-}
-
-void TextFields(JsonWriter& w, const TEntText& e) {
-  Attr(w, e.att);
-  Member(w, "no", e.no);
-  Member(w, "cc", e.cc);
-  Member(w, "cn", e.cn);
-  Member(w, "mw", e.mw);
-  Member(w, "mh", e.mh);
-  Member(w, "md", e.md);
-  Member(w, "x1", e.x1);
-  Member(w, "y1", e.y1);
-  Member(w, "x2", e.x2);
-  Member(w, "y2", e.y2);
-  Member(w, "fo", e.fo);
-  Member(w, "st", e.st);
-}
-
-// A text record as a nested object: its own "no" (the text kind) would otherwise clash with
-// the "no" of the reading-order entry.
-void TextObject(JsonWriter& w, const TEntText& e) {
-  w.Key("txt");
-  w.BeginObject();
-  TextFields(w, e);
-  w.EndObject();
-}
-
-void SldCFields(JsonWriter& w, const TEntSldC& e) {
-  Attr(w, e.att);
-  Member(w, "Color", e.Color);
-  Member(w, "cx", e.cx);
-  Member(w, "cy", e.cy);
-  Member(w, "cr", e.cr);
-  Member(w, "he", e.he);
-  Member(w, "ka", e.ka);
-  Member(w, "sa", e.sa);
-  Member(w, "da", e.da);
-  Member(w, "fl", e.fl);
-}
-
-void SldDFields(JsonWriter& w, const TEntSldD& e) {
-  Attr(w, e.att);
-  Member(w, "Color", e.Color);
-  Member(w, "cx", e.cx);
-  Member(w, "cy", e.cy);
-  Member(w, "cr", e.cr);
-  Member(w, "he", e.he);
-  Member(w, "ka", e.ka);
-  Member(w, "sa", e.sa);
-  Member(w, "da", e.da);
-  Member(w, "ri", e.ri);
-}
-
-// The record an entry names, or nullptr when the entry is out of its array's range.
 template <class T>
-const T* Record(const std::vector<T>& a, int n, int no) {
-  if (no < 0 || no >= n || static_cast<std::size_t>(no) >= a.size()) return nullptr;
-  return &a[static_cast<std::size_t>(no)];
+concept Described = requires(const T* p) {
+  FieldsOf(p);
+};
+
+template <class T>
+void Member(JsonWriter& w, std::string_view name, const T& v);
+
+// The members of a described record, each by its field table.
+template <class R>
+void Fields(JsonWriter& w, const R& r) {
+  std::apply([&](const auto&... f) { (Member(w, f.name, r.*f.member), ...); }, FieldsOf(&r));
+}
+
+// A value: a record as an object, a range as an array, numbers, flags and texts as such.
+template <class T>
+void Value(JsonWriter& w, const T& v) {
+  if constexpr (Described<T>) {
+    w.BeginObject();
+    Fields(w, v);
+    w.EndObject();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    w.Bool(v);
+  } else if constexpr (std::is_same_v<T, int>) {
+    w.Int(v);
+  } else if constexpr (std::is_same_v<T, double>) {
+    w.Number(v);
+  } else if constexpr (std::is_same_v<T, std::u16string>) {
+    w.String(v);
+  } else {
+    w.BeginArray();
+    for (const auto& item : v) Value(w, item);
+    w.EndArray();
+  }
+}
+
+template <class T>
+void Member(JsonWriter& w, std::string_view name, const T& v) {
+  w.Key(name);
+  Value(w, v);
 }
 
 // The fields of the record an entry of the reading order names; nothing for an entry that
-// names no record.
+// names no record. A text is a nested object "txt": its own "no" (the text kind) would
+// otherwise clash with the "no" of the entry.
 void EntityFields(JsonWriter& w, const TJGdata& jg, const TEntNo& e) {
-  switch (e.yn) {
-    case kLine:
-      if (const auto* r = Record(jg.EntLine, jg.EntLineN, e.no)) LineFields(w, *r);
-      break;
-    case kCircle:
-      if (const auto* r = Record(jg.EntCirc, jg.EntCircN, e.no)) {
-        Attr(w, r->att);
-        Member(w, "cx", r->cx);
-        Member(w, "cy", r->cy);
-        Member(w, "cr", r->cr);
-      }
-      break;
-    case kArc:
-      if (const auto* r = Record(jg.EntArc, jg.EntArcN, e.no)) {
-        Attr(w, r->att);
-        Member(w, "cx", r->cx);
-        Member(w, "cy", r->cy);
-        Member(w, "cr", r->cr);
-        Member(w, "sa", r->sa);
-        Member(w, "ea", r->ea);
-        Member(w, "he", r->he);
-        Member(w, "ka", r->ka);
-      }
-      break;
-    case kText:
-      if (const auto* r = Record(jg.EntText, jg.EntTextN, e.no)) TextObject(w, *r);
-      break;
-    case kPoint:
-      if (const auto* r = Record(jg.EntPnt, jg.EntPntN, e.no)) {
-        Attr(w, r->att);
-        Member(w, "px", r->px);
-        Member(w, "py", r->py);
-      }
-      break;
-    case kMark:
-      if (const auto* r = Record(jg.EntMark, jg.EntMarkN, e.no)) {
-        Attr(w, r->att);
-        Member(w, "px", r->px);
-        Member(w, "py", r->py);
-        Member(w, "bai", r->bai);
-        Member(w, "ang", r->ang);
-        Member(w, "cod", r->cod);
-      }
-      break;
-    case kDim:
-      if (const auto* r = Record(jg.EntDim, jg.EntDimN, e.no)) {
-        Attr(w, r->att);
-        w.Key("lin");
-        w.BeginObject();
-        LineFields(w, r->lin);
-        w.EndObject();
-        TextObject(w, r->txt);
-      }
-      break;
-    case kBlock:
-      if (const auto* r = Record(jg.EntBlk, jg.EntBlkN, e.no)) {
-        Attr(w, r->att);
-        Member(w, "px", r->px);
-        Member(w, "py", r->py);
-        Member(w, "nam", r->nam);
-      }
-      break;
-    case kSolid2:
-      if (const auto* r = Record(jg.EntSld2, jg.EntSld2N, e.no)) {
-        Attr(w, r->att);
-        Member(w, "Color", r->Color);
-        Member(w, "x1", r->x1);
-        Member(w, "y1", r->y1);
-        Member(w, "x2", r->x2);
-        Member(w, "y2", r->y2);
-      }
-      break;
-    case kSolid3:
-      if (const auto* r = Record(jg.EntSld3, jg.EntSld3N, e.no)) {
-        Attr(w, r->att);
-        Member(w, "Color", r->Color);
-        Member(w, "x1", r->x1);
-        Member(w, "y1", r->y1);
-        Member(w, "x2", r->x2);
-        Member(w, "y2", r->y2);
-        Member(w, "x3", r->x3);
-        Member(w, "y3", r->y3);
-      }
-      break;
-    case kSolid4:
-      if (const auto* r = Record(jg.EntSld4, jg.EntSld4N, e.no)) {
-        Attr(w, r->att);
-        Member(w, "Color", r->Color);
-        Member(w, "x1", r->x1);
-        Member(w, "y1", r->y1);
-        Member(w, "x2", r->x2);
-        Member(w, "y2", r->y2);
-        Member(w, "x3", r->x3);
-        Member(w, "y3", r->y3);
-        Member(w, "x4", r->x4);
-        Member(w, "y4", r->y4);
-      }
-      break;
-    case kSolidC:
-      if (const auto* r = Record(jg.EntSldC, jg.EntSldCN, e.no)) SldCFields(w, *r);
-      break;
-    case kSolidE:
-      if (const auto* r = Record(jg.EntSldE, jg.EntSldEN, e.no)) SldCFields(w, *r);
-      break;
-    case kSolidO:
-      if (const auto* r = Record(jg.EntSldO, jg.EntSldON, e.no)) SldDFields(w, *r);
-      break;
-    case kSolidG:
-      if (const auto* r = Record(jg.EntSldG, jg.EntSldGN, e.no)) SldDFields(w, *r);
-      break;
-    default:
-      break;
-  }
+  VisitEntry(jg, e, [&](EntKind, const TEntAttr&, const auto& r) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TEntText>) {
+      Member(w, "txt", r);
+    } else {
+      Fields(w, r);
+    }
+  });
 }
 
 void Entities(JsonWriter& w, const TJGdata& jg) {
   w.Key("entities");
   w.BeginArray();
-  for (int i = 0; i < jg.EntN && static_cast<std::size_t>(i) < jg.EntNo.size(); ++i) {
-    const TEntNo& e = jg.EntNo[static_cast<std::size_t>(i)];
+  for (const TEntNo& e : ReadingOrder(jg)) {
     w.LineBreak();
     w.BeginObject();
     Member(w, "yn", e.yn);
@@ -266,11 +176,7 @@ void Entities(JsonWriter& w, const TJGdata& jg) {
 template <class T>
 void Top(JsonWriter& w, std::string_view name, const T& v) {
   w.LineBreak();
-  if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::u16string>) {
-    ArrayMember(w, name, v);
-  } else {
-    Member(w, name, v);
-  }
+  Member(w, name, v);
 }
 
 }  // namespace
@@ -310,24 +216,9 @@ std::string ModelJson(const TJGdata& jg) {
   Top(w, "LGrpScale", jg.LGrpScale);
   Top(w, "ZumenXsize", jg.ZumenXsize);
   Top(w, "ZumenYsize", jg.ZumenYsize);
-  w.LineBreak();
-  w.Key("Mojisyu");
-  w.BeginArray();
-  for (std::size_t k = 1; k <= 10; ++k) {
-    const TMojisyu& m = jg.Mojisyu[k];
-    w.BeginObject();
-    Member(w, "MjsW", m.MjsW);
-    Member(w, "MjsH", m.MjsH);
-    Member(w, "MjsD", m.MjsD);
-    Member(w, "MjsC", m.MjsC);
-    w.EndObject();
-  }
-  w.EndArray();
-  w.LineBreak();
-  w.Key("RGB");
-  w.BeginArray();
-  for (std::size_t k = 1; k < jg.RGB.size(); ++k) w.Int(jg.RGB[k]);
-  w.EndArray();
+  // Slot 0 of the size table and of the colour table is never used.
+  Top(w, "Mojisyu", std::span(jg.Mojisyu).subspan(1));
+  Top(w, "RGB", std::span(jg.RGB).subspan(1));
   Top(w, "Zusun", jg.Zusun);
   Top(w, "AreaX1", jg.AreaX1);
   Top(w, "AreaY1", jg.AreaY1);
@@ -344,18 +235,7 @@ std::string ModelJson(const TJGdata& jg) {
   Top(w, "CurMjsD", jg.CurMjsD);
   Top(w, "CurMjsC", jg.CurMjsC);
   Top(w, "CurFont", jg.CurFont);
-  w.LineBreak();
-  w.Key("IPoints");
-  w.BeginArray();
-  for (const TIndPoint& p : jg.IPoints) {
-    w.BeginObject();
-    Member(w, "flg", p.flg);
-    Member(w, "x", p.x);
-    Member(w, "y", p.y);
-    Member(w, "sta", p.sta);
-    w.EndObject();
-  }
-  w.EndArray();
+  Top(w, "IPoints", jg.IPoints);
   Top(w, "IPointN", jg.IPointN);
   Top(w, "WidF", jg.WidF);
   Top(w, "LGrpStat", jg.LGrpStat);
@@ -367,11 +247,7 @@ std::string ModelJson(const TJGdata& jg) {
   w.LineBreak();
   Entities(w, jg);
   Top(w, "EntLineN", jg.EntLineN);
-  w.LineBreak();
-  w.Key("EntSunLine");
-  w.BeginObject();
-  LineFields(w, jg.EntSunLine);
-  w.EndObject();
+  Top(w, "EntSunLine", jg.EntSunLine);
   const std::pair<std::string_view, int> counts[] = {
       {"EntCircN", jg.EntCircN}, {"EntArcN", jg.EntArcN},   {"EntTextN", jg.EntTextN},
       {"EntPntN", jg.EntPntN},   {"EntMarkN", jg.EntMarkN}, {"EntDimN", jg.EntDimN},

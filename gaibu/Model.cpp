@@ -1,4 +1,5 @@
 // Creation, defaults and the reading-order index of the model.
+#include "Entities.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
 #include "NewRecord.h"
@@ -70,21 +71,7 @@ void TJGdata::DataInit() {
 
 void TJGdata::DataFree() {
   EntNo = {};
-  EntLine = {};
-  EntCirc = {};
-  EntArc = {};
-  EntText = {};
-  EntPnt = {};
-  EntMark = {};
-  EntDim = {};
-  EntBlk = {};
-  EntSld2 = {};
-  EntSld3 = {};
-  EntSld4 = {};
-  EntSldC = {};
-  EntSldE = {};
-  EntSldO = {};
-  EntSldG = {};
+  ForEachArray(*this, [](EntKind, auto& a, int&) { a = {}; });
   t_Mem = {};
   t_PLine = {};
 }

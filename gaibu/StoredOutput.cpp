@@ -4,30 +4,29 @@
 #include <cstddef>
 #include <vector>
 
+#include "Entities.h"
 #include "Gaibu.h"
 
 namespace vorn {
 
 namespace {
 
-// The record at index i of an entity array with count n; null when i names no stored
-// record, so an index entry a client damaged writes nothing instead of reading outside.
-template <class T>
-const T* Record(const std::vector<T>& a, int n, int i) {
-  if (i < 0 || i >= n || static_cast<std::size_t>(i) >= a.size()) return nullptr;
-  return &a[static_cast<std::size_t>(i)];
-}
+// Records are looked up bounds-checked (RecordAt), so an index entry a client damaged writes
+// nothing instead of reading outside an array.
 
 // The entry at position pos of the reading order, or null outside it.
 const TEntNo* Entry(const TJGdata& jg, int pos) {
-  return Record(jg.EntNo, jg.EntN, pos);
+  const auto order = ReadingOrder(jg);
+  return pos >= 0 && static_cast<std::size_t>(pos) < order.size()
+             ? &order[static_cast<std::size_t>(pos)]
+             : nullptr;
 }
 
 // The line the entry at position pos names, or null when it names no stored line.
 const TEntLine* LineAt(const TJGdata& jg, int pos) {
   const TEntNo* e = Entry(jg, pos);
   if (e == nullptr || e->yn != kLine) return nullptr;
-  return Record(jg.EntLine, jg.EntLineN, e->no);
+  return RecordAt<kLine>(jg, e->no);
 }
 
 // -1 keeps the stored value; any other value, negative ones included, is forced.
@@ -122,7 +121,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
       S_EntWrite(*e, a1, a2, a3, a4, a5, a6, a7, a8);
       continue;
     }
-    const TEntLine* line = Record(EntLine, EntLineN, e->no);
+    const TEntLine* line = RecordAt<kLine>(*this, e->no);
     if (line == nullptr) continue;
     if (line->CrvNo > 0) {
       held.push_back({line->CrvNo, i});
@@ -210,7 +209,7 @@ void TJGdata::S_EntWrite(TEntNo e, int a1, int a2, int a3, int a4, int a5, int a
 }
 
 void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntLine* r = Record(EntLine, EntLineN, i);
+  const TEntLine* r = RecordAt<kLine>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WritePen(*this, r->att, a3, a4, a5);
@@ -219,7 +218,7 @@ void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
 }
 
 void TJGdata::S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, int a5) {
-  const TEntLine* r = Record(EntLine, EntLineN, i);
+  const TEntLine* r = RecordAt<kLine>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WritePen(*this, r->att, a3, a4, a5);
@@ -237,7 +236,7 @@ void TJGdata::S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, i
 }
 
 void TJGdata::S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntCircle* r = Record(EntCirc, EntCircN, i);
+  const TEntCircle* r = RecordAt<kCircle>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WritePen(*this, r->att, a3, a4, a5);
@@ -246,7 +245,7 @@ void TJGdata::S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5) {
 }
 
 void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntArc* r = Record(EntArc, EntArcN, i);
+  const TEntArc* r = RecordAt<kArc>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WritePen(*this, r->att, a3, a4, a5);
@@ -255,7 +254,7 @@ void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
 }
 
 void TJGdata::S_EntText(int i, int a1, int a2, int a6, int a7) {
-  const TEntText* r = Record(EntText, EntTextN, i);
+  const TEntText* r = RecordAt<kText>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteTextSettings(*this, *r, a6, a7);
@@ -264,7 +263,7 @@ void TJGdata::S_EntText(int i, int a1, int a2, int a6, int a7) {
 }
 
 void TJGdata::S_EntPnt(int i, int a1, int a2, int a3, int a5) {
-  const TEntPnt* r = Record(EntPnt, EntPntN, i);
+  const TEntPnt* r = RecordAt<kPoint>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   S_PCol(Pick(a3, r->att.Col), 0);
@@ -274,7 +273,7 @@ void TJGdata::S_EntPnt(int i, int a1, int a2, int a3, int a5) {
 }
 
 void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
-  const TEntMark* r = Record(EntMark, EntMarkN, i);
+  const TEntMark* r = RecordAt<kMark>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   S_PCol(Pick(a3, r->att.Col), 0);
@@ -286,7 +285,7 @@ void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
 // Group, layer and Attr come from the dimension's own record, pen settings from its line,
 // text settings from its text.
 void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
-  const TEntDim* r = Record(EntDim, EntDimN, i);
+  const TEntDim* r = RecordAt<kDim>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WritePen(*this, r->lin.att, a3, a4, a5);
@@ -297,7 +296,7 @@ void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, in
 }
 
 void TJGdata::S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5) {
-  const TEntSld2* r = Record(EntSld2, EntSld2N, i);
+  const TEntSld2* r = RecordAt<kSolid2>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -307,7 +306,7 @@ void TJGdata::S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5) {
 }
 
 void TJGdata::S_EntSld3(int i, int a1, int a2, int a3, int a8) {
-  const TEntSld3* r = Record(EntSld3, EntSld3N, i);
+  const TEntSld3* r = RecordAt<kSolid3>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -316,7 +315,7 @@ void TJGdata::S_EntSld3(int i, int a1, int a2, int a3, int a8) {
 }
 
 void TJGdata::S_EntSld4(int i, int a1, int a2, int a3, int a8) {
-  const TEntSld4* r = Record(EntSld4, EntSld4N, i);
+  const TEntSld4* r = RecordAt<kSolid4>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -325,7 +324,7 @@ void TJGdata::S_EntSld4(int i, int a1, int a2, int a3, int a8) {
 }
 
 void TJGdata::S_EntSldC(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldC* r = Record(EntSldC, EntSldCN, i);
+  const TEntSldC* r = RecordAt<kSolidC>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -334,7 +333,7 @@ void TJGdata::S_EntSldC(int i, int a1, int a2, int a3, int a8) {
 }
 
 void TJGdata::S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5) {
-  const TEntSldC* r = Record(EntSldE, EntSldEN, i);
+  const TEntSldC* r = RecordAt<kSolidE>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -344,7 +343,7 @@ void TJGdata::S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5) {
 }
 
 void TJGdata::S_EntSldO(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldD* r = Record(EntSldO, EntSldON, i);
+  const TEntSldD* r = RecordAt<kSolidO>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);
@@ -353,7 +352,7 @@ void TJGdata::S_EntSldO(int i, int a1, int a2, int a3, int a8) {
 }
 
 void TJGdata::S_EntSldG(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldD* r = Record(EntSldG, EntSldGN, i);
+  const TEntSldD* r = RecordAt<kSolidG>(*this, i);
   if (r == nullptr) return;
   WriteLayer(*this, r->att, a1, a2);
   WriteSolidColour(*this, r->att, r->Color, a3, a8);

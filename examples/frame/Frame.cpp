@@ -6,11 +6,11 @@
 // when the tool ends: the selection unchanged, then the frame. On any failure the file is
 // left as it was, which the host takes as a cancel.
 #include <algorithm>
-#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "Entities.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
 
@@ -36,73 +36,43 @@ struct Extent {
     Add(cx - r, cy - r);
     Add(cx + r, cy + r);
   }
+
+  // One overload per record type. Arcs and circular solids count as their full circle,
+  // texts by their start point (x2, y2 of a text is its direction, not a point).
+  void Add(const vorn::TEntLine& r) {
+    Add(r.x1, r.y1);
+    Add(r.x2, r.y2);
+  }
+  void Add(const vorn::TEntCircle& r) { AddCircle(r.cx, r.cy, r.cr); }
+  void Add(const vorn::TEntArc& r) { AddCircle(r.cx, r.cy, r.cr); }
+  void Add(const vorn::TEntText& r) { Add(r.x1, r.y1); }
+  void Add(const vorn::TEntPnt& r) { Add(r.px, r.py); }
+  void Add(const vorn::TEntMark& r) { Add(r.px, r.py); }
+  void Add(const vorn::TEntDim& r) { Add(r.lin); }
+  void Add(const vorn::TEntBlk& r) { Add(r.px, r.py); }
+  void Add(const vorn::TEntSld2& r) {
+    Add(r.x1, r.y1);
+    Add(r.x2, r.y2);
+  }
+  void Add(const vorn::TEntSld3& r) {
+    Add(r.x1, r.y1);
+    Add(r.x2, r.y2);
+    Add(r.x3, r.y3);
+  }
+  void Add(const vorn::TEntSld4& r) {
+    Add(r.x1, r.y1);
+    Add(r.x2, r.y2);
+    Add(r.x3, r.y3);
+    Add(r.x4, r.y4);
+  }
+  void Add(const vorn::TEntSldC& r) { AddCircle(r.cx, r.cy, r.cr); }
+  void Add(const vorn::TEntSldD& r) { AddCircle(r.cx, r.cy, r.cr); }
 };
 
-// Every stored entity, in the order read: EntNo names its kind and its index in the array of
-// that kind. Arcs count as their full circle, texts by their start point.
+// Every stored entity, in the order read: the walk hands each one over typed by its kind.
 Extent SelectionExtent(const vorn::TJGdata& jg) {
   Extent e;
-  for (int i = 0; i < jg.EntN; ++i) {
-    const vorn::TEntNo& entry = jg.EntNo[static_cast<std::size_t>(i)];
-    const auto k = static_cast<std::size_t>(entry.no);
-    switch (entry.yn) {
-      case vorn::kLine:
-        e.Add(jg.EntLine[k].x1, jg.EntLine[k].y1);
-        e.Add(jg.EntLine[k].x2, jg.EntLine[k].y2);
-        break;
-      case vorn::kCircle:
-        e.AddCircle(jg.EntCirc[k].cx, jg.EntCirc[k].cy, jg.EntCirc[k].cr);
-        break;
-      case vorn::kArc:
-        e.AddCircle(jg.EntArc[k].cx, jg.EntArc[k].cy, jg.EntArc[k].cr);
-        break;
-      case vorn::kText:
-        e.Add(jg.EntText[k].x1, jg.EntText[k].y1);
-        break;
-      case vorn::kPoint:
-        e.Add(jg.EntPnt[k].px, jg.EntPnt[k].py);
-        break;
-      case vorn::kMark:
-        e.Add(jg.EntMark[k].px, jg.EntMark[k].py);
-        break;
-      case vorn::kDim:
-        e.Add(jg.EntDim[k].lin.x1, jg.EntDim[k].lin.y1);
-        e.Add(jg.EntDim[k].lin.x2, jg.EntDim[k].lin.y2);
-        break;
-      case vorn::kBlock:
-        e.Add(jg.EntBlk[k].px, jg.EntBlk[k].py);
-        break;
-      case vorn::kSolid2:
-        e.Add(jg.EntSld2[k].x1, jg.EntSld2[k].y1);
-        e.Add(jg.EntSld2[k].x2, jg.EntSld2[k].y2);
-        break;
-      case vorn::kSolid3:
-        e.Add(jg.EntSld3[k].x1, jg.EntSld3[k].y1);
-        e.Add(jg.EntSld3[k].x2, jg.EntSld3[k].y2);
-        e.Add(jg.EntSld3[k].x3, jg.EntSld3[k].y3);
-        break;
-      case vorn::kSolid4:
-        e.Add(jg.EntSld4[k].x1, jg.EntSld4[k].y1);
-        e.Add(jg.EntSld4[k].x2, jg.EntSld4[k].y2);
-        e.Add(jg.EntSld4[k].x3, jg.EntSld4[k].y3);
-        e.Add(jg.EntSld4[k].x4, jg.EntSld4[k].y4);
-        break;
-      case vorn::kSolidC:
-        e.AddCircle(jg.EntSldC[k].cx, jg.EntSldC[k].cy, jg.EntSldC[k].cr);
-        break;
-      case vorn::kSolidE:
-        e.AddCircle(jg.EntSldE[k].cx, jg.EntSldE[k].cy, jg.EntSldE[k].cr);
-        break;
-      case vorn::kSolidO:
-        e.AddCircle(jg.EntSldO[k].cx, jg.EntSldO[k].cy, jg.EntSldO[k].cr);
-        break;
-      case vorn::kSolidG:
-        e.AddCircle(jg.EntSldG[k].cx, jg.EntSldG[k].cy, jg.EntSldG[k].cr);
-        break;
-      default:
-        break;
-    }
-  }
+  vorn::ForEachEntity(jg, [&](vorn::EntKind, const vorn::TEntAttr&, const auto& r) { e.Add(r); });
   return e;
 }
 

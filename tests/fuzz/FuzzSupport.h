@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Entities.h"
 #include "Gaibu.h"
 
 namespace vorn::fuzz {
@@ -45,36 +46,15 @@ inline std::u16string Utf16Of(const std::uint8_t* data, std::size_t size) {
 inline void RequireConsistentModel(const TJGdata& jg) {
   const auto fits = [](int n, std::size_t size) { return n >= 0 && std::size_t(n) <= size; };
   Require(fits(jg.EntN, jg.EntNo.size()), "EntN within EntNo");
-  const int counts[] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                        jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                        jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                        jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-  const std::size_t sizes[] = {0,
-                               jg.EntLine.size(),
-                               jg.EntCirc.size(),
-                               jg.EntArc.size(),
-                               jg.EntText.size(),
-                               jg.EntPnt.size(),
-                               jg.EntMark.size(),
-                               jg.EntDim.size(),
-                               jg.EntBlk.size(),
-                               jg.EntSld2.size(),
-                               jg.EntSld3.size(),
-                               jg.EntSld4.size(),
-                               jg.EntSldC.size(),
-                               jg.EntSldE.size(),
-                               jg.EntSldO.size(),
-                               jg.EntSldG.size()};
   int total = 0;
-  for (int kind = 1; kind <= 15; ++kind) {
-    Require(fits(counts[kind], sizes[kind]), "entity count within its array");
-    total += counts[kind];
-  }
+  ForEachArray(jg, [&](EntKind, const auto& array, int n) {
+    Require(fits(n, array.size()), "entity count within its array");
+    total += n;
+  });
   Require(total == jg.EntN, "one reading-order entry per stored entity");
-  for (int i = 0; i < jg.EntN; ++i) {
-    const TEntNo e = jg.EntNo[std::size_t(i)];
-    Require(e.yn >= 1 && e.yn <= 15, "reading-order kind");
-    Require(e.no >= 0 && e.no < counts[e.yn], "reading-order entry names a stored record");
+  for (const TEntNo e : ReadingOrder(jg)) {
+    Require(VisitEntry(jg, e, [](EntKind, const TEntAttr&, const auto&) {}),
+            "reading-order entry names a stored record");
   }
 }
 
