@@ -2,6 +2,7 @@
 // pass built on it.
 #include "Conversion.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -123,6 +124,19 @@ void ConvertSelected(TJGdata& jg, const std::vector<bool>& selected) {
     if (k < selected.size() && selected[k]) t.st = ConvertText(t.st);
     ++k;
   }
+}
+
+std::u16string_view OkRefusal(std::size_t listed, const std::vector<bool>& selected) {
+  if (listed == 0) return kNoTexts;
+  const auto flags =
+      selected.begin() + static_cast<std::ptrdiff_t>(std::min(listed, selected.size()));
+  if (std::find(selected.begin(), flags, true) == flags) return kNothingSelected;
+  return {};
+}
+
+WriteBackReport ConvertAndWrite(TJGdata& jg, const std::vector<bool>& selected, bool pollEscape) {
+  ConvertSelected(jg, selected);
+  return WriteEntities(jg, {.pollEscape = pollEscape});
 }
 
 }  // namespace vorn

@@ -1,12 +1,15 @@
 // The tool's job: list the 2.5D texts of a model, preview their conversion from metres to
-// millimetres, and convert the selected ones in place. No window is needed.
+// millimetres, convert the selected ones in place and write the model back. No window is
+// needed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Gaibu.h"
+#include "WriteBack.h"
 
 namespace vorn {
 
@@ -28,5 +31,19 @@ std::vector<std::u16string> PreviewTexts(const std::vector<std::u16string>& item
 // Converts, in the model, the content of every 2.5D text whose listed item is selected.
 // selected[k] belongs to the k-th listed item; missing flags count as not selected.
 void ConvertSelected(TJGdata& jg, const std::vector<bool>& selected);
+
+// The two refusals of OK: no 2.5D text is listed, or none of the listed ones is selected.
+inline constexpr std::u16string_view kNoTexts = u"2.5D文字がありません。";
+inline constexpr std::u16string_view kNothingSelected = u"2.5D文字を選択していません。";
+
+// The refusal of OK for `listed` listed items with these selection flags, or an empty text
+// when the run may go ahead.
+std::u16string_view OkRefusal(std::size_t listed, const std::vector<bool>& selected);
+
+// The run after OK, up to the save: converts the selected 2.5D texts as ConvertSelected does,
+// then writes "hd" and every stored entity into the output buffer, the writer reset first.
+// The caller saves the buffer (SaveTempFile) or takes its bytes (OutputBytes).
+WriteBackReport ConvertAndWrite(TJGdata& jg, const std::vector<bool>& selected,
+                                bool pollEscape = true);
 
 }  // namespace vorn

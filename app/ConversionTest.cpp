@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,43 @@ TEST(Conversion, ModelWithoutNonBlank25DTextListsNothing) {
   ConvertSelected(jg, {true, true});
   EXPECT_EQ(jg.EntText[0].st, u"1.2V");
   EXPECT_EQ(jg.EntText[1].st, u"   ");
+}
+
+TEST(Conversion, OkIsRefusedWithoutTextsOrWithoutSelection) {
+  struct Case {
+    std::size_t listed;
+    std::vector<bool> selected;
+    std::u16string_view refusal;
+  };
+  const Case cases[] = {
+      {0, {}, kNoTexts},
+      {0, {true}, kNoTexts},
+      {2, {}, kNothingSelected},
+      {2, {false, false}, kNothingSelected},
+      {2, {false, false, true}, kNothingSelected},  // a flag past the listed items counts not
+      {2, {false, true}, u""},
+      {1, {true}, u""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OkRefusal(c.listed, c.selected), c.refusal) << c.listed << " " << c.selected.size();
+}
+
+// The run after OK converts the selected texts, then writes "hd" and every entity with the
+// writer reset: the reader leaves lg2 and ly3 in the writer's memory without a force flag,
+// so only a reset writes them again.
+TEST(Conversion, ConvertAndWriteConvertsThenWritesEverything) {
+  TJGdata jg;
+  jg.ReadText(u"lg2\nly3\n0 0 1 0\nc2 0 0 1 0 \"1.5,2V\nc2 0 0 1 0 \"7D\n");
+  const WriteBackReport report = ConvertAndWrite(jg, {false, true}, false);
+  EXPECT_EQ(jg.EntText[0].st, u"1.5,2V");
+  EXPECT_EQ(jg.EntText[1].st, u"7000,0D");
+  EXPECT_EQ(report.blocksLeftOut, 0);
+  const std::vector<std::u16string> lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], u"hd");
+  EXPECT_EQ(lines[1], u"lg2");
+  EXPECT_EQ(lines[2], u"ly3");
+  EXPECT_TRUE(lines.back().ends_with(u"\"7000,0D"));
 }
 
 }  // namespace

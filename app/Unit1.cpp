@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -16,8 +15,6 @@ namespace {
 constexpr std::u16string_view kExchangeFile = u"JWC_TEMP.TXT";
 constexpr int kDefaultEdge = 50;
 
-constexpr std::u16string_view kNoTexts = u"2.5D文字がありません。";
-constexpr std::u16string_view kNoneSelected = u"2.5D文字を選択していません。";
 constexpr std::u16string_view kBlocksDropped =
     u"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
     u"変換を実行しますか？";
@@ -128,13 +125,10 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Button1Click() {
-  if (w_.ListBox1.Count() == 0) {
-    w_.Messages.Inform(std::u16string(kNoTexts));
-    return;
-  }
-  const std::vector<bool> selected = Selection();
-  if (std::find(selected.begin(), selected.end(), true) == selected.end()) {
-    w_.Messages.Inform(std::u16string(kNoneSelected));
+  const std::u16string_view refusal =
+      OkRefusal(static_cast<std::size_t>(w_.ListBox1.Count()), Selection());
+  if (!refusal.empty()) {
+    w_.Messages.Inform(std::u16string(refusal));
     return;
   }
   // Block references cannot be written back; the run would drop them.
@@ -187,9 +181,7 @@ void TForm1::SaveDatFile() {
 void TForm1::RunGaibuProc() {
   w_.LabelM.SetText(std::u16string(kProcessing));
   w_.LabelM.RepaintNow();
-  ConvertSelected(*JG, Selection());
-  JG->SendMem(u"hd");
-  JG->S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  ConvertAndWrite(*JG, Selection());
   w_.LabelM.SetText(std::u16string(kWritingFile));
   w_.LabelM.RepaintNow();
   JG->SaveTempFile(ExePath + std::u16string(kExchangeFile));

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Conversion.h"
@@ -13,10 +14,6 @@
 namespace vorn::cli {
 
 namespace {
-
-// The window's two refusals of OK, in its words.
-constexpr const char* kNoTexts = "2.5D文字がありません。\n";
-constexpr const char* kNothingSelected = "2.5D文字を選択していません。\n";
 
 void PrintItems(std::ostream& out, const std::vector<std::u16string>& items) {
   for (std::size_t k = 0; k < items.size(); ++k)
@@ -64,24 +61,21 @@ bool WriteToFile(const std::string& file, const std::string& bytes) {
 }
 
 int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
+  std::vector<bool> flags;
   if (req.selection != Selection::None) {
     const std::vector<std::u16string> items = ListTexts(jg);
-    if (items.empty()) {
-      err << kNoTexts;
+    // No selection given counts as nothing selected, where the window would refuse OK.
+    if (items.empty() || req.selection == Selection::Unset) {
+      err << platform::ToUtf8(OkRefusal(items.size(), {})) << '\n';
       return kExitRefused;
     }
-    if (req.selection == Selection::Unset) {
-      err << kNothingSelected;
-      return kExitRefused;
-    }
-    const auto flags = SelectedFlags(req, items.size(), err);
-    if (!flags) return kExitError;
-    ConvertSelected(jg, *flags);
+    auto selected = SelectedFlags(req, items.size(), err);
+    if (!selected) return kExitError;
+    flags = std::move(*selected);
   }
-  // The writer starts from its reset attribute memory, as in the window after reading.
-  jg.S_Init();
-  jg.SendMem(u"hd");
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  // A console run has no window to cancel from: the key state of the Escape key, which is
+  // global on Windows, must not empty the output of a command that reports success.
+  const WriteBackReport report = ConvertAndWrite(jg, flags, false);
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
@@ -90,18 +84,15 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
     err << "vorn-cli: " << target << ": cannot be written\n";
     return kExitError;
   }
-  if (jg.EntBlkN > 0)
-    err << "vorn-cli: warning: " << jg.EntBlkN << " block reference"
-        << (jg.EntBlkN == 1 ? " is" : "s are") << " left out of the output\n";
+  if (report.blocksLeftOut > 0)
+    err << "vorn-cli: warning: " << report.blocksLeftOut << " block reference"
+        << (report.blocksLeftOut == 1 ? " is" : "s are") << " left out of the output\n";
   return kExitOk;
 }
 
 }  // namespace
 
 int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
-  // A console run has no window to cancel from: the key state of the Escape key, which is
-  // global on Windows, must not empty the output of a command that reports success.
-  jg.EscPoll = [] { return false; };
   if (!LoadModel(req.file, jg, err)) return kExitError;
 
   switch (req.command) {

@@ -9,6 +9,7 @@ set(VORN_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/myfunc/MyFunc.h
     ${PROJECT_SOURCE_DIR}/gaibu/Gaibu.h
     ${PROJECT_SOURCE_DIR}/gaibu/Entities.h
+    ${PROJECT_SOURCE_DIR}/gaibu/WriteBack.h
     ${PROJECT_SOURCE_DIR}/app/Conversion.h)
 set(VORN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorn)
 

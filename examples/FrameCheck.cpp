@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Gaibu.h"
+#include "WriteBack.h"
 
 namespace {
 
@@ -28,10 +29,9 @@ std::array<int, 7> Fields(const vorn::TEntAttr& a) {
   return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
 }
 
-// What the model writes back for its entities, right after S_Init.
+// What the model writes back for its entities.
 std::vector<std::u16string> Written(vorn::TJGdata& jg) {
-  jg.S_Init();
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  vorn::WriteEntities(jg, {.pollEscape = false});
   return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
 }
 

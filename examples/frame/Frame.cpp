@@ -13,6 +13,7 @@
 #include "Entities.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
+#include "WriteBack.h"
 
 namespace {
 
@@ -137,11 +138,12 @@ int main(int argc, char* argv[]) {
   }
   AppendFrame(jg, extent);
 
-  jg.SendMem(u"hd");
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  if (!jg.SaveTempFile(file)) {
+  const vorn::WriteBackReport report = vorn::WriteBack(jg, file);
+  if (!report.saved) {
     std::cerr << "frame: cannot write " << argv[1] << '\n';
     return 1;
   }
+  if (report.blocksLeftOut > 0)
+    std::cerr << "frame: " << report.blocksLeftOut << " block references were left out\n";
   return 0;
 }

@@ -79,12 +79,8 @@ DWORD RunCli(const std::wstring& cli, const fs::path& input, const fs::path& tar
 // SaveTempFile of the tool's run after OK on the input.
 bool Save(const fs::path& input, const fs::path& target, std::string& bytes) {
   vorn::TJGdata jg;
-  jg.EscPoll = [] { return false; };
   Check(jg.OpenTempFile(input.u16string()), "the input reads");
-  jg.S_Init();
-  vorn::ConvertSelected(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true));
-  jg.SendMem(u"hd");
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
   bytes = jg.OutputBytes();
   return jg.SaveTempFile(target.u16string());
 }

@@ -14,11 +14,7 @@ int main(int argc, char** argv) {
   const auto target = vorn::platform::FromUtf8(argv[2]);
   if (!input || !target) return 2;
   vorn::TJGdata jg;
-  jg.EscPoll = [] { return false; };
   if (!jg.OpenTempFile(*input)) return 2;
-  jg.S_Init();
-  vorn::ConvertSelected(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true));
-  jg.SendMem(u"hd");
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
   return jg.SaveTempFile(*target) ? 0 : 1;
 }

@@ -19,22 +19,20 @@
 #include "FuzzSupport.h"
 #include "Gaibu.h"
 #include "Platform.h"
+#include "WriteBack.h"
 
 namespace {
 
 using vorn::fuzz::Require;
 
-void WriteBack(vorn::TJGdata& jg) {
-  jg.SendMem(u"hd");
-  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+// The run after OK with every 2.5D text selected, Escape never asked.
+void ConvertAll(vorn::TJGdata& jg) {
+  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
 }
 
-// Read as the window reads: the writer is reset between reading and writing.
-bool Read(vorn::TJGdata& jg, std::string_view bytes) {
-  jg.EscPoll = [] { return false; };
-  if (!jg.ReadBytes(bytes)) return false;
-  jg.S_Init();
-  return true;
+// "hd" and every stored entity, unconverted.
+void WriteUnconverted(vorn::TJGdata& jg) {
+  vorn::WriteEntities(jg, {.pollEscape = false});
 }
 
 // Every line ends in CR LF, nothing else below U+0020 stands in a line (a NUL would end the
@@ -56,9 +54,9 @@ void RequireWellFormed(std::string_view out, bool utf8) {
 
 std::string Rewrite(std::string_view bytes) {
   vorn::TJGdata jg;
-  Require(Read(jg, bytes), "a written file reads again");
+  Require(jg.ReadBytes(bytes), "a written file reads again");
   vorn::fuzz::RequireConsistentModel(jg);
-  WriteBack(jg);
+  WriteUnconverted(jg);
   return jg.OutputBytes();
 }
 
@@ -73,8 +71,8 @@ void SaveSmoke() {
         std::string_view("\xEF\xBB\xBF"
                          "c2 0 0 1 0 \"\xE6\xBC\xA2 2.5G\r\n")}) {
     vorn::TJGdata jg;
-    Require(Read(jg, input), "the smoke input reads");
-    WriteBack(jg);
+    Require(jg.ReadBytes(input), "the smoke input reads");
+    WriteUnconverted(jg);
     const std::u16string target = (folder / "JWC_TEMP.TXT").u16string();
     Require(jg.SaveTempFile(target), "SaveTempFile writes into a folder it may write");
     Require(vorn::platform::ReadFileBytes(target) == jg.OutputBytes(),
@@ -100,14 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace vorn;
   const std::string input = fuzz::WithChosenMark(data, size);
   TJGdata jg;
-  if (!Read(jg, input)) return 0;
-  ConvertSelected(jg, std::vector<bool>(ListTexts(jg).size(), true));
-  WriteBack(jg);
+  if (!jg.ReadBytes(input)) return 0;
+  ConvertAll(jg);
   const std::string out = jg.OutputBytes();
   RequireWellFormed(out, input.starts_with(fuzz::kUtf8Mark));
 
   TJGdata again;
-  Require(Read(again, out), "the rewritten file reads again");
+  Require(again.ReadBytes(out), "the rewritten file reads again");
   Require(again.MojiCode == jg.MojiCode, "the encoding survives");
   fuzz::RequireConsistentModel(again);
   // Each stored entity but a block reference gives at most one entity of the rewritten file.

@@ -1,0 +1,58 @@
+// The write-back of a tool: "hd", every stored entity, the save, and what was left out.
+#include "WriteBack.h"
+
+#include <functional>
+#include <utility>
+
+#include "Entities.h"
+
+namespace vorn {
+
+namespace {
+
+// Stands in for the model's Escape poll during one walk, recording whether it fired, and
+// puts the poll back however the walk ends.
+class PollGuard {
+ public:
+  PollGuard(TJGdata& jg, bool poll, bool& escaped) : jg_(jg), saved_(std::move(jg.EscPoll)) {
+    jg_.EscPoll = [this, poll, &escaped] {
+      const bool held = poll && saved_ && saved_();
+      escaped = escaped || held;
+      return held;
+    };
+  }
+  ~PollGuard() { jg_.EscPoll = std::move(saved_); }
+  PollGuard(const PollGuard&) = delete;
+  PollGuard& operator=(const PollGuard&) = delete;
+
+ private:
+  TJGdata& jg_;
+  std::function<bool()> saved_;
+};
+
+}  // namespace
+
+WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
+  WriteBackReport report;
+  for (const TEntNo e : ReadingOrder(jg)) {
+    if (e.yn == kBlock && RecordAt<kBlock>(jg, e.no) != nullptr) ++report.blocksLeftOut;
+  }
+  if (options.resetWriter) jg.S_Init();
+  const PollGuard guard(jg, options.pollEscape, report.escaped);
+  jg.SendMem(u"hd");
+  if (options.keepPolylines) {
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  } else {
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  }
+  return report;
+}
+
+WriteBackReport WriteBack(TJGdata& jg, const std::u16string& file,
+                          const WriteBackOptions& options) {
+  WriteBackReport report = WriteEntities(jg, options);
+  report.saved = jg.SaveTempFile(file);
+  return report;
+}
+
+}  // namespace vorn

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Gaibu.h"
+#include "Platform.h"
+#include "WriteBack.h"
+
+namespace vorn {
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+// Two block references, a polyline of two lines around a circle, and a free line.
+constexpr std::u16string_view kInput =
+    u"lg1\nly2\nlc3\nBL 7 8 Door\npl\n0 0 1 0\n#\nci 0 0 5\npl\n1 0 1 1\n#\nBL 1 1 Window\n"
+    u"5 5 6 6\n";
+
+Lines Buffer(const TJGdata& jg) {
+  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
+}
+
+// What the write-back stands for: "hd" and a walk with nothing forced, the writer reset.
+Lines ByHand(bool keepPolylines) {
+  TJGdata jg;
+  jg.ReadText(kInput);
+  jg.S_Init();
+  jg.SendMem(u"hd");
+  if (keepPolylines) {
+    jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  } else {
+    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  }
+  return Buffer(jg);
+}
+
+TEST(WriteBack, WritesWhatTheWalkWritesAndCountsTheBlocksLeftOut) {
+  for (const bool keep : {false, true}) {
+    TJGdata jg;
+    jg.ReadText(kInput);  // no S_Init: the write-back resets the writer itself
+    const WriteBackReport report = WriteEntities(jg, {.keepPolylines = keep});
+    EXPECT_EQ(Buffer(jg), ByHand(keep)) << keep;
+    EXPECT_EQ(report.blocksLeftOut, 2);
+    EXPECT_FALSE(report.escaped);
+    EXPECT_FALSE(report.saved);
+  }
+  // The polylines kept: the two lines of the file's two curves come after the circle.
+  EXPECT_NE(ByHand(true), ByHand(false));
+}
+
+// An entry that names no stored block is no block left out.
+TEST(WriteBack, CountsOnlyBlocksThatExist) {
+  TJGdata jg;
+  jg.ReadText(kInput);
+  jg.EntNo[0].no = 5;
+  EXPECT_EQ(WriteEntities(jg).blocksLeftOut, 1);
+}
+
+// Without the reset the writer remembers what it wrote: a second write-back leaves out the
+// setting lines that did not change.
+TEST(WriteBack, ResetWriterDecidesWhetherSettingsAreWrittenAgain) {
+  TJGdata jg;
+  jg.ReadText(u"lg1\nly2\nlc3\n0 0 1 0\n");
+  WriteEntities(jg);
+  const Lines first = Buffer(jg);
+  ASSERT_EQ(first, (Lines{u"hd", u"lg1", u"ly2", u"lc3", u"lt1", u"0 0 1 0"}));
+
+  jg.t_MemN = 0;
+  WriteEntities(jg, {.resetWriter = false});
+  EXPECT_EQ(Buffer(jg), (Lines{u"hd", u"0 0 1 0"}));
+  jg.t_MemN = 0;
+  WriteEntities(jg);
+  EXPECT_EQ(Buffer(jg), first);
+}
+
+TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
+  int polls = 0;
+  const auto held = [&polls] {
+    ++polls;
+    return true;
+  };
+  TJGdata jg;
+  jg.ReadText(kInput);
+  jg.EscPoll = held;
+  const WriteBackReport ignored = WriteEntities(jg, {.pollEscape = false});
+  EXPECT_EQ(polls, 0);
+  EXPECT_FALSE(ignored.escaped);
+  EXPECT_EQ(Buffer(jg), ByHand(false));
+
+  jg.t_MemN = 0;
+  const WriteBackReport stopped = WriteEntities(jg);
+  EXPECT_EQ(polls, 1);
+  EXPECT_TRUE(stopped.escaped);
+  EXPECT_EQ(Buffer(jg), (Lines{u"lg1", u"ly2"}));  // "hd" went with the rest
+
+  ASSERT_TRUE(jg.EscPoll);  // the model's own poll is back in place
+  EXPECT_TRUE(jg.EscPoll());
+  EXPECT_EQ(polls, 2);
+}
+
+TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "vorn-writeback-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  TJGdata jg;
+  jg.ReadText(kInput);
+  const std::u16string target = (dir / "JWC_TEMP.TXT").u16string();
+  EXPECT_TRUE(WriteBack(jg, target).saved);
+  EXPECT_EQ(platform::ReadFileBytes(target), jg.OutputBytes());
+  EXPECT_EQ(jg.OutputBytes().substr(0, 4), "hd\r\n");
+
+  TJGdata other;
+  other.ReadText(kInput);
+  EXPECT_FALSE(WriteBack(other, (dir / "missing" / "JWC_TEMP.TXT").u16string()).saved);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vorn
