@@ -1,46 +1,24 @@
 // Appending entities to the model in memory: the A_ setters fill the pending attributes,
 // the entity operations store a record stamped with them and enter it in the reading order,
 // so the output walks write it after everything stored before it.
-#include <cmath>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "DimLength.h"
 #include "Gaibu.h"
-#include "MyFunc.h"
 #include "NewRecord.h"
+#include "Rules.h"
 
 namespace vorn {
 
 namespace {
 
-constexpr double kEps = 1e-10;
-
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-// A text vector (x, y) counts as zero when both components are at most the tolerance.
-bool ZeroVector(double x, double y) {
-  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
-}
-
 // Overwrites the attributes of the record an operation just appended, if it appended one.
 template <class T>
 void Restamp(std::vector<T>& a, int n, int before, const TEntAttr& at) {
   if (n > before) a[static_cast<std::size_t>(n) - 1].att = at;
-}
-
-// Circular solids need a radius and a ratio.
-bool CircularSolidShape(double ar, double ah) {
-  return ar > kEps && std::fabs(ah) > kEps;
-}
-
-// Ring solids also need an inner radius that is positive and smaller than the outer one.
-bool RingShape(double ar, double ah, double ari) {
-  return CircularSolidShape(ar, ah) && ari > kEps && ari < ar - kEps;
 }
 
 // Colour and the geometry shared by the four circular solids, in the order of their line.
@@ -82,37 +60,26 @@ void TJGdata::A_Ltp(int ltp, int mode) {
 }
 
 void TJGdata::A_Wid(int wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
+  w_Wid = rules::LineWidth(wid, CurWid);
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = ColCode(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
-  w_Mjs = mjs;
-  aCol = GetColorDisp(col);
+  const rules::TextSize size = rules::TextSizeOr({mjs, mw, mh, md, col}, *this);
+  w_MjsW = size.w;
+  w_MjsH = size.h;
+  w_MjsD = size.d;
+  w_MjsC = size.col;
+  w_Mjs = size.kind;
+  aCol = GetColorDisp(size.col);
 }
 
 void TJGdata::A_Mbs(int mbs) {
-  w_Mbs = mbs < 0 || mbs > 8 ? 0 : mbs;
+  w_Mbs = rules::BasePoint(mbs);
 }
 
 void TJGdata::A_Font(std::u16string fnt) {
-  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
-  w_Font = std::move(fnt);
+  w_Font = rules::FontOr(fnt, CurFont);
 }
 
 void TJGdata::A_PCol(int col, int mode) {
@@ -123,29 +90,24 @@ void TJGdata::A_PCol(int col, int mode) {
 
 // A solid colour value is itself a packed display colour, so it is also what aSCol shows.
 void TJGdata::A_SCol(int col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
-  w_SlCol = col;
-  aSCol = col;
+  w_SlCol = rules::SolidColour(col);
+  aSCol = w_SlCol;
 }
 
 void TJGdata::A_SColRGB(int r, int g, int b) {
-  const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
-  const int value = component(r) + 256 * component(g) + 65536 * component(b);
-  w_SlCol = value;
-  aSCol = value;
+  w_SlCol = rules::PackRGB(r, g, b);
+  aSCol = w_SlCol;
 }
 
 // "z4" gives way to "z5", as in the written attribute lines.
 void TJGdata::A_Attr(int att) {
-  att &= 31;
-  if ((att & 16) != 0) att &= ~8;
-  w_Attr = att;
+  w_Attr = rules::AttrBits(att);
 }
 
 // ---- Entity operations with the pending attributes.
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  if (!rules::LineShape(ax1, ay1, ax2, ay2)) return;
   TEntLine& r = NewRecord(*this, kLine, EntLine, EntLineN);
   r.x1 = ax1;
   r.y1 = ay1;
@@ -154,6 +116,7 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
+  if (!rules::Finite(ax, ay)) return;
   TEntPnt& r = NewRecord(*this, kPoint, EntPnt, EntPntN);
   r.att.Col = w_PtCol;
   r.px = ax;
@@ -161,19 +124,18 @@ void TJGdata::A_Ten(double ax, double ay) {
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (std::fabs(abai) <= kEps) abai = 1;
+  if (!rules::Finite(ax, ay, abai, aang)) return;
   TEntMark& r = NewRecord(*this, kMark, EntMark, EntMarkN);
   r.att.Col = w_PtCol;
   r.px = ax;
   r.py = ay;
-  r.bai = abai;
+  r.bai = rules::MarkScale(abai);
   r.ang = aang;
-  r.cod = acod;
+  r.cod = rules::MarkCode(acod);
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (!(ar > kEps)) return;
+  if (!rules::CircleShape(ax, ay, ar)) return;
   TEntCircle& r = NewRecord(*this, kCircle, EntCirc, EntCircN);
   r.cx = ax;
   r.cy = ay;
@@ -182,8 +144,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (!(ar > kEps)) return;
-  if (std::fabs(ah) <= kEps) ah = 1;
+  if (!rules::ArcShape(ax, ay, ar, asa, aea, ah, aka)) return;
   TEntArc& r = NewRecord(*this, kArc, EntArc, EntArcN);
   r.cx = ax;
   r.cy = ay;
@@ -195,10 +156,9 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 }
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2, std::u16string am) {
-  if (ZeroVector(ax2, ay2) || DelSpace(am).empty()) return;
-  if (ano < 0 || ano > 9) ano = 0;
+  if (!rules::TextShape(ax1, ay1, ax2, ay2, am)) return;
   TEntText& r = NewRecord(*this, kText, EntText, EntTextN);
-  r.no = ano;
+  r.no = rules::TextKindNo(ano);
   TakeTextSettings(*this, r);
   r.x1 = ax1;
   r.y1 = ay1;
@@ -210,8 +170,8 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2, st
 // A blank content becomes the length of the dimension line, as the host would show it.
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  if (DelSpace(m).empty()) m = DblStr(DimLength(lx1, ly1, lx2, ly2));
+  if (!rules::DimShape(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)) return;
+  m = rules::DimText(m, lx1, ly1, lx2, ly2);
   TEntDim& r = NewRecord(*this, kDim, EntDim, EntDimN);
   SetEntAttr(r.lin.att);
   r.lin.CrvNo = 0;
@@ -230,7 +190,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  if (!rules::Solid2Shape(ax1, ay1, ax2, ay2)) return;
   TEntSld2& r = NewRecord(*this, kSolid2, EntSld2, EntSld2N);
   r.Color = w_SlCol;
   r.x1 = ax1;
@@ -240,10 +200,7 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
-      Coincide(ax3, ay3, ax1, ay1)) {
-    return;
-  }
+  if (!rules::Solid3Shape(ax1, ay1, ax2, ay2, ax3, ay3)) return;
   TEntSld3& r = NewRecord(*this, kSolid3, EntSld3, EntSld3N);
   r.Color = w_SlCol;
   r.x1 = ax1;
@@ -255,15 +212,16 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 }
 
 // A quadrilateral with coinciding corners becomes the triangle that remains, or nothing
-// when the shape collapses; the first rule that applies decides.
+// when the shape collapses.
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  if (Coincide(ax1, ay1, ax3, ay3)) return;
-  if (Coincide(ax1, ay1, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  if (Coincide(ax2, ay2, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  if (Coincide(ax2, ay2, ax4, ay4)) return;
-  if (Coincide(ax3, ay3, ax4, ay4)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  const rules::SolidCorners kept =
+      rules::Solid4Corners({{{ax1, ay1}, {ax2, ay2}, {ax3, ay3}, {ax4, ay4}}});
+  if (kept.count == 3) {
+    const auto& c = kept.p;
+    return A_Solid3(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+  }
+  if (kept.count == 0) return;
   TEntSld4& r = NewRecord(*this, kSolid4, EntSld4, EntSld4N);
   r.Color = w_SlCol;
   r.x1 = ax1;
@@ -278,30 +236,28 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (!CircularSolidShape(ar, ah)) return;
-  if (acod != 100 && acod != 5 && acod != 0 && acod != -1) return;
+  if (!rules::CircularShape(ax, ay, ar, ah, aka, asa, ada) || !rules::SolidCCode(acod)) return;
   FillCircular(NewRecord(*this, kSolidC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
       .fl = acod;
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (!CircularSolidShape(ar, ah)) return;
-  if (acod != 100 && acod != 0) return;
+  if (!rules::CircularShape(ax, ay, ar, ah, aka, asa, ada) || !rules::SolidECode(acod)) return;
   FillCircular(NewRecord(*this, kSolidE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
       .fl = acod;
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (!RingShape(ar, ah, ari)) return;
+  if (!rules::RingShape(ax, ay, ar, ah, aka, asa, ada, ari)) return;
   FillCircular(NewRecord(*this, kSolidO, EntSldO, EntSldON), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
       .ri = ari;
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (!RingShape(ar, ah, ari)) return;
+  if (!rules::RingShape(ax, ay, ar, ah, aka, asa, ada, ari)) return;
   FillCircular(NewRecord(*this, kSolidG, EntSldG, EntSldGN), w_SlCol, ax, ay, ar, ah, aka, asa, ada)
       .ri = ari;
 }

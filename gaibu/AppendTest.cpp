@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CircleRadiusAtTolerance", [](TJGdata& jg) { jg.A_Circle(0, 0, 1e-10); }, 0},
         AcceptCase{"Circle", [](TJGdata& jg) { jg.A_Circle(0, 0, 2e-10); }, kCircle},
         AcceptCase{"ArcZeroRadius", [](TJGdata& jg) { jg.A_Arc(0, 0, 0, 0, 90, 1, 0); }, 0},
-        AcceptCase{"ArcZeroRatio", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 0, 0); }, kArc},
+        AcceptCase{"ArcZeroRatio", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 1e-10, 0); }, 0},
+        AcceptCase{"Arc", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, -2e-10, 0); }, kArc},
         AcceptCase{"TextOfBlanks", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u" \u3000 "); }, 0},
         AcceptCase{"TextZeroVector", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 0, u"a"); }, 0},
         AcceptCase{"Text", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, -1, u"a"); }, kText},
@@ -243,7 +244,7 @@ TEST(Append, RecordsTakeThePendingValuesAndAdjustments) {
   jg.A_Line(0, 0, 1, 0);
   jg.A_Circle(0, 0, 1);
   jg.A_Mark(1, 2, 0, 45, 12);
-  jg.A_Arc(0, 0, 1, 0, 90, 0, 7);
+  jg.A_Arc(0, 0, 1, 0, 90, 0.5, 7);
   jg.A_Solid2(0, 0, 1, 0);
 
   const auto pending = Fields(Att(4, 1, 2, 3, 4, 5, 1));
@@ -261,7 +262,7 @@ TEST(Append, RecordsTakeThePendingValuesAndAdjustments) {
 
   const TEntArc& a = jg.EntArc[0];
   EXPECT_EQ((std::array<double, 7>{a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka}),
-            (std::array<double, 7>{0, 0, 1, 0, 90, 1, 7}));
+            (std::array<double, 7>{0, 0, 1, 0, 90, 0.5, 7}));
 
   EXPECT_EQ(jg.EntN, 5);
   EXPECT_EQ(jg.EntNo[4].yn, kSolid2);

@@ -7,6 +7,7 @@
 
 #include "Gaibu.h"
 #include "MyFunc.h"
+#include "Rules.h"
 
 namespace vorn {
 
@@ -72,8 +73,6 @@ constexpr std::array<TDispColor, 16> kExtraColors = {{{0, 0, 0},
                                                       {192, 192, 192},
                                                       {128, 128, 128}}};
 
-constexpr int kMaxColorValue = 0xFFFFFF;
-
 }  // namespace
 
 void TJGdata::S_Init() {
@@ -126,22 +125,18 @@ void TJGdata::S_Ltp(int ltp, int mode) {
 void TJGdata::S_Wid(int wid) {
   // Without a width line in the input the host's widths are left alone altogether.
   if (!WidF) return;
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  wid = rules::LineWidth(wid, CurWid);
   if (TakeChange(w_FlgWid, w_Wid, wid)) SendMem(u"lw" + IntStr(wid));
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = ColCode(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  const rules::TextSize size = rules::TextSizeOr({mjs, mw, mh, md, col}, *this);
+  mjs = size.kind;
+  mw = size.w;
+  mh = size.h;
+  md = size.d;
+  col = size.col;
   const bool freeSizeChanged =
       mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
@@ -160,12 +155,12 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
 }
 
 void TJGdata::S_Mbs(int mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  mbs = rules::BasePoint(mbs);
   if (TakeChange(w_FlgMbs, w_Mbs, mbs)) SendMem(u"cc" + IntStr(mbs));
 }
 
 void TJGdata::S_Font(const std::u16string& fnt) {
-  const std::u16string& font = fnt.empty() || fnt == u"<>" ? CurFont : fnt;
+  const std::u16string& font = rules::FontOr(fnt, CurFont);
   if (TakeChange(w_FlgFont, w_Font, font)) SendMem(u"cn\"$" + font);
 }
 
@@ -175,7 +170,7 @@ void TJGdata::S_PCol(int col, int mode) {
 }
 
 void TJGdata::S_SCol(int col) {
-  if (col < 0 || col > kMaxColorValue) col = 0;
+  col = rules::SolidColour(col);
   // The solid colour line also sets the pen colour 10: it is needed after any other pen
   // colour even when the solid colour value is the one last written.
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
@@ -187,16 +182,16 @@ void TJGdata::S_SCol(int col) {
 }
 
 void TJGdata::S_SColRGB(int r, int g, int b) {
-  const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
   // The same "lc10 " line as S_SCol, so the same memory of pen and solid colour applies.
-  S_SCol(ColorRGB(component(r), component(g), component(b)));
+  S_SCol(rules::PackRGB(r, g, b));
 }
 
 void TJGdata::S_Attr(int att) {
+  att = rules::AttrBits(att);
   if (att & 1) SendMem(u"z1");
   if (att & 2) SendMem(u"z2");
   if (att & 4) SendMem(u"z3");
-  if ((att & 8) && !(att & 16)) SendMem(u"z4");
+  if (att & 8) SendMem(u"z4");
   if (att & 16) SendMem(u"z5");
 }
 

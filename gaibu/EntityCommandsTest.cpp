@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -164,7 +165,37 @@ INSTANTIATE_TEST_SUITE_P(
                      jg.S_SolidG(1, 2, 5, -1, 10, 20, 90, 4.9);
                      jg.S_SolidG(1, 2, 5, -1, 10, 20, 90, 6);
                    },
-                   {u"so 0 0 5 1 0 0 360 2", u"sg 1 2 5 -1 10 20 90 4.9"}}),
+                   {u"so 0 0 5 1 0 0 360 2", u"sg 1 2 5 -1 10 20 90 4.9"}},
+        // A NaN or an infinity in any number of the geometry drops the entity; a dimension
+        // whose blank text would show an infinite length too.
+        EntityCase{"NonFiniteGeometryIsDropped",
+                   [](TJGdata& jg) {
+                     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+                     constexpr double inf = std::numeric_limits<double>::infinity();
+                     jg.S_Line(0, 0, nan, 1);
+                     jg.S_Line(-inf, 0, 1, 1);
+                     jg.S_Ten(inf, 0);
+                     jg.S_Mark(0, 0, nan, 0, 1);
+                     jg.S_Mark(0, 0, 1, -inf, 1);
+                     jg.S_Circle(1, 2, nan);
+                     jg.S_Circle(1, 2, inf);
+                     jg.S_Arc(1, 2, 3, 0, nan, 1, 0);
+                     jg.S_Arc(1, 2, 3, 0, 90, 1, inf);
+                     jg.S_Text(0, nan, 0, 1, 0, u"a");
+                     jg.S_Text(0, 0, 0, inf, 0, u"a");
+                     jg.S_Dim(0, 0, 1, 0, 0, nan, 1, 0, u"a");
+                     jg.S_Dim(-1.5e308, 0, 1.5e308, 0, 0, 0, 1, 0, u" ");
+                     jg.S_Solid2(0, 0, 1, nan);
+                     jg.S_Solid3(0, 0, 1, 0, inf, 1);
+                     jg.S_Solid4(0, 0, 1, 0, 1, 1, nan, 1);
+                     jg.S_Solid4(0, 0, 0, 0, 1, 1, nan, 1);  // non-finite before the cascade
+                     jg.S_SolidC(0, 0, 5, 1, 0, nan, 360, 0);
+                     jg.S_SolidD(0, 0, 5, inf, 0, 0, 360, 0);
+                     jg.S_SolidO(0, 0, inf, 1, 0, 0, 360, 2);
+                     jg.S_SolidG(0, 0, 5, 1, 0, 0, 360, nan);
+                     jg.S_Dim(-1.5e308, 0, 1.5e308, 0, 0, 0, 1, 0, u"huge");
+                   },
+                   {u"msg", u"-1.5E308 0 1.5E308 0", u"cs 0 0 1 0 \"huge"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Polyline, PendingSegmentsAreWrittenAsOneGroup) {

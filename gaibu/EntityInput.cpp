@@ -4,6 +4,7 @@
 
 #include "MyFunc.h"
 #include "NewRecord.h"
+#include "Rules.h"
 
 namespace vorn::input {
 
@@ -68,15 +69,6 @@ void StoreSolid4(TJGdata& jg, Pt a, Pt b, Pt c, Pt d) {
 
 }  // namespace
 
-int TextKind(std::u16string_view word) {
-  static constexpr std::u16string_view kWords[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                   u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (int k = 0; k < 10; ++k) {
-    if (word == kWords[k]) return k;
-  }
-  return -1;
-}
-
 void Circle(TJGdata& jg, const Tokens& t) {
   TEntCircle& e = NewRecord(jg, kCircle, jg.EntCirc, jg.EntCircN);
   e.cx = Num(t, 1);
@@ -99,7 +91,7 @@ void Arc(TJGdata& jg, const Tokens& t) {
 
 void Text(TJGdata& jg, const Tokens& t) {
   TEntText& e = NewRecord(jg, kText, jg.EntText, jg.EntTextN);
-  e.no = TextKind(t[0]);
+  e.no = rules::TextKind(t[0]);
   FillText(jg, t, e);
   EndEntity(jg);
 }

@@ -18,7 +18,4 @@ void Solid(TJGdata& jg, const Tokens& t);                // "sl" with 2, 3 or 4 
 void CircularSolid(TJGdata& jg, const Tokens& t);        // "sc", "se", "so", "sg"
 void LineOrDimensionLine(TJGdata& jg, const Tokens& t);  // four bare numbers
 
-// The text kind of a text command word, or -1 when the word is not one.
-int TextKind(std::u16string_view word);
-
 }  // namespace vorn::input

@@ -6,6 +6,7 @@
 #include "Gaibu.h"
 #include "MyFunc.h"
 #include "Platform.h"
+#include "Rules.h"
 #include "Tokens.h"
 
 namespace vorn {
@@ -125,8 +126,7 @@ void TextSize(TJGdata& jg, const Tokens& t) {
 
 void BasePoint(TJGdata& jg, const Tokens& t) {
   const std::u16string_view t0 = t[0];
-  const int v = t0.size() > 2 ? ValInt(CharAt(t0, 2)) : 0;
-  jg.w_Mbs = v >= 0 && v <= 8 ? v : 0;
+  jg.w_Mbs = rules::BasePoint(t0.size() > 2 ? ValInt(CharAt(t0, 2)) : 0);
   jg.w_CrvFl = false;
 }
 
@@ -296,7 +296,7 @@ void TJGdata::ReadTempLine(std::u16string_view s) {
     input::Circle(*this, t);
   } else if (t0 == u"ci" && n >= 8) {
     input::Arc(*this, t);
-  } else if (input::TextKind(t0) >= 0 && n >= 6) {
+  } else if (rules::TextKind(t0) >= 0 && n >= 6) {
     if (t0 == u"cs" && w_DimFl) {
       input::Dimension(*this, t);
     } else {

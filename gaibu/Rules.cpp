@@ -1,0 +1,66 @@
+#include "Rules.h"
+
+#include "DimLength.h"
+#include "MyFunc.h"
+
+namespace vorn::rules {
+
+namespace {
+
+constexpr std::array<std::u16string_view, 10> kTextWords = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                            u"cp", u"ct", u"ck", u"cz", u"c2"};
+
+}  // namespace
+
+bool TextShape(double x1, double y1, double x2, double y2, std::u16string_view content) {
+  return Finite(x1, y1, x2, y2) && !NoVector(x2, y2) && !IsBlank(content);
+}
+
+bool DimShape(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+              double ty2, std::u16string_view content) {
+  return LineShape(lx1, ly1, lx2, ly2) && Finite(tx1, ty1, tx2, ty2) && !NoVector(tx2, ty2) &&
+         (!IsBlank(content) || Finite(DimLength(lx1, ly1, lx2, ly2)));
+}
+
+std::u16string DimText(std::u16string_view content, double lx1, double ly1, double lx2,
+                       double ly2) {
+  return IsBlank(content) ? DblStr(DimLength(lx1, ly1, lx2, ly2)) : std::u16string(content);
+}
+
+SolidCorners Solid4Corners(const std::array<Pt, 4>& p) {
+  for (const Pt& c : p) {
+    if (!Finite(c.x, c.y)) return {0, {}};
+  }
+  const auto same = [&](int a, int b) { return Coincide(p[a].x, p[a].y, p[b].x, p[b].y); };
+  if (same(0, 1)) return {3, {p[0], p[2], p[3]}};
+  if (same(0, 2)) return {0, {}};
+  if (same(0, 3)) return {3, {p[0], p[1], p[2]}};
+  if (same(1, 2)) return {3, {p[0], p[1], p[3]}};
+  if (same(1, 3)) return {0, {}};
+  if (same(2, 3)) return {3, {p[0], p[1], p[2]}};
+  return {4, p};
+}
+
+std::u16string_view TextWord(int no) {
+  return kTextWords[static_cast<std::size_t>(TextKindNo(no))];
+}
+
+int TextKind(std::u16string_view word) {
+  for (std::size_t k = 0; k < kTextWords.size(); ++k) {
+    if (word == kTextWords[k]) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+int PackRGB(int r, int g, int b) {
+  const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
+  return ColorRGB(component(r), component(g), component(b));
+}
+
+TextSize TextSizeOr(TextSize size, const TJGdata& jg) {
+  if (size.kind >= 0 && size.kind <= 10) return size;
+  if (jg.CurMjs != 0) return {jg.CurMjs, size.w, size.h, size.d, size.col};
+  return {0, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC};
+}
+
+}  // namespace vorn::rules

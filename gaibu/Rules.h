@@ -1,0 +1,183 @@
+// The shape and range rules of entities and attributes, stated once. The writer's commands
+// and the append operations both call them, so an entity written directly and the same entity
+// appended and then written from the store give the same line; the reader calls those whose
+// rule it shares. Internal to the library.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "Gaibu.h"
+
+namespace vorn::rules {
+
+// The tolerance of every shape test.
+inline constexpr double kEps = 1e-10;
+
+// The largest solid colour value: eight bits each of red, green and blue.
+inline constexpr int kMaxColorValue = 0xFFFFFF;
+
+// No number is a NaN or an infinity: geometry that holds one is no drawing, so neither side
+// writes or stores the entity.
+template <class... D>
+bool Finite(D... v) {
+  return (std::isfinite(v) && ...);
+}
+
+// Two points coincide when they differ by less than the tolerance on both axes.
+inline bool Coincide(double ax, double ay, double bx, double by) {
+  return std::fabs(ax - bx) < kEps && std::fabs(ay - by) < kEps;
+}
+
+// A radius at most the tolerance, a negative one included, is none.
+inline bool NoRadius(double r) {
+  return r <= kEps;
+}
+
+// A ratio or a scale factor counts as zero when its absolute value is at most the tolerance.
+inline bool NoRatio(double h) {
+  return std::fabs(h) <= kEps;
+}
+
+// A text vector of zero length: the text would have no direction.
+inline bool NoVector(double x, double y) {
+  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
+}
+
+// ---- Which entities are drawn. Each is true when the entity is written (or appended).
+
+inline bool LineShape(double x1, double y1, double x2, double y2) {
+  return Finite(x1, y1, x2, y2) && !Coincide(x1, y1, x2, y2);
+}
+
+inline bool CircleShape(double x, double y, double r) {
+  return Finite(x, y, r) && !NoRadius(r);
+}
+
+// An arc needs a radius and a ratio; an arc of ratio zero is dropped like a circular solid's.
+inline bool ArcShape(double x, double y, double r, double sa, double ea, double h, double ka) {
+  return Finite(x, y, r, sa, ea, h, ka) && !NoRadius(r) && !NoRatio(h);
+}
+
+// A text needs a direction and something to show besides blanks.
+bool TextShape(double x1, double y1, double x2, double y2, std::u16string_view content);
+
+// A dimension needs a line and a text direction; a blank text shows the line's length, which
+// must then be a number.
+bool DimShape(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+              double ty2, std::u16string_view content);
+
+// The text of a dimension: the content, or when it is blank the length of the line, rounded
+// half up to a multiple of the tolerance, as the host would show it.
+std::u16string DimText(std::u16string_view content, double lx1, double ly1, double lx2, double ly2);
+
+inline bool Solid2Shape(double x1, double y1, double x2, double y2) {
+  return LineShape(x1, y1, x2, y2);
+}
+
+// No two of the three corners coincide.
+inline bool Solid3Shape(double x1, double y1, double x2, double y2, double x3, double y3) {
+  return Finite(x1, y1, x2, y2, x3, y3) && !Coincide(x1, y1, x2, y2) && !Coincide(x2, y2, x3, y3) &&
+         !Coincide(x3, y3, x1, y1);
+}
+
+struct Pt {
+  double x, y;
+};
+
+// The corners a four-corner solid keeps, in their order: all four, the three that remain when
+// one pair coincides, or none (count 0) when the shape collapses or a number is not finite.
+// Three kept corners still face the three-corner test.
+struct SolidCorners {
+  int count;
+  std::array<Pt, 4> p;
+};
+SolidCorners Solid4Corners(const std::array<Pt, 4>& p);
+
+// Circular solids "sc" and "se" need a radius and a ratio.
+inline bool CircularShape(double x, double y, double r, double h, double ka, double sa, double da) {
+  return Finite(x, y, r, h, ka, sa, da) && !NoRadius(r) && !NoRatio(h);
+}
+
+// Ring solids "so" and "sg" also need an inner radius that is positive and narrower than the
+// outer one by more than the tolerance.
+inline bool RingShape(double x, double y, double r, double h, double ka, double sa, double da,
+                      double ri) {
+  return CircularShape(x, y, r, h, ka, sa, da) && Finite(ri) && !NoRadius(ri) && ri < r - kEps;
+}
+
+// The codes of the circular solids "sc" and "se".
+inline bool SolidCCode(int cod) {
+  return cod == -1 || cod == 0 || cod == 5 || cod == 100;
+}
+inline bool SolidECode(int cod) {
+  return cod == 0 || cod == 100;
+}
+
+// ---- Values brought into their ranges.
+
+// A mark code outside -7..11 becomes -3.
+inline int MarkCode(int cod) {
+  return cod < -7 || cod > 11 ? -3 : cod;
+}
+
+// A zero mark scale becomes 1.
+inline double MarkScale(double bai) {
+  return NoRatio(bai) ? 1 : bai;
+}
+
+// A text kind outside 0..9 becomes 0 ("ch").
+inline int TextKindNo(int no) {
+  return no >= 0 && no <= 9 ? no : 0;
+}
+
+// The command word of a text kind; any kind outside 0..9 is written as "ch".
+std::u16string_view TextWord(int no);
+
+// The text kind of a command word, or -1 when the word names none.
+int TextKind(std::u16string_view word);
+
+// A base-point number outside 0..8 becomes 0.
+inline int BasePoint(int mbs) {
+  return mbs >= 0 && mbs <= 8 ? mbs : 0;
+}
+
+// -1 is the host's current width; a width outside 0..30000 becomes 0.
+inline int LineWidth(int wid, int current) {
+  if (wid == -1) wid = current;
+  return wid < 0 || wid > 30000 ? 0 : wid;
+}
+
+// A solid colour value outside 0..kMaxColorValue becomes 0.
+inline int SolidColour(int col) {
+  return col < 0 || col > kMaxColorValue ? 0 : col;
+}
+
+// The solid colour value red + 256 green + 65536 blue; a component outside 0..255 counts 0.
+int PackRGB(int r, int g, int b);
+
+// The attribute bits of "z1" .. "z5": other bits dropped, and "z4" giving way to "z5".
+inline int AttrBits(int att) {
+  att &= 31;
+  return (att & 16) != 0 ? att & ~8 : att;
+}
+
+// An empty font name or "<>" is the host's current font.
+inline const std::u16string& FontOr(const std::u16string& font, const std::u16string& current) {
+  return font.empty() || font == u"<>" ? current : font;
+}
+
+// A text size: kind 1..10 of the size table, or 0 with its own sizes and colour.
+struct TextSize {
+  int kind;
+  double w, h, d;
+  int col;
+};
+
+// A kind outside 0..10 is the host's current kind, and when that is the free size, the
+// host's current sizes and colour come with it.
+TextSize TextSizeOr(TextSize size, const TJGdata& jg);
+
+}  // namespace vorn::rules
