@@ -1,10 +1,7 @@
 # The release package of the Windows build: `cpack` in the build folder makes a ZIP with
 # Vorn.exe, vorn-cli.exe, the licence and the user guide. Only the component "program" goes
 # in; the library's own install rules stay out of it.
-install(TARGETS Vorn RUNTIME DESTINATION . COMPONENT program)
-if(TARGET vorn-cli)
-  install(TARGETS vorn-cli RUNTIME DESTINATION . COMPONENT program)
-endif()
+install(TARGETS Vorn vorn-cli RUNTIME DESTINATION . COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/user-guide.md
         DESTINATION . COMPONENT program)
 

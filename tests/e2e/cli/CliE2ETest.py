@@ -3,9 +3,10 @@
 
 Usage: CliE2ETest.py CASE FIXTURES -- COMMAND...
 
-COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first). Every
-case works in a fresh temporary folder, which is the working folder of the program, and passes
-file names relative to it, so the same case runs natively and under Wine.
+COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first); the
+environment's VORN_VERSION is the version it must report. Every case works in a fresh temporary
+folder, which is the working folder of the program, and passes file names relative to it, so the
+same case runs natively and under Wine.
 """
 
 import json
@@ -144,7 +145,8 @@ def case_output(cli, fixtures, t):
     t.check(b"2 block references" in err, f"warning names the two block references: {err!r}")
 
     rc, out, err = cli.run("--version")
-    t.equal((rc, out, err), (0, b"vorn-cli 1.1.0.0\n", b""), "--version")
+    version = os.environ["VORN_VERSION"].encode()
+    t.equal((rc, out, err), (0, b"vorn-cli " + version + b"\n", b""), "--version")
     rc, out, err = cli.run("--help")
     t.check(rc == 0 and b"convert" in out and err == b"", f"--help: {rc} {out!r} {err!r}")
 

@@ -439,15 +439,15 @@ TEST_F(WindowTest, ProgramFileCarriesVersionManifestAndIcon) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(1, 1));
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(1, 1));
-  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(VORN_VERSION_MINOR, VORN_VERSION_MAJOR));
+  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(VORN_VERSION_BUILD, VORN_VERSION_PATCH));
+  EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(VORN_VERSION_MINOR, VORN_VERSION_MAJOR));
+  EXPECT_EQ(fixed->dwProductVersionLS, MAKELONG(VORN_VERSION_BUILD, VORN_VERSION_PATCH));
   EXPECT_EQ(VersionString(info, L"FileDescription"),
             L"選択した2.5D文字をmm単位の2.5D文字に変換します");
   for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
     SCOPED_TRACE(Utf8(name));
-    EXPECT_EQ(VersionString(info, name), L"1.1.0.0");
+    EXPECT_EQ(VersionString(info, name), L"" VORN_VERSION_TEXT);
   }
   for (const wchar_t* name : {L"InternalName", L"OriginalFilename", L"ProductName"}) {
     SCOPED_TRACE(Utf8(name));
@@ -461,6 +461,7 @@ TEST_F(WindowTest, ProgramFileCarriesVersionManifestAndIcon) {
   ASSERT_TRUE(manifest);
   const std::string text(static_cast<const char*>(LockResource(LoadResource(image, manifest))),
                          SizeofResource(image, manifest));
+  EXPECT_NE(text.find("name=\"Vorn\" version=\"" VORN_VERSION_TEXT "\""), std::string::npos);
   EXPECT_NE(text.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
             std::string::npos);
   EXPECT_NE(text.find("level=\"asInvoker\""), std::string::npos);
