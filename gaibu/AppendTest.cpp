@@ -420,6 +420,26 @@ TEST(Append, AttributesTakenFromTheGrowingArray) {
   EXPECT_EQ(jg.EntLine[1499].x2, 1500);
 }
 
+// A text taken from the array the append grows is copied at the call as well.
+TEST(Append, TextsTakenFromTheGrowingArray) {
+  TJGdata jg;
+  const std::u16string text(100, u'x');  // beyond any short-string storage
+  jg.A_Text(1, 0, 0, 1, 0, text);
+  jg.A_Dim(0, 0, 5, 0, 0, 1, 1, 0, text);
+  for (int i = 1; i <= 1000; ++i) {
+    jg.A_Text(jg.EntText[0].att, 1, i, 0, 1, 0, jg.EntText[0].st);
+    jg.A_Dim(jg.EntDim[0].att, 0, 0, 5, i, 0, 1, 1, 0, jg.EntDim[0].txt.st);
+  }
+  ASSERT_EQ(jg.EntTextN, 1001);
+  ASSERT_EQ(jg.EntDimN, 1001);
+  EXPECT_EQ(jg.EntText.size(), 2000u);
+  EXPECT_EQ(jg.EntDim.size(), 2000u);
+  EXPECT_EQ(jg.EntText[1000].st, text);
+  EXPECT_EQ(jg.EntDim[1000].txt.st, text);
+  jg.A_Font(jg.EntText[1000].fo);
+  EXPECT_EQ(jg.w_Font, jg.EntText[1000].fo);
+}
+
 TEST(Append, AppendedEntityIsWrittenAfterTheEntitiesRead) {
   TJGdata jg;
   jg.ReadText(u"lg1\r\nly2\r\n0 0 10 0\r\n");

@@ -301,7 +301,8 @@ class TJGdata {
   void ReadText(std::u16string_view text);
 
   // ---- Output buffer and file (OutputBuffer.cpp)
-  void SendMem(const std::u16string& s);
+  // Appends the line s; taken by value, so s may be a line of the buffer itself.
+  void SendMem(std::u16string s);
   void S_Comment(std::u16string_view s);
   void StopGaibu();
   // The exact bytes SaveTempFile writes for the current buffer.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "Gaibu.h"
 #include "Platform.h"
@@ -56,8 +57,8 @@ void AppendEncodedLines(const std::u16string* first, const std::u16string* last,
 
 }  // namespace
 
-void TJGdata::SendMem(const std::u16string& s) {
-  GrowAppend(t_Mem, t_MemN) = s;
+void TJGdata::SendMem(std::u16string s) {
+  GrowAppend(t_Mem, t_MemN) = std::move(s);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {

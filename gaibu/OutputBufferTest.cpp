@@ -138,6 +138,20 @@ TEST(OutputBuffer, LinesAreKeptInOrderAndGrowInBlocksOfAThousand) {
   EXPECT_EQ(bytes.substr(bytes.size() - 10), "#0\r\nlast\r\n");
 }
 
+// The line appended may be one of the buffer's own, also when the append grows the buffer.
+TEST(OutputBuffer, LineOfTheBufferItselfIsCopiedBeforeItGrows) {
+  TJGdata jg;
+  const std::u16string first(100, u'x');  // beyond any short-string storage
+  jg.SendMem(first);
+  for (int k = 1; k < 1000; ++k) jg.SendMem(jg.t_Mem[0]);
+  ASSERT_EQ(jg.t_Mem.size(), 1000u);
+  jg.SendMem(jg.t_Mem[999]);
+  ASSERT_EQ(jg.t_MemN, 1001);
+  EXPECT_EQ(jg.t_Mem.size(), 2000u);
+  EXPECT_EQ(jg.t_Mem[1000], first);
+  EXPECT_EQ(jg.t_Mem[999], first);
+}
+
 TEST(OutputBuffer, StopGaibuReleasesTheBufferAndItRefillsFromTheStart) {
   TJGdata jg;
   jg.SendMem(u"hd");

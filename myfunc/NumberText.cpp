@@ -58,9 +58,13 @@ constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// An exponent past this is out of range whatever the digits before it: no text that memory can
+// hold has enough of them to shift it back into the range of Doubles.
+constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
+
 // The Double nearest m 10^q when one operation gives it: m up to 2^53 and 10^|q| up to 10^22
 // are exact Doubles, so the one correctly rounded product or quotient is it.
-bool ExactInOneStep(std::uint64_t m, int q, double& value) {
+bool ExactInOneStep(std::uint64_t m, std::int64_t q, double& value) {
   if (m > (std::uint64_t{1} << 53) || q < -22 || q > 22) return false;
   const double power = kPowersOfTen[static_cast<size_t>(q < 0 ? -q : q)];
   value = q < 0 ? static_cast<double>(m) / power : static_cast<double>(m) * power;
@@ -139,14 +143,14 @@ double ValDbl(std::u16string_view s) {
   std::ptrdiff_t mantissaDigits = zeros();
   std::ptrdiff_t significant = digits();
   mantissaDigits += significant;
-  int q = 0;
+  std::int64_t q = 0;
   if (p != end && *p == u'.') {
     ++p;
     const std::ptrdiff_t skipped = significant == 0 ? zeros() : 0;
     const std::ptrdiff_t decimals = digits();
     significant += decimals;
     mantissaDigits += skipped + decimals;
-    q = -static_cast<int>(skipped + decimals);
+    q = -(skipped + decimals);
   }
   if (mantissaDigits == 0) return 0;
   if (p != end && (*p == u'e' || *p == u'E')) {
@@ -154,9 +158,9 @@ double ValDbl(std::u16string_view s) {
     const bool negativeExponent = p != end && *p == u'-';
     if (p != end && (*p == u'+' || *p == u'-')) ++p;
     const char16_t* const exponentStart = p;
-    int e = 0;
+    std::int64_t e = 0;
     for (; p != end && IsDigit(*p); ++p) {
-      if (e < 100000) e = e * 10 + (*p - u'0');  // far beyond any Double already
+      if (e < kExponentLimit) e = e * 10 + (*p - u'0');
     }
     if (p == exponentStart) return 0;
     q += negativeExponent ? -e : e;

@@ -143,6 +143,26 @@ TEST(ValDbl, GivesZeroForAnythingElse) {
   EXPECT_EQ(ValDbl(std::u16string_view(u"1\0", 2)), 0);
 }
 
+// Zeros around the point shift the exponent by as many places as there are of them, however
+// long the exponent's digits run: about 1e900000 is beyond the largest Double.
+TEST(ValDbl, ExponentKeepsItsWholeSize) {
+  const std::u16string zeros(99999, u'0');
+  const struct {
+    std::u16string text;
+    double value;
+  } cases[] = {
+      {u"0." + zeros + u"1e1000000", 0},   // 1e900000
+      {u"0." + zeros + u"1e100005", 1e5},  // the exponent's last digit counts
+      {u"0." + zeros + u"1e100000", 1},
+      {u"1" + zeros + u"0e-100005", 1e-5},  // many digits before the point
+      {u"0." + zeros + u"1e99999999999999999999999", 0},
+      {u"1" + zeros + u"e-99999999999999999999999", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValDbl(c.text), c.value) << c.text.size();
+  }
+}
+
 // Short decimals are read by one exact operation, others by from_chars: either way the
 // result must be the Double nearest the decimal, as from_chars gives it.
 TEST(ValDbl, ReadsTheNearestDoubleOfEveryShape) {
