@@ -20,6 +20,8 @@ constexpr std::u16string_view kBlocksDropped =
     u"変換を実行しますか？";
 constexpr std::u16string_view kProcessing = u"処理中です";
 constexpr std::u16string_view kWritingFile = u"ファイル生成中です";
+constexpr std::u16string_view kNotWritten =
+    u"変換結果を書き込めませんでした。図形は変更されません。";
 
 bool IsSeparator(char16_t c) {
   return c == u'\\' || c == u'/';
@@ -110,15 +112,25 @@ void TForm1::PlaceWindow() {
 
 void TForm1::FormClose() {
   if (OKflag && JG) {
-    // An unexpected failure (memory, for one) abandons the run as a cancel would: the
-    // exchange file is replaced only by the run's last step, and the position is kept.
+    // An unexpected failure (memory, for one) abandons the run like a failed save: the
+    // exchange file is replaced only by the run's last step, so it keeps its old content.
+    bool written = false;
     try {
-      RunGaibuProc();
-      const TRect frame = w_.Form1.Bounds();
-      Fmx = frame.left;
-      Fmy = frame.top;
-      SaveDatFile();
+      written = RunGaibuProc();
+      if (written) {
+        const TRect frame = w_.Form1.Bounds();
+        Fmx = frame.left;
+        Fmy = frame.top;
+        SaveDatFile();
+      }
     } catch (...) {
+    }
+    // The host then reads the exchange file as it was and leaves the drawing unchanged: the
+    // user must not take the closing window for a finished conversion.
+    if (!written) {
+      w_.LabelM.SetText(std::u16string(kNotWritten));
+      w_.LabelM.RepaintNow();
+      w_.Messages.Warn(std::u16string(kNotWritten));
     }
   }
   JG.reset();
@@ -178,13 +190,13 @@ void TForm1::SaveDatFile() {
   platform::WriteFileAtomic(DatFile, bytes);
 }
 
-void TForm1::RunGaibuProc() {
+bool TForm1::RunGaibuProc() {
   w_.LabelM.SetText(std::u16string(kProcessing));
   w_.LabelM.RepaintNow();
   ConvertAndWrite(*JG, Selection());
   w_.LabelM.SetText(std::u16string(kWritingFile));
   w_.LabelM.RepaintNow();
-  JG->SaveTempFile(ExePath + std::u16string(kExchangeFile));
+  return JG->SaveTempFile(ExePath + std::u16string(kExchangeFile));
 }
 
 std::vector<bool> TForm1::Selection() const {

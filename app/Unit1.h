@@ -20,7 +20,8 @@ class TForm1 {
   // Once, before the window becomes visible: places it and loads the exchange file.
   void FormShow();
   // For every way of closing, while the controls can still be read: after a confirmed OK runs
-  // the conversion and saves the position; in every case releases the model.
+  // the conversion and, once its result is written, saves the position; when the result could
+  // not be written, says so and ends as a cancel does. In every case releases the model.
   void FormClose();
 
   void Button1Click();  // OK
@@ -33,8 +34,9 @@ class TForm1 {
   void OpenDatFile();
   // Fmx, Fmy to the position file, replacing it whole or leaving it as it was.
   void SaveDatFile();
-  // The run after OK: converts the selected texts and rewrites the exchange file.
-  void RunGaibuProc();
+  // The run after OK: converts the selected texts and rewrites the exchange file. False when
+  // the file could not be written; it then keeps its old content.
+  bool RunGaibuProc();
 
   // The model; present from FormShow to FormClose.
   std::unique_ptr<TJGdata> JG;

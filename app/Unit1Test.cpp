@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,10 +72,12 @@ class FakeLabel : public TLabelWidget {
 class FakeMessages : public TMessageWidget {
  public:
   std::vector<std::u16string> shown;
+  std::vector<std::u16string> warned;
   std::vector<std::u16string> asked;
   bool answer = true;
 
   void Inform(const std::u16string& text) override { shown.push_back(text); }
+  void Warn(const std::u16string& text) override { warned.push_back(text); }
   bool Ask(const std::u16string& text) override {
     asked.push_back(text);
     return answer;
@@ -95,6 +98,7 @@ constexpr char16_t kNoneSelected[] = u"2.5D文字を選択していません。"
 constexpr char16_t kBlocksDropped[] =
     u"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
     u"変換を実行しますか？";
+constexpr char16_t kNotWritten[] = u"変換結果を書き込めませんでした。図形は変更されません。";
 
 class Form1Test : public ::testing::Test {
  protected:
@@ -125,6 +129,18 @@ class Form1Test : public ::testing::Test {
   }
 
   std::pair<int, int> Position() const { return {window.bounds.left, window.bounds.top}; }
+
+  // Every entry of the program's folder: a file's name with its content, a folder's name
+  // with a slash.
+  std::vector<std::string> Snapshot() const {
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+      const std::string name = e.path().filename().string();
+      entries.push_back(e.is_directory() ? name + "/" : name + "=" + Get(name).value_or("?"));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
 
   fs::path dir_;
   FakeWindow window;
@@ -344,7 +360,7 @@ TEST_F(Form1Test, ConfirmedRunWritesTheExchangeFileThenThePosition) {
   form->Button1Click();
 
   EXPECT_EQ(window.closeRequests, 1);
-  EXPECT_TRUE(messages.shown.empty() && messages.asked.empty());
+  EXPECT_TRUE(messages.shown.empty() && messages.warned.empty() && messages.asked.empty());
   EXPECT_EQ(seen, (std::vector<std::string>{"processing lines=0 unconverted file-old no-dat",
                                             "writing lines=7 converted file-old no-dat"}));
   EXPECT_EQ(Get("JWC_TEMP.TXT"), kTypicalOutput);
@@ -403,19 +419,45 @@ TEST_F(Form1Test, RefusedBlockQuestionThenCloseBoxWritesNothing) {
   EXPECT_FALSE(Get("Vorn.dat"));
 }
 
-TEST_F(Form1Test, UnexpectedFailureDuringTheRunEndsLikeACancel) {
-  Put("JWC_TEMP.TXT", kTypicalInput);
-  Put("Vorn.dat", "7\r\n8\r\n");
-  Show();
-  labelM.onRepaint = [](const std::u16string& text) {
-    if (text == u"ファイル生成中です") throw std::bad_alloc();
+// Whatever keeps the result from being written, the user is told, the folder stays as it was
+// (no position file, no temporary file) and the window closes as after a cancel.
+TEST_F(Form1Test, ResultThatCannotBeWrittenIsReportedAndEndsLikeACancel) {
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"a folder in the exchange file's place",
+       [this] {
+         fs::remove(dir_ / "JWC_TEMP.TXT");
+         fs::create_directory(dir_ / "JWC_TEMP.TXT");
+       }},
+      {"memory runs out while the file is written",
+       [this] {
+         labelM.onRepaint = [](const std::u16string& text) {
+           if (text == u"ファイル生成中です") throw std::bad_alloc();
+         };
+       }},
   };
-  list1.SetSelected(0, true);
-  form->Button1Click();
-  EXPECT_EQ(window.closeRequests, 1);
-  EXPECT_EQ(Get("JWC_TEMP.TXT"), kTypicalInput);
-  EXPECT_EQ(Get("Vorn.dat"), "7\r\n8\r\n");
-  EXPECT_EQ(form->JG, nullptr);
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Put("JWC_TEMP.TXT", kTypicalInput);
+    Put("Vorn.dat", "7\r\n8\r\n");
+    labelM = FakeLabel();
+    messages = FakeMessages();
+    window.closeRequests = 0;
+    Show();
+    list1.SetSelected(0, true);
+    window.MoveTo(300, 200);
+    fault();
+    const std::vector<std::string> before = Snapshot();
+    form->Button1Click();
+    EXPECT_EQ(window.closeRequests, 1);
+    EXPECT_EQ(messages.warned, (std::vector<std::u16string>{kNotWritten}));
+    EXPECT_TRUE(messages.shown.empty() && messages.asked.empty());
+    ASSERT_FALSE(labelM.painted.empty());
+    EXPECT_EQ(labelM.painted.back(), kNotWritten);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form->JG, nullptr);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ class TMessageWidget {
   virtual ~TMessageWidget() = default;
   // Shows text with a single OK button; returns when dismissed.
   virtual void Inform(const std::u16string& text) = 0;
+  // Shows text with a warning icon and a single OK button; returns when dismissed.
+  virtual void Warn(const std::u16string& text) = 0;
   // Shows text with Yes and No buttons; true for Yes.
   virtual bool Ask(const std::u16string& text) = 0;
 };

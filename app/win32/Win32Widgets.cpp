@@ -89,6 +89,10 @@ void Win32Messages::Inform(const std::u16string& text) {
   Show(text, MB_OK);
 }
 
+void Win32Messages::Warn(const std::u16string& text) {
+  Show(text, MB_OK | MB_ICONWARNING);
+}
+
 // No is the default: Yes discards the block references for good.
 bool Win32Messages::Ask(const std::u16string& text) {
   return Show(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;

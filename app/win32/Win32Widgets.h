@@ -50,6 +50,7 @@ class Win32Messages : public TMessageWidget {
  public:
   void Attach(HWND owner) { owner_ = owner; }
   void Inform(const std::u16string& text) override;
+  void Warn(const std::u16string& text) override;
   bool Ask(const std::u16string& text) override;
 
  private:

@@ -332,6 +332,21 @@ std::wstring App::MessageText(HWND box) {
   return Caption(GetDlgItem(box, 0xFFFF));
 }
 
+bool App::MessageHasIcon(HWND box) {
+  bool found = false;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM data) -> BOOL {
+        const bool icon = ClassOf(child) == L"Static" && IsWindowVisible(child) &&
+                          (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+                          Send(child, STM_GETICON, 0, 0) > 0;
+        *reinterpret_cast<bool*>(data) |= icon;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 std::optional<DWORD> App::WaitExit(DWORD timeoutMs) {
   if (!process_.hProcess || WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) {
     return std::nullopt;

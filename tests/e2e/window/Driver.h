@@ -78,6 +78,8 @@ class App {
   // True when no message box is shown.
   bool NoMessageBox() const;
   static std::wstring MessageText(HWND box);
+  // True when the message box shows an icon beside its text.
+  static bool MessageHasIcon(HWND box);
 
   // Waits for the process to end; its exit code, or nullopt when it did not end in time.
   std::optional<DWORD> WaitExit(DWORD timeoutMs = 15000);

@@ -34,6 +34,7 @@ constexpr wchar_t kNoneSelected[] = L"2.5D文字を選択していません。";
 constexpr wchar_t kBlocksDropped[] =
     L"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
     L"変換を実行しますか？";
+constexpr wchar_t kNotWritten[] = L"変換結果を書き込めませんでした。図形は変更されません。";
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -195,6 +196,7 @@ TEST_F(WindowTest, OkWithNothingSelectedOnlyTellsSo) {
   ASSERT_TRUE(box);
   EXPECT_EQ(app.Text(box), VORN_TITLE_W);
   EXPECT_EQ(App::MessageText(box), kNoneSelected);
+  EXPECT_FALSE(App::MessageHasIcon(box));
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitUntil([&] { return app.NoMessageBox(); }));
   ExpectFocus(app, IDC_BUTTON1);  // the access key pressed the button, which took the focus
@@ -233,6 +235,43 @@ TEST_F(WindowTest, BlockReferencesAreDroppedOnlyAfterYes) {
   PostMessageW(box, WM_COMMAND, IDYES, 0);
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_EQ(folder.Read(kExchange), kTypicalOutput);
+}
+
+// ---- The result cannot be written
+
+// Another program (a virus scanner, a backup tool) holds the exchange file open, sharing only
+// reading, while OK is pressed: the user is told, and the program ends as after a cancel.
+TEST_F(WindowTest, ResultThatCannotBeWrittenIsReportedAndNothingChanges) {
+  const Folder folder = Fresh();
+  folder.Write(kExchange, kTypicalInput);
+  folder.Write(kPosition, "300\r\n200\r\n");
+  App app(folder);
+  ASSERT_TRUE(app.Main());
+  app.ClickItem(IDC_LISTBOX1, 0);
+  EXPECT_TRUE(WaitUntil([&] { return app.Selection(IDC_LISTBOX1) == Flags{true}; }));
+  struct Held {
+    HANDLE file;
+    ~Held() {
+      if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+  } held{CreateFileW(folder.Path(kExchange).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                     OPEN_EXISTING, 0, nullptr)};
+  ASSERT_NE(held.file, INVALID_HANDLE_VALUE);
+
+  app.Press(IDC_BUTTON1);
+  const HWND box = app.WaitMessageBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(app.Text(box), VORN_TITLE_W);
+  EXPECT_EQ(App::MessageText(box), kNotWritten);
+  EXPECT_TRUE(App::MessageHasIcon(box));
+  EXPECT_EQ(app.Text(app.Control(IDC_LABELM)), kNotWritten);
+  EXPECT_FALSE(app.WaitExit(300).has_value());  // the message waits for the user
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  CloseHandle(held.file);
+  held.file = INVALID_HANDLE_VALUE;
+  EXPECT_EQ(folder.Read(kExchange), kTypicalInput);
+  EXPECT_EQ(folder.Read(kPosition), "300\r\n200\r\n");
 }
 
 // ---- Cancel
