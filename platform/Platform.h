@@ -16,7 +16,8 @@ struct DecodedText {
 };
 
 // Decodes file bytes by their byte-order mark (EF BB BF, FF FE, FE FF, in this order),
-// otherwise from the ANSI code page. nullopt when the bytes cannot be decoded.
+// otherwise from the ANSI code page. A NUL ends the text: what follows it is not decoded.
+// nullopt only for invalid UTF-8 after its byte-order mark.
 std::optional<DecodedText> DecodeText(std::string_view bytes);
 
 // The whole content of a file, read with others allowed to read but not write it.
@@ -29,10 +30,12 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path);
 bool WriteFileAtomic(const std::u16string& path, std::string_view bytes);
 
 // UTF-16 to the ANSI code page; what it cannot hold becomes its default character
-// (one per lone surrogate or surrogate pair).
+// (one per lone surrogate or surrogate pair), never a look-alike.
 std::string ToAnsi(std::u16string_view text);
-// ANSI code page to UTF-16; nullopt when the bytes are not valid in it.
-std::optional<std::u16string> FromAnsi(std::string_view bytes);
+// ANSI code page to UTF-16, leniently: what the code page does not map reads as its default
+// character (U+30FB for 932), and a lead byte never takes a byte along that cannot be its
+// trail. Code page 932 reads by the same table on every platform.
+std::u16string FromAnsi(std::string_view bytes);
 // True when the ANSI code page itself is UTF-8 (65001).
 bool AnsiIsUtf8();
 

@@ -164,10 +164,18 @@ TEST(AnsiTest, WhatTheCodePageCannotHoldBecomesOneDefaultCharacter) {
   const std::pair<std::u16string_view, std::string_view> cases[] = {
       {u"a\uAC00"
        u"b",
-       "a?b"},                   // 가 (U+AC00), Hangul
-      {u"\u00E9", "?"},          // é: no near letter in its place
-      {u"\u00A5", "?"},          // ¥ (U+00A5): not the backslash byte
-      {u"\u203E", "?"},          // ‾ (U+203E): not the tilde byte
+       "a?b"},           // 가 (U+AC00), Hangul
+      {u"\u00E9", "?"},  // é: no near letter in its place
+      {u"\u00A5", "?"},  // ¥ (U+00A5): not the backslash byte
+      {u"\u203E", "?"},  // ‾ (U+203E): not the tilde byte
+      // Look-alikes of characters the code page holds: never written as them.
+      {u"\u2014", "?"},          // — (U+2014), not ― (81 5C, U+2015)
+      {u"\u00A2", "?"},          // ¢, not ￠ (81 91)
+      {u"\u00A3", "?"},          // £, not ￡ (81 92)
+      {u"\u00AC", "?"},          // ¬, not ￢ (81 CA)
+      {u"\u2016", "?"},          // ‖, not ∥ (81 61)
+      {u"\u2212", "?"},          // −, not － (81 7C)
+      {u"\u301C", "?"},          // 〜, not ～ (81 60)
       {u"a\U0001F600b", "a?b"},  // 😀 beyond the BMP: one for the pair
       {u"a\xD800"
        u"b",
@@ -181,12 +189,6 @@ TEST(AnsiTest, WhatTheCodePageCannotHoldBecomesOneDefaultCharacter) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(text)));
     EXPECT_EQ(ToAnsi(text), bytes);
   }
-}
-
-TEST(AnsiTest, InvalidBytesGiveNothing) {
-  EXPECT_FALSE(FromAnsi("\x82"sv).has_value());    // lead byte at the end
-  EXPECT_FALSE(FromAnsi("ab\x82"sv).has_value());  // likewise after ASCII
-  EXPECT_FALSE(FromAnsi("\x82\x60\x82"sv).has_value());
 }
 
 }  // namespace

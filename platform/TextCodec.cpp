@@ -1,6 +1,7 @@
 // Byte-order-mark detection and the UTF-8 and UTF-16 codecs. Both directions are written out
 // by hand so every platform agrees on what is valid: the ANSI code page is the only encoding
 // left to the operating system.
+#include <algorithm>
 #include <utility>
 
 #include "Platform.h"
@@ -88,21 +89,26 @@ Utf8Lead ClassifyLead(unsigned char b) {
 }  // namespace
 
 std::optional<DecodedText> DecodeText(std::string_view bytes) {
+  // A NUL ends the text: for a byte encoding the first zero byte, for UTF-16 the first zero
+  // code unit.
+  const auto cut = [](std::string_view b) { return b.substr(0, b.find('\0')); };
+  const auto utf16 = [](std::string_view b, bool bigEndian, TextEncoding encoding) {
+    std::u16string text = DecodeUtf16(b, bigEndian);
+    text.resize(std::min(text.size(), text.find(u'\0')));
+    return DecodedText{std::move(text), encoding};
+  };
   if (bytes.starts_with(kUtf8Mark)) {
-    auto text = FromUtf8(bytes.substr(kUtf8Mark.size()));
+    auto text = FromUtf8(cut(bytes.substr(kUtf8Mark.size())));
     if (!text) return std::nullopt;
     return DecodedText{std::move(*text), TextEncoding::Utf8};
   }
   if (bytes.starts_with(kUtf16LEMark)) {
-    return DecodedText{DecodeUtf16(bytes.substr(kUtf16LEMark.size()), false),
-                       TextEncoding::Utf16LE};
+    return utf16(bytes.substr(kUtf16LEMark.size()), false, TextEncoding::Utf16LE);
   }
   if (bytes.starts_with(kUtf16BEMark)) {
-    return DecodedText{DecodeUtf16(bytes.substr(kUtf16BEMark.size()), true), TextEncoding::Utf16BE};
+    return utf16(bytes.substr(kUtf16BEMark.size()), true, TextEncoding::Utf16BE);
   }
-  auto text = FromAnsi(bytes);
-  if (!text) return std::nullopt;
-  return DecodedText{std::move(*text), TextEncoding::Ansi};
+  return DecodedText{FromAnsi(cut(bytes)), TextEncoding::Ansi};
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -64,8 +64,11 @@ TEST(DecodeTextTest, Utf16KeepsEveryCodeUnitAndDropsAnOddTrailingByte) {
        "\x3D\xD8\x00\xDE"sv,  // 😀 (U+1F600) as a surrogate pair
        TextEncoding::Utf16LE, u"\U0001F600"},
       {"\xFF\xFE"
-       "\0\0A\0"sv,  // a NUL is a code unit like any other here
-       TextEncoding::Utf16LE, u"\0A"sv},
+       "B\0\0\0A\0"sv,  // a NUL code unit ends the text
+       TextEncoding::Utf16LE, u"B"},
+      {"\xFE\xFF"
+       "\0B\x01\0\0\0A"sv,  // U+0100 holds a zero byte but is no NUL
+       TextEncoding::Utf16BE, u"B\u0100"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
@@ -76,14 +79,62 @@ TEST(DecodeTextTest, Utf16KeepsEveryCodeUnitAndDropsAnOddTrailingByte) {
   }
 }
 
-TEST(DecodeTextTest, UndecodableBytesGiveNothing) {
+TEST(DecodeTextTest, OnlyInvalidUtf8AfterItsMarkIsUndecodable) {
   EXPECT_FALSE(
       DecodeText("\xEF\xBB\xBF"
                  "A\xC0\x80"sv));  // UTF-8 mark, then an overlong NUL
   EXPECT_FALSE(
       DecodeText("\xEF\xBB\xBF"
-                 "\x82\x60"sv));        // UTF-8 mark, then Shift-JIS Ａ
-  EXPECT_FALSE(DecodeText("A\x82"sv));  // Shift-JIS lead byte with no trail byte
+                 "\x82\x60"sv));  // UTF-8 mark, then Shift-JIS Ａ
+}
+
+// A NUL ends the text before it is decoded: bytes after it can never make it unreadable.
+TEST(DecodeTextTest, TextEndsAtTheFirstNul) {
+  const DecodeCase cases[] = {
+      {"\xEF\xBB\xBF"
+       "A\0\xC0\x80"sv,  // invalid UTF-8 only after the NUL
+       TextEncoding::Utf8, u"A"},
+      {"A\0\x82\x60"sv, TextEncoding::Ansi, u"A"},
+      {"\x82\0A"sv,  // a NUL is never a trail byte: the lead byte alone is unmapped
+       TextEncoding::Ansi, u"\u30FB"},
+      {"\0A"sv, TextEncoding::Ansi, u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    const auto decoded = DecodeText(c.bytes);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->encoding, c.encoding);
+    EXPECT_EQ(decoded->text, c.text);
+  }
+}
+
+// Without a mark, no byte refuses the file: what the code page does not map reads as ・
+// (U+30FB), and a lead byte takes only a trail byte along.
+TEST(DecodeTextTest, AnsiBytesAreReadLeniently) {
+  const std::pair<std::string_view, std::u16string_view> cases[] = {
+      {"\x80"sv, u"\u0080"},
+      {"\xA0"sv, u"\uF8F0"},
+      {"\xFD\xFE\xFF"sv, u"\uF8F1\uF8F2\uF8F3"},
+      {"\xF0\x40"sv, u"\uE000"},  // the first user-defined character
+      {"A\x82"sv, u"A\u30FB"},    // lead byte at the end
+      {"\x85\x40"
+       "A"sv,
+       u"\u30FB"
+       u"A"},  // unmapped pair, taken whole
+      {"\x82 A"sv, u"\u30FB A"},
+      {"\x82\"A"sv, u"\u30FB\"A"},
+      {"\x82\r\nA"sv, u"\u30FB\r\nA"},
+      {"\x82\nA"sv, u"\u30FB\nA"},
+      {"\x82\x7F"sv, u"\u30FB\x7F"},
+      {"\x82\xFD"sv, u"\u30FB\uF8F1"},
+      {"\x81\x82\xA0"sv, u"\u2260\uF8F0"},  // 81 82 is a pair (≠); A0 then stands alone
+  };
+  for (const auto& [bytes, text] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    const auto decoded = DecodeText(bytes);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->text, text);
+  }
 }
 
 TEST(Utf8Test, DecodesEveryLengthAtItsLimits) {

@@ -1,5 +1,5 @@
-// Operating-system services on POSIX systems. Paths are UTF-8; the ANSI code page is CP932,
-// the code page the host writes on a Japanese system, converted through tables from iconv.
+// Operating-system services on POSIX systems. Paths are UTF-8; the ANSI code page is 932,
+// the code page the host writes on a Japanese system, converted by Windows' own table.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,13 +8,12 @@
 #include <charconv>
 #include <cstdio>
 
-#include "AnsiCodec.h"
+#include "Cp932.h"
 #include "Platform.h"
 
 namespace vorn::platform {
 namespace {
 
-constexpr const char* kAnsiCodePage = "CP932";
 constexpr mode_t kFallbackUmask = 022;
 
 // The path as the file system takes it. nullopt for an empty path, an embedded NUL (the
@@ -24,12 +23,6 @@ std::optional<std::string> NativePath(const std::u16string& path) {
   std::string native = ToUtf8(path);
   if (FromUtf8(native) != path) return std::nullopt;
   return native;
-}
-
-// The ANSI code page's tables, made at the first conversion that needs them.
-const AnsiCodec& Ansi() {
-  static const AnsiCodec codec(kAnsiCodePage);
-  return codec;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -109,11 +102,11 @@ bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
 }
 
 std::string ToAnsi(std::u16string_view text) {
-  return Ansi().Encode(text);
+  return cp932::Encode(text);
 }
 
-std::optional<std::u16string> FromAnsi(std::string_view bytes) {
-  return Ansi().Decode(bytes);
+std::u16string FromAnsi(std::string_view bytes) {
+  return cp932::Decode(bytes);
 }
 
 bool AnsiIsUtf8() {

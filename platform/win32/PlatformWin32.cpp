@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <climits>
 
+#include "Cp932.h"
 #include "Platform.h"
 
 namespace vorn::platform {
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 texts pass to the system unchanged");
+
+// Code page 932 converts by the table every build shares, which is the system's own
+// conversion except that a lead byte never takes a line end, a quote or a blank along.
+constexpr UINT kJapanese = 932;
 
 const wchar_t* Wide(std::u16string_view text) {
   return reinterpret_cast<const wchar_t*>(text.data());
@@ -154,6 +158,7 @@ bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
 }
 
 std::string ToAnsi(std::u16string_view text) {
+  if (GetACP() == kJapanese) return cp932::Encode(text);
   // The system writes a lone surrogate in UTF-8 as U+FFFD, as the UTF-8 codec does.
   if (AnsiIsUtf8()) return ToUtf8(text);
   const std::string fallback = DefaultChar();
@@ -178,17 +183,27 @@ std::string ToAnsi(std::u16string_view text) {
   return out;
 }
 
-std::optional<std::u16string> FromAnsi(std::string_view bytes) {
-  if (bytes.empty()) return std::u16string();
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-  const int length = static_cast<int>(bytes.size());
-  const int units =
-      MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
-  if (units <= 0) return std::nullopt;
-  std::u16string text(static_cast<std::size_t>(units), u'\0');
-  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), length,
-                          reinterpret_cast<wchar_t*>(text.data()), units) != units) {
-    return std::nullopt;
+std::u16string FromAnsi(std::string_view bytes) {
+  if (GetACP() == kJapanese) return cp932::Decode(bytes);
+  // Another code page converts leniently by the system. A piece is cut after a line end,
+  // which no code page of the system uses as a trail byte.
+  constexpr std::size_t kPiece = std::size_t{1} << 30;
+  std::u16string text;
+  while (!bytes.empty()) {
+    std::size_t size = bytes.size();
+    if (size > kPiece) {
+      const std::size_t end = bytes.rfind('\n', kPiece - 1);
+      size = end == std::string_view::npos ? kPiece : end + 1;
+    }
+    const int length = static_cast<int>(size);
+    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(units > 0 ? units : 0));
+    if (units > 0) {
+      MultiByteToWideChar(CP_ACP, 0, bytes.data(), length,
+                          reinterpret_cast<wchar_t*>(text.data() + at), units);
+    }
+    bytes.remove_prefix(size);
   }
   return text;
 }
