@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 #include "Cp932.h"
 #include "Platform.h"
@@ -60,6 +61,28 @@ mode_t ModeFor(const std::string& target) {
   return 0666 & ~CurrentUmask();
 }
 
+// The file a path names once symbolic links are followed, so that replacing it keeps the
+// links: a link's target counts from the link's folder. The path itself when it is no link;
+// nullopt for a loop of links.
+std::optional<std::string> FollowLinks(std::string path) {
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    if (target.empty()) return std::nullopt;
+    if (target.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      target.insert(0, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
+    }
+    path = std::move(target);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::u16string& path) {
@@ -89,7 +112,9 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
 }
 
 bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
-  const auto native = NativePath(path);
+  const auto named = NativePath(path);
+  if (!named) return false;
+  const auto native = FollowLinks(*named);
   if (!native) return false;
   std::string temp = *native + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Platform.h"
 
@@ -69,6 +70,31 @@ TEST_F(PlatformPosixTest, FileExistsFollowsLinks) {
   EXPECT_TRUE(FileExists(Text("to-file")));
   EXPECT_FALSE(FileExists(Text("to-folder")));
   EXPECT_FALSE(FileExists(Text("dangling")));
+}
+
+// Saving through a link replaces the file it leads to, in one step, and keeps the link:
+// absolute and relative targets, a chain of links, and a target not yet there.
+TEST_F(PlatformPosixTest, SavingThroughALinkReplacesTheLinkedFile) {
+  fs::create_directory(dir_ / "real");
+  std::ofstream(dir_ / "real" / "file") << "old";
+  fs::create_symlink(dir_ / "real" / "file", dir_ / "absolute");
+  fs::create_symlink("real/file", dir_ / "relative");
+  fs::create_symlink("relative", dir_ / "chain");
+  fs::create_symlink("real/new", dir_ / "ahead");
+  for (const char* link : {"absolute", "relative", "chain"}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(WriteFileAtomic(Text(link), link));
+    EXPECT_TRUE(fs::is_symlink(dir_ / link));
+    EXPECT_EQ(ReadFileBytes(Text("real/file")), link);
+  }
+  ASSERT_TRUE(WriteFileAtomic(Text("ahead"), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "ahead"));
+  EXPECT_EQ(ReadFileBytes(Text("real/new")), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 2);
+
+  fs::create_symlink("loop", dir_ / "loop");
+  EXPECT_FALSE(WriteFileAtomic(Text("loop"), "x"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "loop"));
 }
 
 TEST_F(PlatformPosixTest, PathsThatUtf8CannotNameExactlyAreRefused) {
