@@ -14,10 +14,9 @@ namespace vorn {
 
 namespace {
 
-// A line under construction. One buffer serves every line, so building one allocates
-// nothing; SendMem keeps an exact copy of it.
-std::u16string& LineStart(std::u16string_view keyword) {
-  thread_local std::u16string line;
+// Starts a line in the writer's line buffer. The buffer is reused for every line, so building
+// one allocates nothing once it has grown; SendMem keeps an exact copy of the line.
+std::u16string& LineStart(std::u16string& line, std::u16string_view keyword) {
   line.assign(keyword.data(), keyword.size());
   return line;
 }
@@ -32,23 +31,24 @@ std::u16string& AppendNumbers(std::u16string& line, std::initializer_list<double
   return line;
 }
 
-std::u16string& NumberLine(std::u16string_view keyword, std::initializer_list<double> numbers) {
-  return AppendNumbers(LineStart(keyword), numbers);
+std::u16string& NumberLine(std::u16string& line, std::u16string_view keyword,
+                           std::initializer_list<double> numbers) {
+  return AppendNumbers(LineStart(line, keyword), numbers);
 }
 
 // The content follows a blank and a double quote and runs to the end of the line.
-std::u16string& TextLine(std::u16string_view keyword, double x1, double y1, double x2, double y2,
-                         std::u16string_view content) {
-  std::u16string& line = NumberLine(keyword, {x1, y1, x2, y2});
+std::u16string& TextLine(std::u16string& line, std::u16string_view keyword, double x1, double y1,
+                         double x2, double y2, std::u16string_view content) {
+  NumberLine(line, keyword, {x1, y1, x2, y2});
   line += u" \"";
   line += content;
   return line;
 }
 
 // A line of numbers closed by an integer code.
-std::u16string& CodeLine(std::u16string_view keyword, std::initializer_list<double> numbers,
-                         int code) {
-  std::u16string& line = NumberLine(keyword, numbers);
+std::u16string& CodeLine(std::u16string& line, std::u16string_view keyword,
+                         std::initializer_list<double> numbers, int code) {
+  NumberLine(line, keyword, numbers);
   line += u' ';
   line += IntStr(code);
   return line;
@@ -58,7 +58,7 @@ std::u16string& CodeLine(std::u16string_view keyword, std::initializer_list<doub
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!rules::LineShape(x1, y1, x2, y2)) return;
-  SendMem(NumberLine(u"", {x1, y1, x2, y2}));
+  SendMem(NumberLine(t_Line, u"", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_PLineStart() {
@@ -97,27 +97,27 @@ void TJGdata::S_PLine() {
 
 void TJGdata::S_Ten(double x, double y) {
   if (!rules::Finite(x, y)) return;
-  SendMem(NumberLine(u"pt ", {x, y}));
+  SendMem(NumberLine(t_Line, u"pt ", {x, y}));
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
   if (!rules::Finite(x, y, bai, ang)) return;
-  SendMem(CodeLine(u"pt ", {x, y, rules::MarkScale(bai), ang}, rules::MarkCode(cod)));
+  SendMem(CodeLine(t_Line, u"pt ", {x, y, rules::MarkScale(bai), ang}, rules::MarkCode(cod)));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!rules::CircleShape(x, y, r)) return;
-  SendMem(NumberLine(u"ci ", {x, y, r}));
+  SendMem(NumberLine(t_Line, u"ci ", {x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (!rules::ArcShape(x, y, r, sa, ea, h, ka)) return;
-  SendMem(NumberLine(u"ci ", {x, y, r, sa, ea, h, ka}));
+  SendMem(NumberLine(t_Line, u"ci ", {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m) {
   if (!rules::TextShape(x1, y1, x2, y2, m)) return;
-  SendMem(TextLine(rules::TextWord(no), x1, y1, x2, y2, m));
+  SendMem(TextLine(t_Line, rules::TextWord(no), x1, y1, x2, y2, m));
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -126,24 +126,24 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   const std::u16string text = rules::DimText(m, lx1, ly1, lx2, ly2);
   SendMem(u"msg");
   S_Line(lx1, ly1, lx2, ly2);
-  SendMem(TextLine(u"cs ", tx1, ty1, tx2, ty2, text));
+  SendMem(TextLine(t_Line, u"cs ", tx1, ty1, tx2, ty2, text));
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (!rules::Solid2Shape(x1, y1, x2, y2)) return;
-  SendMem(NumberLine(u"sl ", {x1, y1, x2, y2}));
+  SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (!rules::Solid3Shape(x1, y1, x2, y2, x3, y3)) return;
-  SendMem(NumberLine(u"sl ", {x1, y1, x2, y2, x3, y3}));
+  SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
   const rules::SolidCorners kept = rules::Solid4Corners({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}});
   if (kept.count == 4) {
-    SendMem(NumberLine(u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
+    SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
   } else if (kept.count == 3) {
     const auto& c = kept.p;
     S_Solid3(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
@@ -153,25 +153,25 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::CircularShape(x, y, r, h, ka, sa, da) || !rules::SolidCCode(cod)) return;
-  SendMem(CodeLine(u"sc ", {x, y, r, h, ka, sa, da}, cod));
+  SendMem(CodeLine(t_Line, u"sc ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::CircularShape(x, y, r, h, ka, sa, da) || !rules::SolidECode(cod)) return;
-  SendMem(CodeLine(u"se ", {x, y, r, h, ka, sa, da}, cod));
+  SendMem(CodeLine(t_Line, u"se ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  SendMem(NumberLine(u"so ", {x, y, r, h, ka, sa, da, ri}));
+  SendMem(NumberLine(t_Line, u"so ", {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  SendMem(NumberLine(u"sg ", {x, y, r, h, ka, sa, da, ri}));
+  SendMem(NumberLine(t_Line, u"sg ", {x, y, r, h, ka, sa, da, ri}));
 }
 
 }  // namespace vorn

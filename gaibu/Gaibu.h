@@ -12,6 +12,8 @@
 
 namespace vorn {
 
+class Tokens;
+
 // Common attributes of every entity.
 struct TEntAttr {
   int IPNo = 0;  // indicated-point number from "hhp"; 0 = none
@@ -418,8 +420,11 @@ class TJGdata {
   void DataInit();
   void DataFree();
 
-  // Reader
-  void ReadTempLine(std::u16string_view s);
+  // Reader: parses one line, split into the reader's tokens t.
+  void ReadTempLine(std::u16string_view s, Tokens& t);
+
+  // The writer's entity line under construction, reused from one line to the next.
+  std::u16string t_Line;
 
   // Pen colour and line type running numbers to codes.
   int ColCode(int col) const;

@@ -192,6 +192,8 @@ bool TJGdata::ReadBytes(std::string_view bytes) {
 }
 
 void TJGdata::ReadText(std::u16string_view text) {
+  // One set of tokens serves every line of the text.
+  Tokens t;
   // A NUL ends the text; CR LF, a lone CR and a lone LF end a line.
   const char16_t* p = text.data();
   const char16_t* const end = p + text.size();
@@ -201,17 +203,16 @@ void TJGdata::ReadText(std::u16string_view text) {
     if (c > u'\r') continue;
     if (c == u'\0') break;
     if (c == u'\r' || c == u'\n') {
-      ReadTempLine({line, static_cast<std::size_t>(p - line)});
+      ReadTempLine({line, static_cast<std::size_t>(p - line)}, t);
       if (c == u'\r' && p + 1 != end && p[1] == u'\n') ++p;
       line = p + 1;
     }
   }
-  if (p != line) ReadTempLine({line, static_cast<std::size_t>(p - line)});
+  if (p != line) ReadTempLine({line, static_cast<std::size_t>(p - line)}, t);
 }
 
-void TJGdata::ReadTempLine(std::u16string_view s) {
+void TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
   if (s.empty()) return;
-  thread_local Tokens t;
   t.Split(s);
   const int n = t.n();
   const std::u16string_view t0 = t[0];
