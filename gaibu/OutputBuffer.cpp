@@ -1,9 +1,7 @@
 // The output buffer of command lines and its writing as the exchange file.
 #include <exception>
-#include <future>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "Gaibu.h"
@@ -79,26 +77,7 @@ std::string TJGdata::OutputBytes() const {
   const std::u16string* const first = t_MemN == 0 ? &quit : t_Mem.data();
   const std::u16string* const last = t_MemN == 0 ? &quit + 1 : first + t_MemN;
   bytes.reserve(bytes.size() + EncodedBound(first, last, MojiCode));
-  // A large buffer is encoded in two halves at once, the second on another thread; lines are
-  // encoded one by one, so the halves joined are the bytes of encoding it whole.
-  constexpr int kLinesPerThread = 1 << 14;
-  std::future<std::string> secondHalf;
-  const std::u16string* middle = last;
-  if (t_MemN >= 2 * kLinesPerThread) {
-    middle = first + t_MemN / 2;
-    try {
-      secondHalf = std::async(std::launch::async, [middle, last, utf8 = MojiCode] {
-        std::string half;
-        half.reserve(EncodedBound(middle, last, utf8));
-        AppendEncodedLines(middle, last, utf8, half);
-        return half;
-      });
-    } catch (const std::system_error&) {
-      middle = last;  // no thread to be had: all on this one
-    }
-  }
-  AppendEncodedLines(first, middle, MojiCode, bytes);
-  if (secondHalf.valid()) bytes += secondHalf.get();
+  AppendEncodedLines(first, last, MojiCode, bytes);
   return bytes;
 }
 

@@ -94,8 +94,8 @@ TEST(OutputFile, AnsiBytesUseTheSystemCodePage) {
   }
 }
 
-// A large buffer is converted in pieces, its halves at once; wherever they are cut, the bytes
-// are those of the whole text converted at once, control characters dropped from the lines.
+// A large buffer is converted in pieces; wherever they are cut, the bytes are those of the
+// whole text converted at once, control characters dropped from the lines.
 TEST(OutputFile, LargeBufferGivesTheBytesOfTheWholeText) {
   for (const bool utf8 : {false, true}) {
     TJGdata jg;
