@@ -312,7 +312,7 @@ class TJGdata {
   // Writes the buffer as the file fn, replacing it atomically. True when written.
   bool SaveTempFile(const std::u16string& fn) const;
 
-  // ---- Attribute commands (AttributeCommands.cpp)
+  // ---- Attribute commands (WriteAttributeLines.cpp)
   void S_Init();
   void S_Area();
   void S_LGrp(int lgrp);
@@ -331,7 +331,7 @@ class TJGdata {
   void S_Attr(int at1, int at2, int at3, int at4, int at5);
   int GetColorDisp(int col) const;
 
-  // ---- Entity commands (EntityCommands.cpp)
+  // ---- Entity commands (WriteEntityLines.cpp)
   void S_Line(double x1, double y1, double x2, double y2);
   void S_PLineStart();
   void S_PLineEnd();

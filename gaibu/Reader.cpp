@@ -2,10 +2,10 @@
 // token, with the header and attribute commands.
 #include <cstdint>
 
-#include "EntityInput.h"
 #include "Gaibu.h"
 #include "MyFunc.h"
 #include "Platform.h"
+#include "ReadEntityLines.h"
 #include "Rules.h"
 #include "Tokens.h"
 

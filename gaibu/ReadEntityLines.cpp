@@ -1,4 +1,4 @@
-#include "EntityInput.h"
+#include "ReadEntityLines.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@ std::vector<std::pair<int, int>> Order(const TJGdata& jg) {
   return out;
 }
 
-TEST(EntityInput, CircleArcAndTheCountsThatStoreNothing) {
+TEST(ReadEntityLines, CircleArcAndTheCountsThatStoreNothing) {
   TJGdata jg;
   jg.ReadText(u"ci 1 2 3\nci 1 2 3 4 5 6 7\nci 1 2 3 4\nci 1 2 3 4 5\nci 1 2 3 4 5 6\nci 1 2 3 \n");
   ASSERT_EQ(jg.EntCircN, 1);
@@ -26,13 +26,13 @@ TEST(EntityInput, CircleArcAndTheCountsThatStoreNothing) {
             std::vector<double>({1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST(EntityInput, ReadingOrderIndexesEachKind) {
+TEST(ReadEntityLines, ReadingOrderIndexesEachKind) {
   TJGdata jg;
   jg.ReadText(u"ci 0 0 1\nci 0 0 2\n0 0 1 1\n");
   EXPECT_EQ(Order(jg), (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}, {1, 0}}));
 }
 
-TEST(EntityInput, TextsTakeKindSizeColourFontAndContent) {
+TEST(ReadEntityLines, TextsTakeKindSizeColourFontAndContent) {
   TJGdata jg;
   jg.ReadText(
       u"hcw 1 2 3 4 5 6 7 8 9 10\nhcc 11 12 13 14 15 16 17 18 19 20\n"
@@ -72,7 +72,7 @@ TEST(EntityInput, TextsTakeKindSizeColourFontAndContent) {
   EXPECT_EQ(jg.EntLine[0].y1, 1);
 }
 
-TEST(EntityInput, PendingMarksApplyToTheNextEntityOnly) {
+TEST(ReadEntityLines, PendingMarksApplyToTheNextEntityOnly) {
   TJGdata jg;
   jg.ReadText(u"z3\nhhp7\nci 0 0 1\nci 0 0 2\n");
   EXPECT_EQ(jg.EntCirc[0].att.Attr, 4);
@@ -81,7 +81,7 @@ TEST(EntityInput, PendingMarksApplyToTheNextEntityOnly) {
   EXPECT_EQ(jg.EntCirc[1].att.IPNo, 0);
 }
 
-TEST(EntityInput, PolylineGroupsRunUntilAnAttributeOrEntity) {
+TEST(ReadEntityLines, PolylineGroupsRunUntilAnAttributeOrEntity) {
   TJGdata jg;
   jg.ReadText(u"pl\n0 0 1 0\n1 0 1 1\n1 1 0 1\nlc2\n0 1 0 0\npl\n5 5 6 6\npt 1 1\n7 7 8 8\n");
   ASSERT_EQ(jg.EntLineN, 6);
@@ -93,7 +93,7 @@ TEST(EntityInput, PolylineGroupsRunUntilAnAttributeOrEntity) {
   EXPECT_EQ(jg.EntLine[5].CrvNo, 0);
 }
 
-TEST(EntityInput, DimensionIsALineAndACsText) {
+TEST(ReadEntityLines, DimensionIsALineAndACsText) {
   TJGdata jg;
   jg.ReadText(u"msg\nlc3\n0 0 100 0\nlc4\ncs 50 5 10 0 \"100\n");
   ASSERT_EQ(jg.EntDimN, 1);
@@ -110,7 +110,7 @@ TEST(EntityInput, DimensionIsALineAndACsText) {
   EXPECT_FALSE(jg.w_DimFl);
 }
 
-TEST(EntityInput, DimensionLineFollowedByAnotherTextIsDropped) {
+TEST(ReadEntityLines, DimensionLineFollowedByAnotherTextIsDropped) {
   TJGdata jg;
   jg.ReadText(u"msg\n0 0 100 0\nch 1 1 2 0 \"t\n");
   EXPECT_EQ(jg.EntDimN, 0);
@@ -126,7 +126,7 @@ TEST(EntityInput, DimensionLineFollowedByAnotherTextIsDropped) {
   EXPECT_EQ(fresh.EntDim[0].lin.x2, 1.0);
 }
 
-TEST(EntityInput, PointsMarksAndBlocks) {
+TEST(ReadEntityLines, PointsMarksAndBlocks) {
   TJGdata jg;
   jg.ReadText(u"lc3\npn5\npt 1 2\npt 1 2 3 4 5\npt 1 2 3 4\nBL 7 8 Door name\n");
   ASSERT_EQ(jg.EntPntN, 1);
@@ -140,7 +140,7 @@ TEST(EntityInput, PointsMarksAndBlocks) {
   EXPECT_EQ(jg.EntBlk[0].py, 8);
 }
 
-TEST(EntityInput, SolidsCollapseCoincidentCorners) {
+TEST(ReadEntityLines, SolidsCollapseCoincidentCorners) {
   struct Case {
     std::u16string line;
     int kind;  // 0 = nothing stored
@@ -190,7 +190,7 @@ TEST(EntityInput, SolidsCollapseCoincidentCorners) {
   }
 }
 
-TEST(EntityInput, CircularSolidsGoToTheirOwnArrays) {
+TEST(ReadEntityLines, CircularSolidsGoToTheirOwnArrays) {
   TJGdata jg;
   jg.ReadText(
       u"lc10 123\nsc 1 2 3 4 5 6 7 100\nse 1 2 3 4 5 6 7 0\nso 1 2 3 4 5 6 7 2\nsg 1 2 3 4 5 6 7 "
@@ -203,7 +203,7 @@ TEST(EntityInput, CircularSolidsGoToTheirOwnArrays) {
   EXPECT_EQ(jg.EntSldG[0].ri, 2.5);
 }
 
-TEST(EntityInput, FourWordsAreALineAndThreeOperandsOfOtherWordsToo) {
+TEST(ReadEntityLines, FourWordsAreALineAndThreeOperandsOfOtherWordsToo) {
   TJGdata jg;
   jg.ReadText(u"a b c d\npt 1 2 3\nsl 1 2 3\nci 1 2 3\nBL 1 2 3\n");
   EXPECT_EQ(jg.EntLineN, 3);  // the words, "pt" and "sl"
