@@ -71,6 +71,13 @@ std::optional<std::u16string> ReadText(const std::u16string& path) {
   return std::move(decoded->text);
 }
 
+// Replaces the items of a list, drawn once.
+void Fill(TListBoxWidget& list, const std::vector<std::u16string>& items) {
+  const TListUpdate update(list);
+  list.Clear();
+  for (const std::u16string& item : items) list.Add(item);
+}
+
 bool Meets(const TRect& a, const TRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -90,9 +97,8 @@ void TForm1::FormShow() {
   JG = std::make_unique<TJGdata>();
   JG->OpenTempFile(ExePath + std::u16string(kExchangeFile));
   JG->S_Init();
-  w_.ListBox1.Clear();
-  for (const std::u16string& item : ListTexts(*JG)) w_.ListBox1.Add(item);
-  w_.ListBox2.Clear();
+  Fill(w_.ListBox1, ListTexts(*JG));
+  Fill(w_.ListBox2, {});
 }
 
 // A remembered position that would leave the window on no screen at all is brought back
@@ -138,7 +144,7 @@ void TForm1::FormClose() {
 
 void TForm1::Button1Click() {
   const std::u16string_view refusal =
-      OkRefusal(static_cast<std::size_t>(w_.ListBox1.Count()), Selection());
+      OkRefusal(static_cast<std::size_t>(w_.ListBox1.Count()), w_.ListBox1.Selection());
   if (!refusal.empty()) {
     w_.Messages.Inform(std::u16string(refusal));
     return;
@@ -155,19 +161,21 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-  for (int k = 0; k < w_.ListBox1.Count(); ++k) w_.ListBox1.SetSelected(k, true);
+  const TListUpdate update(w_.ListBox1);
+  w_.ListBox1.SetAllSelected(true);
 }
 
 void TForm1::Button4Click() {
-  for (int k = 0; k < w_.ListBox1.Count(); ++k) w_.ListBox1.SetSelected(k, false);
+  const TListUpdate update(w_.ListBox1);
+  w_.ListBox1.SetAllSelected(false);
 }
 
 void TForm1::Button5Click() {
   std::vector<std::u16string> items;
-  for (int k = 0; k < w_.ListBox1.Count(); ++k) items.push_back(w_.ListBox1.Item(k));
-  const std::vector<std::u16string> preview = PreviewTexts(items, Selection());
-  w_.ListBox2.Clear();
-  for (const std::u16string& item : preview) w_.ListBox2.Add(item);
+  const int count = w_.ListBox1.Count();
+  items.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) items.push_back(w_.ListBox1.Item(k));
+  Fill(w_.ListBox2, PreviewTexts(items, w_.ListBox1.Selection()));
 }
 
 void TForm1::OpenDatFile() {
@@ -193,16 +201,10 @@ void TForm1::SaveDatFile() {
 bool TForm1::RunGaibuProc() {
   w_.LabelM.SetText(std::u16string(kProcessing));
   w_.LabelM.RepaintNow();
-  ConvertAndWrite(*JG, Selection());
+  ConvertAndWrite(*JG, w_.ListBox1.Selection());
   w_.LabelM.SetText(std::u16string(kWritingFile));
   w_.LabelM.RepaintNow();
   return JG->SaveTempFile(ExePath + std::u16string(kExchangeFile));
-}
-
-std::vector<bool> TForm1::Selection() const {
-  std::vector<bool> flags;
-  for (int k = 0; k < w_.ListBox1.Count(); ++k) flags.push_back(w_.ListBox1.Selected(k));
-  return flags;
 }
 
 }  // namespace vorn

@@ -51,7 +51,6 @@ class TForm1 {
   int Fmy = 50;            // outer top edge of the window, screen pixels
 
   void PlaceWindow();
-  std::vector<bool> Selection() const;
 };
 
 }  // namespace vorn

@@ -41,19 +41,46 @@ class FakeWindow : public TWindowWidget {
 class FakeListBox : public TListBoxWidget {
  public:
   std::vector<std::pair<std::u16string, bool>> items;
+  int open = 0;            // update scopes begun and not yet ended
+  int updates = 0;         // outermost update scopes ended
+  int changesOutside = 0;  // changes made while no update scope was open
 
-  void Clear() override { items.clear(); }
-  void Add(const std::u16string& item) override { items.emplace_back(item, false); }
+  void BeginUpdate() override { ++open; }
+  void EndUpdate() override {
+    if (--open == 0) ++updates;
+  }
+  void Clear() override {
+    Changed();
+    items.clear();
+  }
+  void Add(const std::u16string& item) override {
+    Changed();
+    items.emplace_back(item, false);
+  }
   int Count() const override { return static_cast<int>(items.size()); }
   std::u16string Item(int k) const override { return items.at(k).first; }
-  bool Selected(int k) const override { return items.at(k).second; }
-  void SetSelected(int k, bool on) override { items.at(k).second = on; }
+  std::vector<bool> Selection() const override {
+    std::vector<bool> flags;
+    for (const auto& item : items) flags.push_back(item.second);
+    return flags;
+  }
+  void SetAllSelected(bool on) override {
+    Changed();
+    for (auto& item : items) item.second = on;
+  }
+
+  // What the user does with the mouse.
+  void SetSelected(int k, bool on) { items.at(k).second = on; }
+  bool Selected(int k) const { return items.at(k).second; }
 
   std::vector<std::u16string> Texts() const {
     std::vector<std::u16string> texts;
     for (const auto& item : items) texts.push_back(item.first);
     return texts;
   }
+
+ private:
+  void Changed() { changesOutside += open == 0; }
 };
 
 class FakeLabel : public TLabelWidget {
@@ -298,6 +325,40 @@ TEST_F(Form1Test, SelectAllAndClearAllTouchOnlyTheLeftList) {
   form->Button4Click();
   EXPECT_FALSE(list1.Selected(0) || list1.Selected(1) || list1.Selected(2));
   EXPECT_EQ(list2.items, preview);
+}
+
+// Filling a list, selecting or clearing all, and the preview each reach the screen as one
+// update of the list they change, however many items it holds.
+TEST_F(Form1Test, BulkChangesOfAListAreOneUpdate) {
+  std::string input;
+  for (int k = 0; k < 1000; ++k) input += "c2 0 0 1 0 \"" + std::to_string(k) + "V\r\n";
+  Put("JWC_TEMP.TXT", input);
+  struct Step {
+    const char* name;
+    void (TForm1::*press)();
+    int list1Updates, list2Updates;  // ended update scopes so far
+    bool allSelected;
+  };
+  const Step steps[] = {
+      {"select all", &TForm1::Button3Click, 2, 1, true},
+      {"preview", &TForm1::Button5Click, 2, 2, true},
+      {"clear all", &TForm1::Button4Click, 3, 2, false},
+      {"preview again", &TForm1::Button5Click, 3, 3, false},
+  };
+  Show();
+  EXPECT_EQ(list1.Count(), 1000);
+  EXPECT_EQ(std::make_pair(list1.updates, list2.updates), std::make_pair(1, 1));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    (form.get()->*step.press)();
+    EXPECT_EQ(std::make_pair(list1.updates, list2.updates),
+              std::make_pair(step.list1Updates, step.list2Updates));
+    EXPECT_EQ(list1.Selection(), std::vector<bool>(1000, step.allSelected));
+    EXPECT_EQ(list2.Count(), step.list2Updates == 1 ? 0 : 1000);
+  }
+  EXPECT_EQ(list2.Item(999), u"999V");
+  EXPECT_EQ(list1.open + list2.open, 0);
+  EXPECT_EQ(list1.changesOutside + list2.changesOutside, 0);
 }
 
 TEST_F(Form1Test, PreviewIsRebuiltFromScratchAndLeavesTheModelAlone) {

@@ -29,13 +29,31 @@ class TWindowWidget {
 class TListBoxWidget {
  public:
   virtual ~TListBoxWidget() = default;
+  // Changes between BeginUpdate and EndUpdate are drawn once, at EndUpdate: filling or
+  // selecting thousands of items then costs one repaint instead of one per item.
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
   virtual void Clear() = 0;
   // Appends an item after the last one (the list is not sorted).
   virtual void Add(const std::u16string& item) = 0;
   virtual int Count() const = 0;
   virtual std::u16string Item(int k) const = 0;
-  virtual bool Selected(int k) const = 0;
-  virtual void SetSelected(int k, bool on) = 0;
+  // Whether each item of a multiple-selection list is selected, in item order, read at once.
+  virtual std::vector<bool> Selection() const = 0;
+  // Selects (on) or deselects every item, from the first to the last.
+  virtual void SetAllSelected(bool on) = 0;
+};
+
+// Holds a list's drawing for as long as it lives, so that a bulk change shows as one update.
+class TListUpdate {
+ public:
+  explicit TListUpdate(TListBoxWidget& list) : list_(list) { list_.BeginUpdate(); }
+  ~TListUpdate() { list_.EndUpdate(); }
+  TListUpdate(const TListUpdate&) = delete;
+  TListUpdate& operator=(const TListUpdate&) = delete;
+
+ private:
+  TListBoxWidget& list_;
 };
 
 class TLabelWidget {

@@ -1,5 +1,6 @@
 #include "Win32Widgets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Version.h"
@@ -47,6 +48,15 @@ void Win32Window::Close() {
   PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
+void Win32ListBox::BeginUpdate() {
+  SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+}
+
+void Win32ListBox::EndUpdate() {
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+}
+
 void Win32ListBox::Clear() {
   SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
 }
@@ -69,12 +79,22 @@ std::u16string Win32ListBox::Item(int k) const {
   return std::u16string(text.begin(), text.end());
 }
 
-bool Win32ListBox::Selected(int k) const {
-  return SendMessageW(hwnd_, LB_GETSEL, k, 0) > 0;
+std::vector<bool> Win32ListBox::Selection() const {
+  std::vector<bool> flags(static_cast<std::size_t>(std::max(Count(), 0)), false);
+  const LRESULT count = SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0);
+  if (count <= 0) return flags;
+  std::vector<int> indices(static_cast<std::size_t>(count));
+  const LRESULT got =
+      SendMessageW(hwnd_, LB_GETSELITEMS, count, reinterpret_cast<LPARAM>(indices.data()));
+  for (LRESULT i = 0; i < got; ++i) {
+    const int k = indices[static_cast<std::size_t>(i)];
+    if (k >= 0 && static_cast<std::size_t>(k) < flags.size()) flags[k] = true;
+  }
+  return flags;
 }
 
-void Win32ListBox::SetSelected(int k, bool on) {
-  SendMessageW(hwnd_, LB_SETSEL, on ? TRUE : FALSE, k);
+void Win32ListBox::SetAllSelected(bool on) {
+  SendMessageW(hwnd_, LB_SETSEL, on ? TRUE : FALSE, -1);
 }
 
 void Win32Label::SetText(const std::u16string& text) {

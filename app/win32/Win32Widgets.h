@@ -23,12 +23,16 @@ class Win32Window : public TWindowWidget {
 class Win32ListBox : public TListBoxWidget {
  public:
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
+  // Redrawing off, then on with one invalidation of the list and its scroll bars.
+  void BeginUpdate() override;
+  void EndUpdate() override;
   void Clear() override;
   void Add(const std::u16string& item) override;
   int Count() const override;
   std::u16string Item(int k) const override;
-  bool Selected(int k) const override;
-  void SetSelected(int k, bool on) override;
+  std::vector<bool> Selection() const override;
+  // The list box's own all-items form (index -1): the same selection as item by item.
+  void SetAllSelected(bool on) override;
 
  private:
   HWND hwnd_ = nullptr;

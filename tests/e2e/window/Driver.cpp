@@ -242,6 +242,14 @@ std::vector<std::wstring> App::Items(int listId) const {
   return items;
 }
 
+int App::Count(int listId) const {
+  return static_cast<int>(Send(Control(listId), LB_GETCOUNT, 0, 0));
+}
+
+int App::SelectedCount(int listId) const {
+  return static_cast<int>(Send(Control(listId), LB_GETSELCOUNT, 0, 0));
+}
+
 std::vector<bool> App::Selection(int listId) const {
   const HWND list = Control(listId);
   std::vector<bool> selected;

@@ -55,6 +55,8 @@ class App {
   bool WaitFocus(int id) const;
 
   std::vector<std::wstring> Items(int listId) const;
+  int Count(int listId) const;
+  int SelectedCount(int listId) const;
   std::vector<bool> Selection(int listId) const;
   std::wstring Text(HWND window) const;
   // The control's rectangle relative to the main window's client area.

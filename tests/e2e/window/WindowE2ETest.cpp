@@ -115,6 +115,37 @@ TEST_F(WindowTest, TypicalFileIsConvertedAndThePositionRemembered) {
   EXPECT_EQ(folder.Read(kPosition), std::string(kBom) + "-40\r\n120\r\n");
 }
 
+// About a thousand texts take the bulk path of the lists: select all, preview and OK.
+TEST_F(WindowTest, AThousandTextsAreSelectedPreviewedAndConverted) {
+  constexpr int kTexts = 1000;
+  std::string input = "lg0\r\nly3\r\ncn1\r\n";
+  std::string output =
+      "hd\r\nlg0\r\nly3\r\ncn1\r\ncc0\r\n"
+      "cn\"$<\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E>\r\n";  // <ＭＳ ゴシック>
+  Items listed, preview;
+  for (int k = 0; k < kTexts; ++k) {
+    const std::string n = std::to_string(k);
+    const std::string converted = std::to_string(k * 1000 + 500) + ",1000V";
+    input += "c2 " + n + " 50 300 0 \"" + n + ".5,1V\r\n";
+    output += "c2 " + n + " 50 300 0 \"" + converted + "\r\n";
+    listed.push_back(std::wstring(n.begin(), n.end()) + L".5,1V");
+    preview.push_back(std::wstring(converted.begin(), converted.end()));
+  }
+  const Folder folder = Fresh();
+  folder.Write(kExchange, input);
+  App app(folder);
+  ASSERT_TRUE(app.Main());
+  EXPECT_EQ(app.Items(IDC_LISTBOX1), listed);
+  app.Press(IDC_BUTTON3);
+  EXPECT_TRUE(WaitUntil([&] { return app.SelectedCount(IDC_LISTBOX1) == kTexts; }));
+  app.Press(IDC_BUTTON5);
+  EXPECT_TRUE(WaitUntil([&] { return app.Count(IDC_LISTBOX2) == kTexts; }));
+  EXPECT_EQ(app.Items(IDC_LISTBOX2), preview);
+  app.Press(IDC_BUTTON1);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(folder.Read(kExchange), output);
+}
+
 // ---- Encodings
 
 TEST_F(WindowTest, ShiftJisInputIsWrittenBackInShiftJis) {
