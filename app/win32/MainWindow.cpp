@@ -112,8 +112,9 @@ HWND MainWindow::Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWO
 
 // Created in focus order: ListBox1, Button3, Button4, Button5, ListBox2, Button1, Button2.
 void MainWindow::CreateControls() {
-  panel1_ = Child(hwnd_, kPanelClass, L"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 0, 0, 499, 332,
-                  IDC_PANEL1);
+  // The panels and LabelM follow the window's edges: OnSize places them.
+  panel1_ =
+      Child(hwnd_, kPanelClass, L"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 0, 0, 0, 0, IDC_PANEL1);
   Child(panel1_, L"STATIC",
         L"2.5D文字のうちｍ単位のものを選択して下さい。1000倍してmm値に変換します。", kLabel, 0, 8,
         10, 468, 16, IDC_LABEL1);
@@ -130,10 +131,10 @@ void MainWindow::CreateControls() {
         8, 277, 349, 16, IDC_LABEL3);
   Child(panel1_, L"STATIC", L"※「特殊な円のデータ」は未対応ですので御注意下さい。", kLabel, 0, 8,
         299, 334, 16, IDC_LABEL4);
-  labelM_ = Child(panel1_, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, 0, 1, 315, 497, 16, IDC_LABELM);
+  labelM_ = Child(panel1_, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, 0, IDC_LABELM);
 
-  panel2_ = Child(hwnd_, kPanelClass, L"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 0, 332, 499, 41,
-                  IDC_PANEL2);
+  panel2_ =
+      Child(hwnd_, kPanelClass, L"", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 0, 0, 0, 0, IDC_PANEL2);
   buttons_[0] = Child(panel2_, L"BUTTON", L"ＯＫ (&Y)", kPushButton | BS_DEFPUSHBUTTON, 0, 4, 4, 85,
                       35, IDC_BUTTON1);
   buttons_[1] =
@@ -142,6 +143,7 @@ void MainWindow::CreateControls() {
   for (const HWND list : {listBox1_, listBox2}) {
     SendMessageW(list, LB_SETHORIZONTALEXTENT, kListExtent, 0);
   }
+  OnSize(kClientWidth, kClientHeight);
   listBox1Widget_.Attach(listBox1_);
   listBox2Widget_.Attach(listBox2);
   labelMWidget_.Attach(labelM_);
