@@ -73,6 +73,8 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
   CLI::App* dumpCmd = app.add_subcommand("dump", "Print the whole model as one JSON object.");
   AddFile(*dumpCmd, req);
 
+  // CLI11's parse() of a vector expects it reversed: it takes the next argument from the back
+  // of the vector, which is cheap to remove, and leaves what it did not use there.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);

@@ -3,11 +3,18 @@
 # start the emulator at build time.
 include(GoogleTest)
 
+# tests/support/TestSupport.h and the folder of fixture files it names.
+add_library(vorn_test_support INTERFACE)
+target_include_directories(vorn_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
+target_compile_definitions(vorn_test_support INTERFACE
+                           VORN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+
 # vorn_add_gtest(<target> NAME <test> SOURCES <file>... [LIBRARIES <target>...])
 function(vorn_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAME" "SOURCES;LIBRARIES")
   add_executable(${target} ${arg_SOURCES})
-  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} GTest::gtest_main vorn_options)
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} vorn_test_support GTest::gtest_main
+                                          vorn_options)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${arg_NAME} COMMAND ${target})
   else()

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Fixtures.h"
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {

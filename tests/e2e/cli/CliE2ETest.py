@@ -3,10 +3,10 @@
 
 Usage: CliE2ETest.py CASE FIXTURES -- COMMAND...
 
-COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first); the
-environment's VORN_VERSION is the version it must report. Every case works in a fresh temporary
-folder, which is the working folder of the program, and passes file names relative to it, so the
-same case runs natively and under Wine.
+COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first). Every
+case works in a fresh temporary folder, which is the working folder of the program, and passes
+file names relative to it, so the same case runs natively and under Wine. The refusals, which
+need no process, are tested in process (cli/CliTest.cpp).
 """
 
 import json
@@ -20,9 +20,6 @@ BOM = b"\xef\xbb\xbf"
 # "<ＭＳ ゴシック>", the default font, in the two output encodings.
 FONT_UTF8 = b"<\xef\xbc\xad\xef\xbc\xb3 \xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf>"
 FONT_SJIS = b"<\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e>"
-
-NO_TEXTS = "2.5D文字がありません。\n".encode("utf-8")
-NOTHING_SELECTED = "2.5D文字を選択していません。\n".encode("utf-8")
 
 # The typical file: layer group 0, layer 3, text size kind 1 and one 2.5D text in metres.
 ROAD_INPUT = b"lg0\r\nly3\r\ncn1\r\nc2 100 50 300 0 \"1.2,3.4V\r\n"
@@ -143,76 +140,6 @@ def case_output(cli, fixtures, t):
     rc, out, err = cli.run("convert", "blocks.txt", "--all", "-o", "-")
     t.equal((rc, out), (0, road_output(FONT_SJIS)), "convert with block references")
     t.check(b"2 block references" in err, f"warning names the two block references: {err!r}")
-
-    rc, out, err = cli.run("--version")
-    version = os.environ["VORN_VERSION"].encode()
-    t.equal((rc, out, err), (0, b"vorn-cli " + version + b"\n", b""), "--version")
-    rc, out, err = cli.run("--help")
-    t.check(rc == 0 and b"convert" in out and err == b"", f"--help: {rc} {out!r} {err!r}")
-
-
-def case_errors(cli, fixtures, t):
-    cli.write("in.txt", ROAD_INPUT)
-    cli.write("none.txt", b'ch 0 0 10 0 "1.2V\r\n')
-    os.mkdir(cli.path("folder"))
-    cli.write("bad-utf8.txt", BOM + b"c2 0 0 1 0 \"\xc3\x28\r\n")
-
-    def refused(args, code, message, what):
-        rc, out, err = cli.run(*args)
-        t.equal(rc, code, f"{what}: exit code")
-        t.equal(out, b"", f"{what}: standard output")
-        if isinstance(message, bytes):
-            t.equal(err, message, f"{what}: message")
-        else:
-            t.check(message.encode("utf-8") in err, f"{what}: message names {message!r}: {err!r}")
-
-    # 1: usage
-    refused(["convert", "in.txt", "--bogus"], 2, "--bogus", "unknown option")
-    refused(["convert"], 2, "FILE", "missing FILE")
-    refused(["convert", "in.txt", "--select"], 2, "--select", "missing LIST")
-    refused(["convert", "in.txt", "--all", "--select", "1"], 2, "--all", "two selection options")
-    refused(["preview", "in.txt", "--select", "1", "--all"], 2, "--all", "two selections, preview")
-    refused(["convert", "in.txt", "--none", "--all"], 2, "--none", "--none with --all")
-    refused(["convert", "in.txt", "--select", "1", "--select", "1"], 2, "--select",
-            "--select twice")
-    refused(["convert", "in.txt", "--select", "1,,2"], 2, "empty item", "empty LIST item")
-    refused(["convert", "in.txt", "--select", "2-1"], 2, '"2-1"', "descending range")
-    refused(["convert", "in.txt", "--select", "1, 2"], 2, '" 2"', "blank in LIST")
-    refused(["list", "in.txt", "--all"], 2, "--all", "list takes no selection")
-    refused(["convert", "missing.txt", "--select", "x"], 2, '"x"', "usage is checked before FILE")
-    refused([], 2, "subcommand", "no command")
-    # 2: FILE
-    refused(["convert", "missing.txt", "--all"], 2, "missing.txt", "missing FILE")
-    refused(["list", "folder"], 2, "folder", "FILE is a folder")
-    refused(["dump", "bad-utf8.txt"], 2, "bad-utf8.txt", "undecodable FILE")
-    # 3 and 4: the window's refusals, in its words; 3 comes first
-    refused(["convert", "none.txt", "--all"], 1, NO_TEXTS, "no 2.5D text")
-    refused(["convert", "none.txt"], 1, NO_TEXTS, "no 2.5D text and no selection")
-    refused(["convert", "none.txt", "--select", "9"], 1, NO_TEXTS, "no 2.5D text, LIST")
-    refused(["convert", "in.txt"], 1, NOTHING_SELECTED, "no selection option")
-    refused(["convert", "in.txt", "-o", "out.txt"], 1, NOTHING_SELECTED, "no selection, -o")
-    # 5: items that do not exist
-    refused(["convert", "in.txt", "--select", "1-2"], 2, "2", "LIST beyond the items")
-    refused(["convert", "in.txt", "--select", "0"], 2, "0", "item 0")
-    refused(["preview", "in.txt", "--select", "2"], 2, "2", "preview LIST beyond the items")
-    refused(["preview", "none.txt", "--select", "1"], 2, "1", "preview LIST, no 2.5D text")
-    # 6: OUT cannot be written
-    refused(["convert", "in.txt", "--all", "-o", "nodir/out.txt"], 2, "nodir/out.txt",
-            "OUT in a missing folder")
-    refused(["convert", "in.txt", "--all", "-o", "folder"], 2, "folder", "OUT is a folder")
-    t.check(os.path.isdir(cli.path("folder")) and not os.listdir(cli.path("folder")),
-            "the folder OUT is left as it was")
-
-    t.equal(cli.read("in.txt"), ROAD_INPUT, "FILE after every refusal")
-    t.equal(cli.read("none.txt"), b'ch 0 0 10 0 "1.2V\r\n', "FILE without 2.5D text")
-    t.check(not os.path.exists(cli.path("out.txt")), "no OUT written on a refusal")
-    t.equal(sorted(os.listdir(cli.folder)), ["bad-utf8.txt", "folder", "in.txt", "none.txt"],
-            "no stray files")
-
-    # --none skips checks 3 to 5.
-    rc, out, err = cli.run("convert", "none.txt", "--none", "-o", "-")
-    t.equal((rc, out, err), (0, b'hd\r\nlg0\r\nly0\r\ncn1\r\ncc0\r\ncn"$' + FONT_SJIS +
-                             b'\r\nch 0 0 10 0 "1.2V\r\n', b""), "--none without 2.5D text")
 
 
 # Entities the writer leaves out by rule; the round-trip fixture has no other degenerate one.
@@ -361,7 +288,6 @@ CASES = {
     "road-sjis": case_road_sjis,
     "list-preview": case_list_preview,
     "output": case_output,
-    "errors": case_errors,
     "round-trip": case_round_trip,
     "dump-every-command": case_dump_every_command,
 }

@@ -1,0 +1,218 @@
+// vorn-cli run in process through RunCli: every refusal with its exit code and exact message,
+// and the requests that print and leave files alone. The process-level suite keeps what needs a
+// process: bytes on standard output, wide arguments, the replacement of files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "Gaibu.h"
+#include "TestSupport.h"
+#include "Version.h"
+
+namespace vorn::cli {
+namespace {
+
+using test::PrintTo;
+
+// Layer group 0, layer 3, text size kind 1 and one 2.5D text in metres.
+constexpr char kRoad[] = "lg0\r\nly3\r\ncn1\r\nc2 100 50 300 0 \"1.2,3.4V\r\n";
+// A 2.5D-looking "ch" text, which is no 2.5D text.
+constexpr char kNoTexts[] = "ch 0 0 10 0 \"1.2V\r\n";
+constexpr char kUsage[] = "\nRun with --help for more information.\n";
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// A folder holding in.txt (one 2.5D text), none.txt (none), an empty folder and a file whose
+// UTF-8 cannot be decoded. In arguments and messages, "@" stands for the folder's path.
+class CliRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("in.txt", kRoad);
+    folder_.Write("none.txt", kNoTexts);
+    folder_.Write("bad-utf8.txt",
+                  "\xEF\xBB\xBF"
+                  "c2 0 0 1 0 \"\xC3\x28\r\n");  // C3 28: cut
+    std::filesystem::create_directory(folder_ / "folder");
+  }
+
+  std::string Placed(const std::string& s) const {
+    const std::string prefix = folder_.path().string() + std::string(1, Separator());
+    std::string placed;
+    for (char c : s) placed += c == '@' ? prefix : std::string(1, c);
+    return placed;
+  }
+  static char Separator() { return static_cast<char>(std::filesystem::path::preferred_separator); }
+
+  Outcome Cli(const std::vector<std::string>& args) const {
+    std::vector<std::string> placed;
+    for (const std::string& a : args) placed.push_back(Placed(a));
+    TJGdata jg;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(placed, jg, out, err);
+    return {code, out.str(), err.str()};
+  }
+
+  test::TempFolder folder_;
+};
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> args;
+  int code;
+  std::string message;
+};
+
+class CliRefusal : public CliRun, public testing::WithParamInterface<RefusalCase> {};
+
+// Nothing on standard output, the exact message, and every file as it was.
+TEST_P(CliRefusal, ExitsWithTheMessageAndTouchesNoFile) {
+  const RefusalCase& c = GetParam();
+  const Outcome run = Cli(c.args);
+  EXPECT_EQ(run.code, c.code);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, Placed(c.message));
+  EXPECT_EQ(folder_.Read("in.txt"), kRoad);
+  EXPECT_EQ(folder_.Read("none.txt"), kNoTexts);
+  EXPECT_EQ(folder_.Entries(),
+            (std::vector<std::string>{"bad-utf8.txt", "folder", "in.txt", "none.txt"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
+}
+
+const std::string kNoTextsMessage = "2.5D文字がありません。\n";
+const std::string kNothingSelected = "2.5D文字を選択していません。\n";
+
+// The checks come in this order: usage (2), FILE (2), the window's two refusals in its words
+// (1), items that do not exist (2), OUT that cannot be written (2).
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliRefusal,
+    testing::Values(
+        RefusalCase{
+            "UnknownOption",
+            {"convert", "@in.txt", "--bogus"},
+            2,
+            "vorn-cli: The following argument was not expected: --bogus" + std::string(kUsage)},
+        RefusalCase{
+            "MissingFile", {"convert"}, 2, "vorn-cli: FILE is required" + std::string(kUsage)},
+        RefusalCase{"MissingList",
+                    {"convert", "@in.txt", "--select"},
+                    2,
+                    "vorn-cli: --select: 1 required LIST missing" + std::string(kUsage)},
+        RefusalCase{"AllWithSelect",
+                    {"convert", "@in.txt", "--all", "--select", "1"},
+                    2,
+                    "vorn-cli: --all excludes --select" + std::string(kUsage)},
+        RefusalCase{"PreviewSelectWithAll",
+                    {"preview", "@in.txt", "--select", "1", "--all"},
+                    2,
+                    "vorn-cli: --all excludes --select" + std::string(kUsage)},
+        RefusalCase{"NoneWithAll",
+                    {"convert", "@in.txt", "--none", "--all"},
+                    2,
+                    "vorn-cli: --all excludes --none" + std::string(kUsage)},
+        RefusalCase{"SelectTwice",
+                    {"convert", "@in.txt", "--select", "1", "--select", "1"},
+                    2,
+                    "vorn-cli: --select: At Most 1 required but received 2" + std::string(kUsage)},
+        RefusalCase{"EmptyListItem",
+                    {"convert", "@in.txt", "--select", "1,,2"},
+                    2,
+                    "vorn-cli: --select: empty item in \"1,,2\"\n"},
+        RefusalCase{"DescendingRange",
+                    {"convert", "@in.txt", "--select", "2-1"},
+                    2,
+                    "vorn-cli: --select: malformed item \"2-1\" in \"2-1\"\n"},
+        RefusalCase{"BlankInList",
+                    {"convert", "@in.txt", "--select", "1, 2"},
+                    2,
+                    "vorn-cli: --select: malformed item \" 2\" in \"1, 2\"\n"},
+        RefusalCase{
+            "ListTakesNoSelection",
+            {"list", "@in.txt", "--all"},
+            2,
+            "vorn-cli: The following argument was not expected: --all" + std::string(kUsage)},
+        RefusalCase{"UsageIsCheckedBeforeFile",
+                    {"convert", "@missing.txt", "--select", "x"},
+                    2,
+                    "vorn-cli: --select: malformed item \"x\" in \"x\"\n"},
+        RefusalCase{"NoCommand", {}, 2, "vorn-cli: A subcommand is required" + std::string(kUsage)},
+        RefusalCase{"FileMissing",
+                    {"convert", "@missing.txt", "--all"},
+                    2,
+                    "vorn-cli: @missing.txt: no such file\n"},
+        RefusalCase{"FileIsFolder", {"list", "@folder"}, 2, "vorn-cli: @folder: is a folder\n"},
+        RefusalCase{"FileUndecodable",
+                    {"dump", "@bad-utf8.txt"},
+                    2,
+                    "vorn-cli: @bad-utf8.txt: cannot be decoded\n"},
+        RefusalCase{"NoTexts", {"convert", "@none.txt", "--all"}, 1, kNoTextsMessage},
+        RefusalCase{"NoTextsBeforeNoSelection", {"convert", "@none.txt"}, 1, kNoTextsMessage},
+        RefusalCase{"NoTextsBeforeMissingItem",
+                    {"convert", "@none.txt", "--select", "9"},
+                    1,
+                    kNoTextsMessage},
+        RefusalCase{"NoSelection", {"convert", "@in.txt"}, 1, kNothingSelected},
+        RefusalCase{
+            "NoSelectionWithOut", {"convert", "@in.txt", "-o", "@out.txt"}, 1, kNothingSelected},
+        RefusalCase{"ItemBeyondTheTexts",
+                    {"convert", "@in.txt", "--select", "1-2"},
+                    2,
+                    "vorn-cli: --select: item 2 does not exist; the file has 1 2.5D text\n"},
+        RefusalCase{"ItemZero",
+                    {"convert", "@in.txt", "--select", "0"},
+                    2,
+                    "vorn-cli: --select: item 0 does not exist; the file has 1 2.5D text\n"},
+        RefusalCase{"PreviewItemBeyondTheTexts",
+                    {"preview", "@in.txt", "--select", "2"},
+                    2,
+                    "vorn-cli: --select: item 2 does not exist; the file has 1 2.5D text\n"},
+        RefusalCase{"PreviewItemWithoutTexts",
+                    {"preview", "@none.txt", "--select", "1"},
+                    2,
+                    "vorn-cli: --select: item 1 does not exist; the file has 0 2.5D texts\n"},
+        RefusalCase{"OutInMissingFolder",
+                    {"convert", "@in.txt", "--all", "-o", "@nodir/out.txt"},
+                    2,
+                    "vorn-cli: @nodir/out.txt: cannot be written\n"},
+        RefusalCase{"OutIsFolder",
+                    {"convert", "@in.txt", "--all", "-o", "@folder"},
+                    2,
+                    "vorn-cli: @folder: cannot be written\n"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// --none converts nothing, so it passes the checks of texts and items.
+TEST_F(CliRun, NoneWritesEveryEntityBackWithoutTexts) {
+  const Outcome run = Cli({"convert", "@none.txt", "--none", "-o", "-"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out,
+            "hd\r\nlg0\r\nly0\r\ncn1\r\ncc0\r\n"
+            "cn\"$<\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E>\r\n"  // <ＭＳ ゴシック>
+            "ch 0 0 10 0 \"1.2V\r\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder_.Read("none.txt"), kNoTexts);
+}
+
+// Version and help are successes on standard output.
+TEST_F(CliRun, VersionAndHelpPrintToStandardOutput) {
+  const Outcome version = Cli({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, "vorn-cli " VORN_VERSION_TEXT "\n");
+  EXPECT_EQ(version.err, "");
+
+  const Outcome help = Cli({"--help"});
+  EXPECT_EQ(help.code, 0);
+  for (const char* command : {"list", "preview", "convert", "dump"}) {
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  }
+  EXPECT_EQ(help.err, "");
+}
+
+}  // namespace
+}  // namespace vorn::cli
