@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"convert", "@in.txt", "--all", "-o", "@folder"},
                     2,
                     "vorn-cli: @folder: cannot be written\n"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // --none converts nothing, so it passes the checks of texts and items.
 TEST_F(CliRun, NoneWritesEveryEntityBackWithoutTexts) {

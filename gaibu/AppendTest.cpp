@@ -2,31 +2,20 @@
 
 #include <array>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
+using test::Lines;
+using test::PrintTo;
 
 std::array<int, 7> Fields(const TEntAttr& a) {
   return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
-}
-
-TEntAttr Att(int ipno, int lgrp, int lay, int col, int ltp, int wid, int attr) {
-  TEntAttr a;
-  a.IPNo = ipno;
-  a.LGrp = lgrp;
-  a.Lay = lay;
-  a.Col = col;
-  a.Ltp = ltp;
-  a.Wid = wid;
-  a.Attr = attr;
-  return a;
 }
 
 TEST(AppendSetters, ReplaceOutOfRangeValuesAndWriteNothing) {
@@ -113,10 +102,6 @@ struct AcceptCase {
   int kind;  // the kind appended, 0 for nothing
 };
 
-void PrintTo(const AcceptCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class AppendAcceptance : public testing::TestWithParam<AcceptCase> {};
 
 TEST_P(AppendAcceptance, AppendsOneEntryOrNothing) {
@@ -178,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"SolidGZeroRatio", [](TJGdata& jg) { jg.A_SolidG(0, 0, 5, 0, 0, 0, 360, 2); },
                    0},
         AcceptCase{"SolidG", [](TJGdata& jg) { jg.A_SolidG(0, 0, 5, -1, 0, 0, 360, 2); }, kSolidG}),
-    [](const testing::TestParamInfo<AcceptCase>& info) { return info.param.name; });
+    test::CaseName());
 
 struct Solid4Case {
   const char* name;
@@ -186,10 +171,6 @@ struct Solid4Case {
   int kind;                        // 0: nothing appended
   std::array<double, 8> expected;  // corners of the stored solid (x1, y1, ...)
 };
-
-void PrintTo(const Solid4Case& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class AppendSolid4 : public testing::TestWithParam<Solid4Case> {};
 
@@ -227,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         Solid4Case{"P2OnP4", {0, 0, 10, 0, 10, 10, 10, 0}, 0, {}},
         Solid4Case{"P3OnP4", {0, 0, 10, 0, 10, 10, 10, 10}, kSolid3, {0, 0, 10, 0, 10, 10}},
         Solid4Case{"TwoPairs", {0, 0, 0, 0, 10, 10, 10, 10}, 0, {}}),
-    [](const testing::TestParamInfo<Solid4Case>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(Append, RecordsTakeThePendingValuesAndAdjustments) {
   TJGdata jg;
@@ -247,7 +228,8 @@ TEST(Append, RecordsTakeThePendingValuesAndAdjustments) {
   jg.A_Arc(0, 0, 1, 0, 90, 0.5, 7);
   jg.A_Solid2(0, 0, 1, 0);
 
-  const auto pending = Fields(Att(4, 1, 2, 3, 4, 5, 1));
+  const auto pending =
+      Fields(TEntAttr{.IPNo = 4, .LGrp = 1, .Lay = 2, .Col = 3, .Ltp = 4, .Wid = 5, .Attr = 1});
   EXPECT_EQ(Fields(jg.EntLine[0].att), pending);  // IPNo and Attr are not cleared
   EXPECT_EQ(jg.EntLine[0].CrvNo, 0);
   EXPECT_EQ(Fields(jg.EntCirc[0].att), pending);
@@ -322,10 +304,6 @@ struct OverloadCase {
   std::function<TEntAttr(const TJGdata&)> stored;  // attributes of the record appended
 };
 
-void PrintTo(const OverloadCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class AppendWithAttributes : public testing::TestWithParam<OverloadCase> {};
 
 // The record carries `at` in full: points, marks and texts take at.Col as their colour.
@@ -334,7 +312,7 @@ TEST_P(AppendWithAttributes, RecordCarriesTheGivenAttributes) {
   TJGdata jg;
   jg.A_PCol(8, 0);
   jg.A_Mjs(0, 1, 1, 0, 8, 0);
-  const TEntAttr at = Att(1, 2, 3, 4, 5, 6, 16);
+  const TEntAttr at{.IPNo = 1, .LGrp = 2, .Lay = 3, .Col = 4, .Ltp = 5, .Wid = 6, .Attr = 16};
   c.append(jg, at);
   ASSERT_EQ(jg.EntN, 1);
   EXPECT_EQ(Fields(c.stored(jg)), Fields(at));
@@ -386,13 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
         OverloadCase{"SolidG",
                      [](TJGdata& jg, TEntAttr at) { jg.A_SolidG(at, 0, 0, 5, 1, 0, 0, 360, 2); },
                      [](const TJGdata& jg) { return jg.EntSldG[0].att; }}),
-    [](const testing::TestParamInfo<OverloadCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(Append, WithAttributesRejectedInputChangesNothing) {
   TJGdata jg;
-  jg.A_Line(Att(1, 1, 1, 1, 1, 1, 1), 0, 0, 0, 0);
-  jg.A_Solid4(Att(1, 1, 1, 1, 1, 1, 1), 0, 0, 1, 0, 0, 0, 0, 1);
-  jg.A_SolidC(Att(1, 1, 1, 1, 1, 1, 1), 0, 0, 5, 1, 0, 0, 360, 1);
+  const TEntAttr at{.IPNo = 1, .LGrp = 1, .Lay = 1, .Col = 1, .Ltp = 1, .Wid = 1, .Attr = 1};
+  jg.A_Line(at, 0, 0, 0, 0);
+  jg.A_Solid4(at, 0, 0, 1, 0, 0, 0, 0, 1);
+  jg.A_SolidC(at, 0, 0, 5, 1, 0, 0, 360, 1);
   EXPECT_EQ(jg.EntN, 0);
   EXPECT_EQ(jg.EntLine.size(), 0u);
 }
@@ -401,22 +380,26 @@ TEST(Append, DimensionWithAttributesKeepsTheTableColourOfAStandardSize) {
   TJGdata jg;
   jg.Mojisyu[4].MjsC = 9;
   jg.A_Mjs(4, 0, 0, 0, 0, 0);
-  jg.A_Dim(Att(1, 2, 3, 4, 5, 6, 1), 0, 0, 1, 0, 0, 0, 1, 0, u"a");
+  jg.A_Dim(TEntAttr{.IPNo = 1, .LGrp = 2, .Lay = 3, .Col = 4, .Ltp = 5, .Wid = 6, .Attr = 1}, 0, 0,
+           1, 0, 0, 0, 1, 0, u"a");
   ASSERT_EQ(jg.EntDimN, 1);
-  EXPECT_EQ(Fields(jg.EntDim[0].txt.att), Fields(Att(1, 2, 3, 9, 5, 6, 1)));
+  EXPECT_EQ(
+      Fields(jg.EntDim[0].txt.att),
+      Fields(TEntAttr{.IPNo = 1, .LGrp = 2, .Lay = 3, .Col = 9, .Ltp = 5, .Wid = 6, .Attr = 1}));
 }
 
 // `at` may lie in the array the append grows: the copy is taken before anything moves.
 TEST(Append, AttributesTakenFromTheGrowingArray) {
   TJGdata jg;
-  jg.A_Line(Att(1, 2, 3, 4, 5, 6, 1), 0, 0, 1, 0);
+  const TEntAttr at{.IPNo = 1, .LGrp = 2, .Lay = 3, .Col = 4, .Ltp = 5, .Wid = 6, .Attr = 1};
+  jg.A_Line(at, 0, 0, 1, 0);
   jg.A_LGrp(9);  // pending values differ from the copied record
   for (int i = 1; i < 1500; ++i) jg.A_Line(jg.EntLine[0].att, 0, 0, i + 1, 0);
   ASSERT_EQ(jg.EntLineN, 1500);
   EXPECT_EQ(jg.EntLine.size(), 2000u);
-  EXPECT_EQ(Fields(jg.EntLine[999].att), Fields(Att(1, 2, 3, 4, 5, 6, 1)));
-  EXPECT_EQ(Fields(jg.EntLine[1000].att), Fields(Att(1, 2, 3, 4, 5, 6, 1)));
-  EXPECT_EQ(Fields(jg.EntLine[1499].att), Fields(Att(1, 2, 3, 4, 5, 6, 1)));
+  EXPECT_EQ(Fields(jg.EntLine[999].att), Fields(at));
+  EXPECT_EQ(Fields(jg.EntLine[1000].att), Fields(at));
+  EXPECT_EQ(Fields(jg.EntLine[1499].att), Fields(at));
   EXPECT_EQ(jg.EntLine[1499].x2, 1500);
 }
 
@@ -451,7 +434,7 @@ TEST(Append, AppendedEntityIsWrittenAfterTheEntitiesRead) {
   jg.A_Circle(0, 0, 5);
   jg.SendMem(u"hd");
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  const Lines written(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
+  const Lines written = test::BufferedLines(jg);
   EXPECT_EQ(written, (Lines{u"hd", u"lg1", u"ly2", u"lc1", u"lt1", u"0 0 10 0", u"lg3", u"ly4",
                             u"lc5", u"ci 0 0 5", u"lg1", u"ly2"}));
 }

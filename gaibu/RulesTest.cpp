@@ -11,11 +11,13 @@
 
 #include "Gaibu.h"
 #include "Rules.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
+using test::Lines;
+using test::PrintTo;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -43,10 +45,6 @@ struct KindCase {
   std::function<void(TJGdata&, const Input&)> write;   // the entity command
   std::function<void(TJGdata&, const Input&)> append;  // the append operation
 };
-
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 bool IsAttributeLine(std::u16string_view line) {
   for (std::u16string_view word : {u"lg", u"ly", u"lc", u"lt", u"lw", u"cn", u"cc", u"pn", u"z"}) {
@@ -187,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TJGdata& jg, const Input& i) {
                    jg.A_SolidG(i.v[0], i.v[1], i.v[2], i.v[3], i.v[4], i.v[5], i.v[6], i.v[7]);
                  }}),
-    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace vorn

@@ -2,34 +2,21 @@
 
 #include <array>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
+using test::BufferedLines;
+using test::Lines;
+using test::PrintTo;
+
 using Walk = void (TJGdata::*)(int, int, int, int, int, int, int, int);
-
-Lines Buffer(const TJGdata& jg) {
-  return Lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
-}
-
-TEntAttr Att(int lgrp, int lay, int col, int ltp, int wid, int attr) {
-  TEntAttr a;
-  a.IPNo = 7;  // never written
-  a.LGrp = lgrp;
-  a.Lay = lay;
-  a.Col = col;
-  a.Ltp = ltp;
-  a.Wid = wid;
-  a.Attr = attr;
-  return a;
-}
 
 // Stores a blank record of one kind with its index entry, as the reader does.
 template <class T>
@@ -58,7 +45,7 @@ void StoreCircle(TJGdata& jg, const TEntAttr& att) {
 }
 
 // The attribute record of the forcing table: group 3, layer 4, colour 5, type 2, width 6.
-const TEntAttr kStored = Att(3, 4, 5, 2, 6, 0);
+const TEntAttr kStored{.IPNo = 7, .LGrp = 3, .Lay = 4, .Col = 5, .Ltp = 2, .Wid = 6};
 
 TEntText SampleText() {
   TEntText t;
@@ -100,10 +87,6 @@ struct ForceCase {
   Lines lines;
 };
 
-void PrintTo(const ForceCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ForcingArguments : public testing::TestWithParam<ForceCase> {};
 
 // One entity, written right after S_Init with widths enabled; the host's current group and
@@ -118,7 +101,7 @@ TEST_P(ForcingArguments, ChooseStoredOrForcedValues) {
   c.store(jg);
   const auto& a = c.args;
   jg.S_EntAll(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-  EXPECT_EQ(Buffer(jg), c.lines);
+  EXPECT_EQ(BufferedLines(jg), c.lines);
 }
 
 void LineEntity(TJGdata& jg) {
@@ -138,11 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                   LineEntity,
                   {16, -5, -1, -1, -1, -1, -1, 0},
                   {u"lg3", u"ly4", u"lc5", u"lt2", u"lw6", u"0 0 10 0"}},
-        ForceCase{"LineForcedEverywhereAndAttrBits",
-                  [](TJGdata& jg) { StoreLine(jg, Att(3, 4, 5, 2, 6, 31), 0, 0, 10, 0); },
-                  {1, 2, -2, 9, 7, -1, -1, 0},
-                  {u"lg1", u"ly2", u"lc-2", u"lt9", u"lw7", u"z1", u"z2", u"z3", u"z5", u"0 0 10 0",
-                   u"lg3", u"ly4"}},
+        ForceCase{
+            "LineForcedEverywhereAndAttrBits",
+            [](TJGdata& jg) {
+              StoreLine(
+                  jg,
+                  TEntAttr{
+                      .IPNo = 7, .LGrp = 3, .Lay = 4, .Col = 5, .Ltp = 2, .Wid = 6, .Attr = 31},
+                  0, 0, 10, 0);
+            },
+            {1, 2, -2, 9, 7, -1, -1, 0},
+            {u"lg1", u"ly2", u"lc-2", u"lt9", u"lw7", u"z1", u"z2", u"z3", u"z5", u"0 0 10 0",
+             u"lg3", u"ly4"}},
         ForceCase{"ColourTenOnALineIsTheBarePenColour",
                   LineEntity,
                   {-1, -1, 10, -1, -1, -1, -1, 255},
@@ -200,11 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         ForceCase{"DimensionTakesPenFromItsLineAndTextSettingsFromItsText",
                   [](TJGdata& jg) {
                     TEntDim& r = Store(jg, kDim, jg.EntDim, jg.EntDimN);
-                    r.att = Att(3, 4, 9, 9, 9, 1);
-                    r.lin.att = Att(0, 0, 6, 3, 8, 0);
+                    r.att = TEntAttr{
+                        .IPNo = 7, .LGrp = 3, .Lay = 4, .Col = 9, .Ltp = 9, .Wid = 9, .Attr = 1};
+                    r.lin.att = TEntAttr{.IPNo = 7, .Col = 6, .Ltp = 3, .Wid = 8};
                     r.lin.x2 = 3;
                     r.lin.y2 = 4;
-                    r.txt.att = Att(0, 0, 1, 1, 0, 0);
+                    r.txt.att = TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1};
                     r.txt.no = 2;
                     r.txt.mw = 2;
                     r.txt.mh = 2;
@@ -267,28 +258,29 @@ INSTANTIATE_TEST_SUITE_P(
             [](TJGdata& jg) { StoreCircularSolid(jg, kSolidG, jg.EntSldG, jg.EntSldGN, 5, 1); },
             kKeep,
             {u"lg3", u"ly4", u"lc5", u"sg 0 0 5 1 0 0 360 2"}}),
-    [](const testing::TestParamInfo<ForceCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(StoredOutput, WorkedExampleWritesOnlyChangedSettings) {
   TJGdata jg;
   jg.S_Init();
   jg.CurLay = 1;
-  StoreLine(jg, Att(0, 1, 2, 1, 0, 0), 0, 0, 100, 0);
-  StoreLine(jg, Att(0, 1, 2, 1, 0, 0), 100, 0, 100, 50);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Lay = 1, .Col = 2, .Ltp = 1}, 0, 0, 100, 0);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Lay = 1, .Col = 2, .Ltp = 1}, 100, 0, 100, 50);
   jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Buffer(jg), (Lines{u"lg0", u"ly1", u"lc2", u"lt1", u"0 0 100 0", u"100 0 100 50"}));
+  EXPECT_EQ(BufferedLines(jg),
+            (Lines{u"lg0", u"ly1", u"lc2", u"lt1", u"0 0 100 0", u"100 0 100 50"}));
 }
 
 TEST(StoredOutput, WorkedExampleWritesCurvesAfterFreeEntities) {
   TJGdata jg;
   jg.S_Init();
   jg.CurLay = 1;
-  StoreLine(jg, Att(0, 1, 2, 1, 0, 0), 0, 0, 100, 0, 1);
-  StoreLine(jg, Att(0, 1, 2, 1, 0, 0), 0, 0, 0, 50);
-  StoreLine(jg, Att(0, 1, 2, 1, 0, 0), 100, 0, 100, 50, 1);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Lay = 1, .Col = 2, .Ltp = 1}, 0, 0, 100, 0, 1);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Lay = 1, .Col = 2, .Ltp = 1}, 0, 0, 0, 50);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Lay = 1, .Col = 2, .Ltp = 1}, 100, 0, 100, 50, 1);
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Buffer(jg), (Lines{u"lg0", u"ly1", u"lc2", u"lt1", u"0 0 0 50", u"pl", u"0 0 100 0",
-                               u"100 0 100 50", u"#"}));
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg0", u"ly1", u"lc2", u"lt1", u"0 0 0 50", u"pl",
+                                      u"0 0 100 0", u"100 0 100 50", u"#"}));
 }
 
 // Curves in ascending number after everything else, each line's changed settings inside its
@@ -301,16 +293,16 @@ TEST(StoredOutput, CurvesGroupByNumberWithGapsAndScatteredLines) {
     ++polls;
     return false;
   };
-  const TEntAttr plain = Att(0, 0, 1, 1, 0, 0);
-  StoreLine(jg, plain, 0, 0, 1, 0, 3);                  // the only line of curve 3
-  StoreCircle(jg, plain);                               //
-  StoreLine(jg, plain, 0, 0, 2, 0, 1);                  // curve 1, first
-  StoreLine(jg, plain, 0, 0, 3, 0);                     // free
-  StoreLine(jg, plain, 5, 5, 5, 5, 1);                  // curve 1, zero length
-  StoreLine(jg, Att(0, 0, 3, 1, 0, 0), 0, 0, 4, 0, 1);  // curve 1, other colour
-  StoreLine(jg, plain, 0, 0, 5, 0, -2);                 // a negative curve number is a free line
+  const TEntAttr plain{.IPNo = 7, .Col = 1, .Ltp = 1};
+  StoreLine(jg, plain, 0, 0, 1, 0, 3);  // the only line of curve 3
+  StoreCircle(jg, plain);               //
+  StoreLine(jg, plain, 0, 0, 2, 0, 1);  // curve 1, first
+  StoreLine(jg, plain, 0, 0, 3, 0);     // free
+  StoreLine(jg, plain, 5, 5, 5, 5, 1);  // curve 1, zero length
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 3, .Ltp = 1}, 0, 0, 4, 0, 1);  // curve 1, other colour
+  StoreLine(jg, plain, 0, 0, 5, 0, -2);  // a negative curve number is a free line
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
-  EXPECT_EQ(Buffer(jg),
+  EXPECT_EQ(BufferedLines(jg),
             (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"0 0 3 0", u"0 0 5 0",  //
                    u"pl", u"0 0 2 0", u"lc3", u"0 0 4 0", u"#",                          //
                    u"lc1", u"pl", u"0 0 1 0", u"#"}));
@@ -332,7 +324,7 @@ TEST_P(BothWalks, EmptyModelWritesOnlyTheFrameLinesWithoutPolling) {
       return false;
     };
     Run(jg);
-    EXPECT_EQ(Buffer(jg), zusun ? (Lines{u"bz", u"lg0", u"ly0"}) : (Lines{u"lg0", u"ly0"}));
+    EXPECT_EQ(BufferedLines(jg), zusun ? (Lines{u"bz", u"lg0", u"ly0"}) : (Lines{u"lg0", u"ly0"}));
   }
 }
 
@@ -342,22 +334,22 @@ TEST_P(BothWalks, SkipsEntriesWithoutAWriter) {
   jg.S_Init();
   TEntBlk& blk = Store(jg, kBlock, jg.EntBlk, jg.EntBlkN);
   blk.nam = u"B";
-  StoreLine(jg, Att(0, 0, 1, 1, 0, 0), 0, 0, 1, 0);
+  StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, 1, 0);
   for (TEntNo e : {TEntNo{0, 0}, TEntNo{-1, 0}, TEntNo{16, 0}, TEntNo{kLine, 1}, TEntNo{kLine, -1},
                    TEntNo{kCircle, 1}, TEntNo{kSolidG, 1000}}) {
     jg.SetEntNo(e.yn, e.no);
   }
-  StoreCircle(jg, Att(0, 0, 1, 1, 0, 0));
+  StoreCircle(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1});
   Run(jg);
-  EXPECT_EQ(Buffer(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"ci 1 2 3"}));
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"ci 1 2 3"}));
 }
 
 TEST_P(BothWalks, EscapeAtTheStartLeavesOnlyTheClosingLines) {
   TJGdata jg;
   jg.S_Init();
   jg.Zusun = true;
-  StoreLine(jg, Att(3, 4, 1, 1, 0, 0), 0, 0, 1, 0, 1);
-  StoreCircle(jg, Att(3, 4, 1, 1, 0, 0));
+  StoreLine(jg, TEntAttr{.IPNo = 7, .LGrp = 3, .Lay = 4, .Col = 1, .Ltp = 1}, 0, 0, 1, 0, 1);
+  StoreCircle(jg, TEntAttr{.IPNo = 7, .LGrp = 3, .Lay = 4, .Col = 1, .Ltp = 1});
   int polls = 0;
   jg.EscPoll = [&polls] {
     ++polls;
@@ -365,7 +357,7 @@ TEST_P(BothWalks, EscapeAtTheStartLeavesOnlyTheClosingLines) {
   };
   jg.SendMem(u"hd");
   Run(jg);
-  EXPECT_EQ(Buffer(jg), (Lines{u"lg0", u"ly0"}));
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg0", u"ly0"}));
   EXPECT_EQ(polls, 1);
 }
 
@@ -374,7 +366,8 @@ TEST_P(BothWalks, EscapeAtTheStartLeavesOnlyTheClosingLines) {
 TEST_P(BothWalks, EscapeSeenAtPosition200DiscardsEverything) {
   TJGdata jg;
   jg.S_Init();
-  for (int i = 0; i < 250; ++i) StoreLine(jg, Att(0, 0, 1, 1, 0, 0), 0, 0, i + 1, 0);
+  for (int i = 0; i < 250; ++i)
+    StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, i + 1, 0);
   std::vector<int> linesAtPoll;
   jg.EscPoll = [&] {
     linesAtPoll.push_back(jg.t_MemN);
@@ -396,7 +389,8 @@ INSTANTIATE_TEST_SUITE_P(StoredOutput, BothWalks,
 TEST(StoredOutput, EscapeBetweenCurvesDiscardsTheCurvesWritten) {
   TJGdata jg;
   jg.S_Init();
-  for (int crv = 1; crv <= 3; ++crv) StoreLine(jg, Att(0, 0, 1, 1, 0, 0), 0, 0, crv, 0, crv);
+  for (int crv = 1; crv <= 3; ++crv)
+    StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, crv, 0, crv);
   std::vector<int> linesAtPoll;
   jg.EscPoll = [&] {
     linesAtPoll.push_back(jg.t_MemN);

@@ -1,26 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Gaibu.h"
 #include "Platform.h"
+#include "TestSupport.h"
 #include "WriteBack.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
+using test::BufferedLines;
+using test::Lines;
 
 // Two block references, a polyline of two lines around a circle, and a free line.
 constexpr std::u16string_view kInput =
     u"lg1\nly2\nlc3\nBL 7 8 Door\npl\n0 0 1 0\n#\nci 0 0 5\npl\n1 0 1 1\n#\nBL 1 1 Window\n"
     u"5 5 6 6\n";
-
-Lines Buffer(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
 
 // What the write-back stands for: "hd" and a walk with nothing forced, the writer reset.
 Lines ByHand(bool keepPolylines) {
@@ -33,7 +30,7 @@ Lines ByHand(bool keepPolylines) {
   } else {
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
   }
-  return Buffer(jg);
+  return BufferedLines(jg);
 }
 
 TEST(WriteBack, WritesWhatTheWalkWritesAndCountsTheBlocksLeftOut) {
@@ -41,7 +38,7 @@ TEST(WriteBack, WritesWhatTheWalkWritesAndCountsTheBlocksLeftOut) {
     TJGdata jg;
     jg.ReadText(kInput);  // no S_Init: the write-back resets the writer itself
     const WriteBackReport report = WriteEntities(jg, {.keepPolylines = keep});
-    EXPECT_EQ(Buffer(jg), ByHand(keep)) << keep;
+    EXPECT_EQ(BufferedLines(jg), ByHand(keep)) << keep;
     EXPECT_EQ(report.blocksLeftOut, 2);
     EXPECT_FALSE(report.escaped);
     EXPECT_FALSE(report.saved);
@@ -64,15 +61,15 @@ TEST(WriteBack, ResetWriterDecidesWhetherSettingsAreWrittenAgain) {
   TJGdata jg;
   jg.ReadText(u"lg1\nly2\nlc3\n0 0 1 0\n");
   WriteEntities(jg);
-  const Lines first = Buffer(jg);
+  const Lines first = BufferedLines(jg);
   ASSERT_EQ(first, (Lines{u"hd", u"lg1", u"ly2", u"lc3", u"lt1", u"0 0 1 0"}));
 
   jg.t_MemN = 0;
   WriteEntities(jg, {.resetWriter = false});
-  EXPECT_EQ(Buffer(jg), (Lines{u"hd", u"0 0 1 0"}));
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"hd", u"0 0 1 0"}));
   jg.t_MemN = 0;
   WriteEntities(jg);
-  EXPECT_EQ(Buffer(jg), first);
+  EXPECT_EQ(BufferedLines(jg), first);
 }
 
 TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
@@ -87,13 +84,13 @@ TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
   const WriteBackReport ignored = WriteEntities(jg, {.pollEscape = false});
   EXPECT_EQ(polls, 0);
   EXPECT_FALSE(ignored.escaped);
-  EXPECT_EQ(Buffer(jg), ByHand(false));
+  EXPECT_EQ(BufferedLines(jg), ByHand(false));
 
   jg.t_MemN = 0;
   const WriteBackReport stopped = WriteEntities(jg);
   EXPECT_EQ(polls, 1);
   EXPECT_TRUE(stopped.escaped);
-  EXPECT_EQ(Buffer(jg), (Lines{u"lg1", u"ly2"}));  // "hd" went with the rest
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg1", u"ly2"}));  // "hd" went with the rest
 
   ASSERT_TRUE(jg.EscPoll);  // the model's own poll is back in place
   EXPECT_TRUE(jg.EscPoll());
@@ -101,10 +98,7 @@ TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
 }
 
 TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "vorn-writeback-test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const test::TempFolder dir;
   TJGdata jg;
   jg.ReadText(kInput);
   const std::u16string target = (dir / "JWC_TEMP.TXT").u16string();
@@ -115,7 +109,6 @@ TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
   TJGdata other;
   other.ReadText(kInput);
   EXPECT_FALSE(WriteBack(other, (dir / "missing" / "JWC_TEMP.TXT").u16string()).saved);
-  fs::remove_all(dir);
 }
 
 }  // namespace

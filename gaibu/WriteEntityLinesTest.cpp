@@ -2,20 +2,18 @@
 
 #include <functional>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
-
-Lines Buffered(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
+using test::BufferedLines;
+using test::Lines;
+using test::PrintTo;
 
 struct EntityCase {
   const char* name;
@@ -23,18 +21,13 @@ struct EntityCase {
   Lines lines;
 };
 
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const EntityCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class EntityLines : public testing::TestWithParam<EntityCase> {};
 
 TEST_P(EntityLines, AreWrittenExactly) {
   TJGdata jg;
   jg.S_Init();
   GetParam().run(jg);
-  EXPECT_EQ(Buffered(jg), GetParam().lines);
+  EXPECT_EQ(BufferedLines(jg), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +199,7 @@ TEST(Polyline, PendingSegmentsAreWrittenAsOneGroup) {
   jg.S_PLineSet(0, 0, 10, 0);
   EXPECT_EQ(jg.t_PLine.size(), 1u);
   jg.S_PLine();
-  EXPECT_EQ(Buffered(jg), (Lines{u"0 0 10 0"}));  // one segment: no brackets
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"0 0 10 0"}));  // one segment: no brackets
 
   jg.StopGaibu();
   jg.S_PLineSet(10, 0, 10, 0);
@@ -218,7 +211,7 @@ TEST(Polyline, PendingSegmentsAreWrittenAsOneGroup) {
   const Lines group = {u"pl", u"0 0 10 0", u"10 0 10 10", u"#"};
   Lines twice = group;
   twice.insert(twice.end(), group.begin(), group.end());
-  EXPECT_EQ(Buffered(jg), twice);
+  EXPECT_EQ(BufferedLines(jg), twice);
 
   jg.S_PLineReset();
   EXPECT_EQ(jg.t_PLineN, 0);
@@ -232,7 +225,7 @@ TEST(Polyline, BracketsAlone) {
   jg.S_PLineStart();
   jg.S_Line(0, 0, 1, 1);
   jg.S_PLineEnd();
-  EXPECT_EQ(Buffered(jg), (Lines{u"pl", u"0 0 1 1", u"#"}));
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"pl", u"0 0 1 1", u"#"}));
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "Platform.h"
+#include "TestSupport.h"
 
 namespace vorn::platform {
 namespace {
@@ -20,34 +17,13 @@ using namespace std::string_view_literals;
 // A fresh folder of its own for every test, removed afterwards.
 class PlatformFilesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    do {
-      dir_ = fs::temp_directory_path() / ("vorn-platform-" + std::to_string(random()));
-    } while (!fs::create_directory(dir_));
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   fs::path Path(const char* name) const { return dir_ / name; }
   static std::u16string Text(const fs::path& p) { return p.u16string(); }
 
-  static void Put(const fs::path& p, std::string_view bytes) {
-    std::ofstream(p, std::ios::binary).write(bytes.data(), std::ssize(bytes));
-  }
+  void Put(const fs::path& p, std::string_view bytes) const { dir_.Write(p, bytes); }
+  std::vector<std::string> Entries() const { return dir_.Entries(); }
 
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path dir_;
+  test::TempFolder dir_;
 };
 
 using Names = std::vector<std::string>;
@@ -95,7 +71,7 @@ TEST_F(PlatformFilesTest, ReadFileBytesReadsOnlyFiles) {
   EXPECT_EQ(ReadFileBytes(Text(Path("large"))), large);
 
   EXPECT_FALSE(ReadFileBytes(Text(Path("missing"))).has_value());
-  EXPECT_FALSE(ReadFileBytes(Text(dir_)).has_value());
+  EXPECT_FALSE(ReadFileBytes(Text(dir_.path())).has_value());
   EXPECT_FALSE(ReadFileBytes(u"").has_value());
 }
 
@@ -121,7 +97,7 @@ TEST_F(PlatformFilesTest, RemoveFileDeletesFilesOnly) {
 }
 
 TEST_F(PlatformFilesTest, JapaneseFileNames) {
-  const std::u16string name = Text(dir_) + u"/\u5909\u63DB.txt";  // 変換.txt
+  const std::u16string name = Text(dir_.path()) + u"/\u5909\u63DB.txt";  // 変換.txt
   ASSERT_TRUE(WriteFileAtomic(name, "x"));
   EXPECT_TRUE(FileExists(name));
   EXPECT_EQ(ReadFileBytes(name), "x");

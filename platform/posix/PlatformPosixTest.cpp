@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Platform.h"
+#include "TestSupport.h"
 
 namespace vorn::platform {
 namespace {
@@ -14,16 +15,6 @@ namespace fs = std::filesystem;
 
 class PlatformPosixTest : public testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/vorn-posix-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   std::u16string Text(const char* name) const { return (dir_ / name).u16string(); }
   mode_t Mode(const char* name) const {
     struct stat info {};
@@ -31,7 +22,7 @@ class PlatformPosixTest : public testing::Test {
     return info.st_mode & 07777;
   }
 
-  fs::path dir_;
+  test::TempFolder dir_;
 };
 
 // Sets the process's file creation mask for one scope.

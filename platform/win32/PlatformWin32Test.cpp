@@ -2,11 +2,11 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <string>
+#include <vector>
 
 #include "Platform.h"
+#include "TestSupport.h"
 
 namespace vorn::platform {
 namespace {
@@ -21,30 +21,15 @@ TEST(Win32Test, AnsiCodePageIs932) {
 
 class Win32FilesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    do {
-      dir_ = fs::temp_directory_path() / ("vorn-win32-" + std::to_string(random()));
-    } while (!fs::create_directory(dir_));
-    target_ = dir_ / "JWC_TEMP.TXT";
-    std::ofstream(target_, std::ios::binary) << "old";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  void SetUp() override { dir_.Write("JWC_TEMP.TXT", "old"); }
 
   HANDLE Open(DWORD access, DWORD share) const {
     return CreateFileW(target_.c_str(), access, share, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  std::size_t Entries() const {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-  }
 
-  fs::path dir_;
-  fs::path target_;
+  test::TempFolder dir_;
+  const fs::path target_ = dir_ / "JWC_TEMP.TXT";
 };
 
 TEST_F(Win32FilesTest, ReadingSharesWithReadersButNotWriters) {
@@ -65,7 +50,7 @@ TEST_F(Win32FilesTest, TargetHeldOpenKeepsItsContentAndNoTemporaryFileRemains) {
   EXPECT_FALSE(WriteFileAtomic(target_.u16string(), "new"));
   CloseHandle(holder);
   EXPECT_EQ(ReadFileBytes(target_.u16string()), "old");
-  EXPECT_EQ(Entries(), 1u);
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});
 }
 
 }  // namespace

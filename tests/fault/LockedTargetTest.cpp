@@ -7,14 +7,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Conversion.h"
 #include "Gaibu.h"
 #include "Platform.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -29,17 +28,6 @@ void Check(bool ok, const char* what) {
   if (ok) return;
   std::printf("FAIL: %s\n", what);
   ++failures;
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::set<std::wstring> Names(const fs::path& folder) {
-  std::set<std::wstring> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().wstring());
-  return names;
 }
 
 // The content of the file read through a handle that shares everything.
@@ -93,14 +81,12 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const std::wstring cli = argv[1];
-  const fs::path folder =
-      fs::temp_directory_path() / (L"vorn-fault-locked-" + std::to_wstring(GetCurrentProcessId()));
-  fs::create_directories(folder);
+  const vorn::test::TempFolder folder;
   const fs::path input = folder / L"input.txt";
   const fs::path target = folder / L"JWC_TEMP.TXT";
-  WriteFile(input, kInput);
-  WriteFile(target, kOld);
-  const std::set<std::wstring> names = Names(folder);
+  folder.Write(input, kInput);
+  folder.Write(target, kOld);
+  const std::vector<std::string> names = folder.Entries();
 
   // Another program reads the target and lets others only read it.
   HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -110,21 +96,18 @@ int wmain(int argc, wchar_t** argv) {
   std::string bytes;
   Check(!Save(input, target, bytes), "SaveTempFile reports the held target");
   Check(Content(target) == kOld, "SaveTempFile leaves the old content");
-  Check(Names(folder) == names, "SaveTempFile leaves no other file");
+  Check(folder.Entries() == names, "SaveTempFile leaves no other file");
   Check(RunCli(cli, input, target) == 2, "vorn-cli exits with 2 on the held target");
   Check(Content(target) == kOld, "vorn-cli leaves the old content");
-  Check(Names(folder) == names, "vorn-cli leaves no other file");
+  Check(folder.Entries() == names, "vorn-cli leaves no other file");
 
   CloseHandle(held);
   Check(Save(input, target, bytes), "SaveTempFile succeeds once the target is free");
   Check(Content(target) == bytes, "SaveTempFile wrote the output");
-  WriteFile(target, kOld);
+  folder.Write(target, kOld);
   Check(RunCli(cli, input, target) == 0, "vorn-cli succeeds once the target is free");
   Check(Content(target) == bytes, "vorn-cli wrote the output");
-  Check(Names(folder) == names, "no other file is left after the saves");
-
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  Check(folder.Entries() == names, "no other file is left after the saves");
   std::printf(failures == 0 ? "ok\n" : "%d checks failed\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // What the tests share: fixture files, a temporary folder of their own, the lines a model has
-// buffered, and the printing of table cases by name.
+// buffered, and the printing and naming of table cases by their name.
 #pragma once
 
 #include <algorithm>
@@ -99,5 +99,13 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
+
+// Names each instance of a parameterised test after its case.
+struct CaseName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    return std::string(info.param.name);
+  }
+};
 
 }  // namespace vorn::test
