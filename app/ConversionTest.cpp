@@ -52,29 +52,17 @@ TEST(ConvertText, ConvertsByClosingLetter) {
         << "content " << ::testing::PrintToString(c.content);
 }
 
-std::u16string Join(const std::vector<std::u16string>& fields) {
-  std::u16string s;
-  for (std::size_t k = 0; k < fields.size(); ++k) s += (k > 0 ? u"," : u"") + fields[k];
-  return s;
-}
-
-// Fields past the hundredth follow the rule of the tenth and later fields.
+// Fields past the hundredth follow the rule of the eleventh and later fields: kept as they are.
 TEST(ConvertText, KeepsFieldsPastTheHundredth) {
-  const std::vector<std::u16string> fields(105, u"0.5");
-  std::vector<std::u16string> plain;
-  for (std::size_t k = 0; k < fields.size(); ++k) {
-    const bool multiplied = k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
-    plain.push_back(multiplied ? u"500" : u"0.5");
-  }
-  std::vector<std::u16string> dt(fields.size(), u"0.5");
-  dt[0] = dt[1] = dt[2] = u"500";
-  std::vector<std::u16string> g(fields.size(), u"0.5");
-  g[0] = u"500";
+  std::u16string input = u"0.5";
+  std::u16string kept;  // the 95 fields after the tenth, unchanged
+  for (int k = 1; k < 105; ++k) input += u",0.5";
+  for (int k = 10; k < 105; ++k) kept += u",0.5";
 
-  EXPECT_EQ(ConvertText(Join(fields)), Join(plain));
-  EXPECT_EQ(ConvertText(Join(fields) + u"V"), u"500,500V");
-  EXPECT_EQ(ConvertText(Join(fields) + u"D"), Join(dt) + u"D");
-  EXPECT_EQ(ConvertText(Join(fields) + u"g"), Join(g) + u"g");
+  EXPECT_EQ(ConvertText(input), u"500,500,0.5,500,500,500,500,0.5,500,500" + kept);
+  EXPECT_EQ(ConvertText(input + u"V"), u"500,500V");
+  EXPECT_EQ(ConvertText(input + u"D"), u"500,500,500,0.5,0.5,0.5,0.5,0.5,0.5,0.5" + kept + u"D");
+  EXPECT_EQ(ConvertText(input + u"g"), u"500,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5" + kept + u"g");
 }
 
 TEntText& AddText(TJGdata& jg, int no, std::u16string st) {

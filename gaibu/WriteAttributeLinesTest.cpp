@@ -2,20 +2,18 @@
 
 #include <climits>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
-using Lines = std::vector<std::u16string>;
-
-Lines Buffered(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
+using test::BufferedLines;
+using test::Lines;
+using test::PrintTo;
 
 struct CommandCase {
   const char* name;
@@ -23,22 +21,13 @@ struct CommandCase {
   Lines lines;
 };
 
-// Failures name the case instead of dumping its bytes.
-void PrintTo(const CommandCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class AttributeLines : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(AttributeLines, AreWrittenExactly) {
   TJGdata jg;
   jg.S_Init();
   GetParam().run(jg);
-  EXPECT_EQ(Buffered(jg), GetParam().lines);
-}
-
-std::string CaseName(const testing::TestParamInfo<CommandCase>& info) {
-  return info.param.name;
+  EXPECT_EQ(BufferedLines(jg), GetParam().lines);
 }
 
 // Values, ranges and the running-number mappings, one command kind per case.
@@ -191,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       jg.S_Area();
                     },
                     {u"hn 0 0 841 594", u"hn -0.5 0 841 594"}}),
-    CaseName);
+    test::CaseName());
 
 // Change suppression and force flags across commands.
 INSTANTIATE_TEST_SUITE_P(
@@ -305,47 +294,46 @@ INSTANTIATE_TEST_SUITE_P(
                       jg.S_SCol(0);
                     },
                     {u"lg0", u"lw0", u"cn\"$", u"lc10 0", u"lg0", u"lw0", u"cn\"$", u"lc10 0"}}),
-    CaseName);
+    test::CaseName());
 
-TEST(AttributeMemory, InitRestoresTheDefaultsAndNothingElse) {
+// S_Init makes every setting write again, even one the writer just wrote. The values it
+// remembers are replaced by the first setting of each kind, so they are not checked one by one.
+// S_Init writes nothing itself and keeps the attribute bits, the indicated point and WidF.
+TEST(AttributeMemory, InitMakesEverySettingWriteAgainAndKeepsTheRest) {
+  const auto settings = [](TJGdata& jg) {
+    jg.S_LGrp(7);
+    jg.S_Lay(9);
+    jg.S_Col(5, 0);
+    jg.S_Ltp(3, 0);
+    jg.S_Wid(12);
+    jg.S_Mjs(0, 4, 5, 6, 7, 0);
+    jg.S_Mbs(8);
+    jg.S_Font(u"<X>");
+    jg.S_PCol(4, 0);
+    jg.S_SColRGB(1, 2, 3);
+  };
+  const Lines written = {u"lg7",         u"ly9", u"lc5",      u"lt3", u"lw12",
+                         u"cn0 4 5 6 7", u"cc8", u"cn\"$<X>", u"pn4", u"lc10 197121"};
   TJGdata jg;
   jg.S_Init();
   jg.WidF = true;
-  jg.S_LGrp(7);
-  jg.S_Lay(9);
-  jg.S_Col(5, 0);
-  jg.S_Ltp(3, 0);
-  jg.S_Wid(12);
-  jg.S_Mjs(0, 4, 5, 6, 7, 0);
-  jg.S_Mbs(8);
-  jg.S_Font(u"<X>");
-  jg.S_PCol(4, 0);
-  jg.S_SColRGB(1, 2, 3);
+  settings(jg);
+  ASSERT_EQ(BufferedLines(jg), written);
   jg.w_Attr = 3;
   jg.w_IPNo = 2;
-  const int lines = jg.t_MemN;
+  jg.t_MemN = 0;
+  settings(jg);
+  // The same settings again write only the two that share "lc": pen and solid colour.
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lc5", u"lc10 197121"}));
 
+  jg.t_MemN = 0;
   jg.S_Init();
-  EXPECT_TRUE(jg.w_FlgLGrp && jg.w_FlgLay && jg.w_FlgCol && jg.w_FlgLtp && jg.w_FlgWid &&
-              jg.w_FlgMjs && jg.w_FlgMbs && jg.w_FlgFont && jg.w_FlgPCol && jg.w_FlgSCol);
-  EXPECT_EQ(jg.w_LGrp, 0);
-  EXPECT_EQ(jg.w_Lay, 0);
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_EQ(jg.w_Ltp, 1);
-  EXPECT_EQ(jg.w_Wid, 0);
-  EXPECT_EQ(jg.w_Mjs, 1);
-  EXPECT_EQ(jg.w_MjsW, 2.0);
-  EXPECT_EQ(jg.w_MjsH, 2.0);
-  EXPECT_EQ(jg.w_MjsD, 0.0);
-  EXPECT_EQ(jg.w_MjsC, 1);
-  EXPECT_EQ(jg.w_Mbs, 0);
-  EXPECT_EQ(jg.w_Font, kDefaultFont);
-  EXPECT_EQ(jg.w_PtCol, 1);
-  EXPECT_EQ(jg.w_SlCol, 0);
+  EXPECT_EQ(jg.t_MemN, 0);
+  settings(jg);
+  EXPECT_EQ(BufferedLines(jg), written);
   EXPECT_TRUE(jg.WidF);
   EXPECT_EQ(jg.w_Attr, 3);
   EXPECT_EQ(jg.w_IPNo, 2);
-  EXPECT_EQ(jg.t_MemN, lines);
 }
 
 TEST(AttributeMemory, SuppressedCommandsChangeNothing) {
