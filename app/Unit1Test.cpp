@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "TestSupport.h"
 #include "Unit1.h"
 
 namespace vorn {
@@ -130,23 +129,12 @@ constexpr char16_t kNotWritten[] = u"変換結果を書き込めませんでし�
 class Form1Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / "vorn-unit1" / info->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     window.onClose = [this] { form->FormClose(); };
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Writes a file beside the program.
-  void Put(const std::string& name, std::string_view bytes) {
-    std::ofstream(dir_ / name, std::ios::binary).write(bytes.data(), bytes.size());
-  }
-  std::optional<std::string> Get(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void Put(const std::string& name, std::string_view bytes) { dir_.Write(name, bytes); }
+  std::optional<std::string> Get(const std::string& name) const { return dir_.Read(name); }
 
   // Creates the form for a program file of this name and shows it.
   void Show(const std::string& programName = "Vorn.exe") {
@@ -161,7 +149,7 @@ class Form1Test : public ::testing::Test {
   // with a slash.
   std::vector<std::string> Snapshot() const {
     std::vector<std::string> entries;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_.path())) {
       const std::string name = e.path().filename().string();
       entries.push_back(e.is_directory() ? name + "/" : name + "=" + Get(name).value_or("?"));
     }
@@ -169,7 +157,7 @@ class Form1Test : public ::testing::Test {
     return entries;
   }
 
-  fs::path dir_;
+  test::TempFolder dir_;  // the program's folder
   FakeWindow window;
   FakeListBox list1, list2;
   FakeLabel labelM;
@@ -498,8 +486,8 @@ TEST_F(Form1Test, ResultThatCannotBeWrittenIsReportedAndEndsLikeACancel) {
   };
   for (const auto& [name, fault] : faults) {
     SCOPED_TRACE(name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    fs::remove_all(dir_.path());
+    fs::create_directories(dir_.path());
     Put("JWC_TEMP.TXT", kTypicalInput);
     Put("Vorn.dat", "7\r\n8\r\n");
     labelM = FakeLabel();
