@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Fixtures.h"
 #include "Platform.h"
+#include "TestSupport.h"
 
 #ifdef _WIN32
 #include <windows.h>
