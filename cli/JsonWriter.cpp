@@ -5,39 +5,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Utf16.h"
+
 namespace vorn::cli {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 void AppendEscape(std::string& out, char16_t c) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += "\\u";
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
-}
-
-bool IsHigh(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLow(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
 }
 
 }  // namespace
@@ -115,27 +92,26 @@ void JsonWriter::Bool(bool v) {
 void JsonWriter::String(std::u16string_view s) {
   BeforeValue();
   out_ += '"';
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    if (IsHigh(c) && i + 1 < s.size() && IsLow(s[i + 1])) {
-      AppendUtf8(out_, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00));
-      ++i;
-    } else if (IsHigh(c) || IsLow(c)) {
-      AppendEscape(out_, c);
-    } else if (c == u'"') {
+  for (std::size_t i = 0; i < s.size();) {
+    const CodePoint c = CodePointAt(s, i);
+    i += c.units;
+    if (c.lone) {
+      AppendEscape(out_, static_cast<char16_t>(c.value));
+    } else if (c.value == U'"') {
       out_ += "\\\"";
-    } else if (c == u'\\') {
+    } else if (c.value == U'\\') {
       out_ += "\\\\";
-    } else if (c == u'\n') {
+    } else if (c.value == U'\n') {
       out_ += "\\n";
-    } else if (c == u'\r') {
+    } else if (c.value == U'\r') {
       out_ += "\\r";
-    } else if (c == u'\t') {
+    } else if (c.value == U'\t') {
       out_ += "\\t";
-    } else if (c < 0x20) {
-      AppendEscape(out_, c);
+    } else if (c.value < 0x20) {
+      AppendEscape(out_, static_cast<char16_t>(c.value));
     } else {
-      AppendUtf8(out_, c);
+      char bytes[4];
+      out_.append(bytes, PutUtf8(bytes, c.value));
     }
   }
   out_ += '"';

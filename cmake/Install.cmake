@@ -7,6 +7,7 @@ include(GNUInstallDirs)
 # The headers a tool includes; nothing of the platform layer is public.
 set(VORN_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/myfunc/MyFunc.h
+    ${PROJECT_SOURCE_DIR}/myfunc/Utf8.h
     ${PROJECT_SOURCE_DIR}/gaibu/Gaibu.h
     ${PROJECT_SOURCE_DIR}/gaibu/Entities.h
     ${PROJECT_SOURCE_DIR}/gaibu/WriteBack.h

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MyFunc.h"
+#include "Utf16.h"
 
 namespace vorn {
 
@@ -65,8 +66,8 @@ bool IsHalfWidth(std::u16string_view c) {
 
 int SurrogateKind(std::u16string_view s) {
   if (s.empty()) return 0;
-  if (s[0] >= 0xD800 && s[0] <= 0xDBFF) return 1;
-  if (s[0] >= 0xDC00 && s[0] <= 0xDFFF) return 2;
+  if (IsHighSurrogate(s[0])) return 1;
+  if (IsLowSurrogate(s[0])) return 2;
   return 0;
 }
 

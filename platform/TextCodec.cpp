@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Platform.h"
+#include "Utf16.h"
 
 namespace vorn::platform {
 namespace {
@@ -12,13 +13,6 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 // Code units two bytes at a time; an odd trailing byte is no code unit and is dropped.
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
@@ -31,37 +25,6 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
         static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
   }
   return text;
-}
-
-// Writes c at out and returns the position after it.
-char* PutUtf8(char* out, char32_t c) {
-  if (c < 0x80) {
-    *out++ = static_cast<char>(c);
-  } else if (c < 0x800) {
-    *out++ = static_cast<char>(0xC0 | (c >> 6));
-    *out++ = static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    *out++ = static_cast<char>(0xE0 | (c >> 12));
-    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    *out++ = static_cast<char>(0xF0 | (c >> 18));
-    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *out++ = static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-char16_t* PutUtf16(char16_t* out, char32_t c) {
-  if (c < 0x10000) {
-    *out++ = static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    *out++ = static_cast<char16_t>(0xD800 | (c >> 10));
-    *out++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-  }
-  return out;
 }
 
 // Length of the sequence a lead byte opens, with the range allowed for the byte after it:
@@ -115,18 +78,10 @@ std::string ToUtf8(std::u16string_view text) {
   // A code unit takes at most three bytes (a surrogate pair four for its two).
   std::string bytes(text.size() * 3, '\0');
   char* out = bytes.data();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c < 0x80) {
-      *out++ = static_cast<char>(c);
-    } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      out = PutUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-      ++i;
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      out = PutUtf8(out, 0xFFFD);
-    } else {
-      out = PutUtf8(out, c);
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const CodePoint c = CodePointAt(text, i);
+    out = PutUtf8(out, c.lone ? U'\uFFFD' : c.value);
+    i += c.units;
   }
   bytes.resize(static_cast<std::size_t>(out - bytes.data()));
   return bytes;

@@ -8,6 +8,7 @@
 
 #include "Cp932.h"
 #include "Platform.h"
+#include "Utf16.h"
 
 namespace vorn::platform {
 namespace {
@@ -48,16 +49,6 @@ class Handle {
  private:
   HANDLE handle_;
 };
-
-bool IsSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDFFF;
-}
-bool IsHighSurrogate(char16_t c) {
-  return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-  return c >= 0xDC00 && c <= 0xDFFF;
-}
 
 // The ANSI code page's default character, as bytes.
 std::string DefaultChar() {
@@ -169,9 +160,7 @@ std::string ToAnsi(std::u16string_view text) {
     if (IsSurrogate(text[i])) {
       // No ANSI code page but UTF-8 holds a character beyond the BMP: a pair is one
       // unmappable character and gives one default character, as a lone surrogate does.
-      const bool pair =
-          IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
-      i += pair ? 2 : 1;
+      i += CodePointAt(text, i).units;
       out += fallback;
       continue;
     }

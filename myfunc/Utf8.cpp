@@ -1,0 +1,17 @@
+// The public UTF-8 helpers: the codec of the platform layer, which reads and writes the
+// exchange file's UTF-8 too, so a tool converts exactly as the library does.
+#include "Utf8.h"
+
+#include "Platform.h"
+
+namespace vorn {
+
+std::string ToUtf8(std::u16string_view text) {
+  return platform::ToUtf8(text);
+}
+
+std::optional<std::u16string> FromUtf8(std::string_view bytes) {
+  return platform::FromUtf8(bytes);
+}
+
+}  // namespace vorn
