@@ -143,6 +143,16 @@ struct TMojisyu {
   int MjsC = 0;     // text colour ("hcc")
 };
 
+// What a read found besides the model: how many lines it read and which no command took.
+struct TReadReport {
+  static constexpr std::size_t kListed = 10;  // ignored lines whose numbers are kept
+
+  int lines = 0;    // lines read, blank ones included; a NUL ends the text
+  int ignored = 0;  // lines that are not blank and that no command word with its token count took
+  std::vector<int> firstIgnored;  // line numbers (from 1) of the first kListed ignored lines
+  bool recognised = false;        // some line was taken: the text reads as an exchange file
+};
+
 // Entity kind codes of TEntNo::yn.
 enum EntKind : int {
   kLine = 1,
@@ -301,6 +311,11 @@ class TJGdata {
   bool ReadBytes(std::string_view bytes);
   // Parses decoded text: splits it into lines (CR LF, CR, LF; a NUL ends the text).
   void ReadText(std::u16string_view text);
+  // The same three, each also reporting the lines it read. A file that is not an exchange
+  // file reads as true with no entity; report.recognised tells it apart.
+  bool OpenTempFile(const std::u16string& fn, TReadReport& report);
+  bool ReadBytes(std::string_view bytes, TReadReport& report);
+  void ReadText(std::u16string_view text, TReadReport& report);
 
   // ---- Output buffer and file (OutputBuffer.cpp)
   // Appends the line s; taken by value, so s may be a line of the buffer itself.
@@ -420,8 +435,10 @@ class TJGdata {
   void DataInit();
   void DataFree();
 
-  // Reader: parses one line, split into the reader's tokens t.
-  void ReadTempLine(std::u16string_view s, Tokens& t);
+  // Reader: parses one line, split into the reader's tokens t, and says what became of it:
+  // blank, taken by a command, or ignored.
+  enum class LineUse { Blank, Taken, Ignored };
+  LineUse ReadTempLine(std::u16string_view s, Tokens& t);
 
   // The writer's entity line under construction, reused from one line to the next.
   std::u16string t_Line;

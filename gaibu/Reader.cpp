@@ -166,16 +166,31 @@ void ForTokens(const Tokens& t, int count, Set set) {
 }
 
 // Parses the decoded text, whose storage ends with this call.
-bool ReadDecoded(TJGdata& jg, std::optional<platform::DecodedText> decoded) {
+bool ReadDecoded(TJGdata& jg, std::optional<platform::DecodedText> decoded, TReadReport& report) {
   if (!decoded) return false;
   jg.MojiCode = decoded->encoding == platform::TextEncoding::Utf8;
-  jg.ReadText(decoded->text);
+  jg.ReadText(decoded->text, report);
   return true;
 }
 
 }  // namespace
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
+  TReadReport report;
+  return OpenTempFile(fn, report);
+}
+
+bool TJGdata::ReadBytes(std::string_view bytes) {
+  TReadReport report;
+  return ReadBytes(bytes, report);
+}
+
+void TJGdata::ReadText(std::u16string_view text) {
+  TReadReport report;
+  ReadText(text, report);
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn, TReadReport& report) {
   MojiCode = false;
   if (!FileExist(fn)) return false;
   auto bytes = platform::ReadFileBytes(fn);
@@ -184,16 +199,31 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
   // while the model grows.
   auto decoded = platform::DecodeText(*bytes);
   bytes.reset();
-  return ReadDecoded(*this, std::move(decoded));
+  return ReadDecoded(*this, std::move(decoded), report);
 }
 
-bool TJGdata::ReadBytes(std::string_view bytes) {
-  return ReadDecoded(*this, platform::DecodeText(bytes));
+bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report) {
+  return ReadDecoded(*this, platform::DecodeText(bytes), report);
 }
 
-void TJGdata::ReadText(std::u16string_view text) {
+void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
   // One set of tokens serves every line of the text.
   Tokens t;
+  const auto read = [&](std::u16string_view line) {
+    ++report.lines;
+    switch (ReadTempLine(line, t)) {
+      case LineUse::Taken:
+        report.recognised = true;
+        break;
+      case LineUse::Ignored:
+        ++report.ignored;
+        if (report.firstIgnored.size() < TReadReport::kListed)
+          report.firstIgnored.push_back(report.lines);
+        break;
+      case LineUse::Blank:
+        break;
+    }
+  };
   // A NUL ends the text; CR LF, a lone CR and a lone LF end a line.
   const char16_t* p = text.data();
   const char16_t* const end = p + text.size();
@@ -203,20 +233,20 @@ void TJGdata::ReadText(std::u16string_view text) {
     if (c > u'\r') continue;
     if (c == u'\0') break;
     if (c == u'\r' || c == u'\n') {
-      ReadTempLine({line, static_cast<std::size_t>(p - line)}, t);
+      read({line, static_cast<std::size_t>(p - line)});
       if (c == u'\r' && p + 1 != end && p[1] == u'\n') ++p;
       line = p + 1;
     }
   }
-  if (p != line) ReadTempLine({line, static_cast<std::size_t>(p - line)}, t);
+  if (p != line) read({line, static_cast<std::size_t>(p - line)});
 }
 
-void TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
-  if (s.empty()) return;
+TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
+  if (s.empty()) return LineUse::Blank;
   t.Split(s);
   const int n = t.n();
   const std::u16string_view t0 = t[0];
-  if (n == 1 && t0.empty()) return;
+  if (n == 1 && t0.empty()) return LineUse::Blank;
 
   // The rows are tried in this order; the first that matches acts. A word whose token count
   // does not fit falls through to the later rows.
@@ -225,7 +255,8 @@ void TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
   } else if (!t0.empty() && !MayBeginWord(t0[0])) {
     // Of the later rows only the last can take a first token that begins with none of their
     // words: the lines of numbers, most of a file, are not compared with every word.
-    if (n == 4) input::LineOrDimensionLine(*this, t);
+    if (n != 4) return LineUse::Ignored;
+    input::LineOrDimensionLine(*this, t);
   } else if (t0 == u"hk" && n >= 2) {
     Jikukaku = ValDbl(t[1]);
   } else if (t0 == u"hs" && n >= 17) {
@@ -315,7 +346,10 @@ void TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
     input::CircularSolid(*this, t);
   } else if (n == 4) {
     input::LineOrDimensionLine(*this, t);
+  } else {
+    return LineUse::Ignored;
   }
+  return LineUse::Taken;
 }
 
 }  // namespace vorn
