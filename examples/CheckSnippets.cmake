@@ -1,7 +1,14 @@
-# Every C++ block of the document DOC must be quoted from SOURCE, so the examples a reader
-# copies are ones that compile. Indentation is ignored. Run with cmake -P.
+# Every C++ block of the document DOC must be quoted from one of the files SOURCES (separated
+# by commas, relative to SOURCE_DIR), so the examples a reader copies are ones that compile.
+# Indentation is ignored. Run with cmake -P.
 file(READ ${DOC} doc)
-file(READ ${SOURCE} source)
+string(REPLACE "," ";" SOURCES "${SOURCES}")
+set(source)
+foreach(file IN LISTS SOURCES)
+  file(READ ${SOURCE_DIR}/${file} text)
+  # A line no C++ file holds keeps a block from matching across two files.
+  string(APPEND source "${text}\n<next file>\n")
+endforeach()
 
 # Semicolons and square brackets would disturb CMake's lists; compare them escaped.
 foreach(text doc source)
@@ -22,6 +29,6 @@ foreach(block IN LISTS blocks)
     string(REPLACE "<semicolon>" ";" body "${body}")
     string(REPLACE "<open>" "[" body "${body}")
     string(REPLACE "<close>" "]" body "${body}")
-    message(FATAL_ERROR "this block of ${DOC} is not in ${SOURCE}:\n${body}")
+    message(FATAL_ERROR "this block of ${DOC} is in none of ${SOURCES}:\n${body}")
   endif()
 endforeach()

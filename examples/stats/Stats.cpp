@@ -1,0 +1,48 @@
+// stats: counts the entities of the selection the host handed over, per kind and per layer,
+// and leaves the file as it is (the host takes that as a cancel).
+//
+// Usage: stats JWC_TEMP.TXT
+// Prints one line per kind ("Line 4") and one per layer ("layer 0-3 5"), in code order; a
+// layer's name follows in double quotes as the file gives it, its leading blank included.
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Entities.h"
+#include "Gaibu.h"
+#include "Utf8.h"
+
+int main(int argc, char* argv[]) {
+  const std::optional<std::u16string> file = argc == 2 ? vorn::FromUtf8(argv[1]) : std::nullopt;
+  if (!file) {
+    std::cerr << "usage: stats JWC_TEMP.TXT\n";
+    return 2;
+  }
+  vorn::TJGdata jg;
+  if (!jg.OpenTempFile(*file)) {
+    std::cerr << "stats: cannot read " << argv[1] << '\n';
+    return 1;
+  }
+
+  std::map<int, int> perKind;
+  std::map<std::pair<int, int>, int> perLayer;  // (group, layer)
+  vorn::ForEachEntity(jg, [&](vorn::EntKind kind, const vorn::TEntAttr& att, const auto&) {
+    ++perKind[kind];
+    ++perLayer[{att.LGrp, att.Lay}];
+  });
+
+  for (const auto& [kind, n] : perKind) std::cout << vorn::KindName(kind) << ' ' << n << '\n';
+  for (const auto& [layer, n] : perLayer) {
+    const auto& [group, lay] = layer;
+    std::cout << "layer " << std::hex << group << '-' << lay << std::dec << ' ' << n;
+    // Layers the reader gives are 0..15 in groups 0..15; a name is known only for those.
+    if (group >= 0 && group <= 15 && lay >= 0 && lay <= 15) {
+      const std::u16string& name = jg.LayName[static_cast<std::size_t>(group * 16 + lay)];
+      if (!name.empty()) std::cout << " \"" << vorn::ToUtf8(name) << '"';
+    }
+    std::cout << '\n';
+  }
+  return 0;
+}
