@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Utf16.h"
+
 namespace vorn::platform::cp932 {
 namespace {
 
@@ -106,10 +108,7 @@ std::string Encode(std::u16string_view text) {
       continue;
     }
     // A pair is one character beyond the BMP, which no double-byte code page holds.
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      ++i;
-    }
+    i += CodePointAt(text, i).units - 1;
     const std::uint16_t code = table[c];
     if (code == 0) {
       *p++ = kUnheld;
