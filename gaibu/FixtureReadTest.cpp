@@ -8,10 +8,13 @@
 namespace vorn {
 namespace {
 
+// The bundled sample, kept once beside the fixtures' folder.
+constexpr const char* kSample = "../../samples/JWC_TEMP.TXT";
+
 // The sample is Shift-JIS without a mark: read through the ANSI code page (932).
 TEST(FixtureRead, ShiftJisSampleReadsToTheExpectedModel) {
   TJGdata jg;
-  ASSERT_TRUE(jg.OpenTempFile(test::FixturePath16("sample-sjis.txt")));
+  ASSERT_TRUE(jg.OpenTempFile(test::FixturePath16(kSample)));
   EXPECT_FALSE(jg.MojiCode);
   EXPECT_EQ(jg.ZumenFile, u"C:\\drw\\図面\\敷地計画.drw");
   EXPECT_EQ(jg.LGrpName[0], u" 敷地");
@@ -35,7 +38,7 @@ TEST(FixtureRead, ShiftJisSampleReadsToTheExpectedModel) {
 
 // Every prefix of a valid file, with each kind of line ending, reads without fault.
 TEST(FixtureRead, EveryTruncationReadsSafely) {
-  const std::string bytes = test::FixtureBytes("sample-sjis.txt");
+  const std::string bytes = test::FixtureBytes(kSample);
   ASSERT_FALSE(bytes.empty());
   for (const std::string& ending : {std::string("\r\n"), std::string("\n"), std::string("\r")}) {
     std::string text;
