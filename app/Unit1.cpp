@@ -1,10 +1,11 @@
 #include "Unit1.h"
 
-#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Conversion.h"
+#include "Lines.h"
 #include "MyFunc.h"
 #include "Platform.h"
 
@@ -47,28 +48,6 @@ std::u16string WithExtension(std::u16string_view path, std::u16string_view ext) 
   std::u16string result(path.substr(0, end));
   result += ext;
   return result;
-}
-
-// Lines end at CR LF, a lone CR or a lone LF; a last line without an ending counts.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-std::optional<std::u16string> ReadText(const std::u16string& path) {
-  const std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  std::optional<platform::DecodedText> decoded = platform::DecodeText(*bytes);
-  if (!decoded) return std::nullopt;
-  return std::move(decoded->text);
 }
 
 // Replaces the items of a list, drawn once.
@@ -181,12 +160,14 @@ void TForm1::Button5Click() {
 void TForm1::OpenDatFile() {
   Fmx = kDefaultEdge;
   Fmy = kDefaultEdge;
-  if (!FileExist(DatFile)) return;
-  const std::optional<std::u16string> text = ReadText(DatFile);
-  if (!text) return;
-  const std::vector<std::u16string_view> lines = SplitLines(*text);
-  if (lines.size() >= 1) Fmx = ValInt(lines[0]);
-  if (lines.size() >= 2) Fmy = ValInt(lines[1]);
+  const platform::TextFile file = platform::ReadTextFile(DatFile);
+  if (file.status != platform::ReadStatus::Ok) return;
+  int n = 0;
+  ForEachLine(file.decoded.text, [&](std::u16string_view line) {
+    if (n == 0) Fmx = ValInt(line);
+    if (n == 1) Fmy = ValInt(line);
+    ++n;
+  });
 }
 
 void TForm1::SaveDatFile() {

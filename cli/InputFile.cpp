@@ -1,26 +1,24 @@
 // Loading FILE, and telling why a file could not be loaded.
 #include "InputFile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Platform.h"
 
 namespace vorn::cli {
 
 namespace {
 
-bool IsFolder(const std::u16string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(std::filesystem::path(path), ec);
-}
-
-// The reader reports only that it read nothing; look again to say why.
-const char* WhyUnread(const std::u16string& path) {
-  if (!platform::FileExists(path)) return IsFolder(path) ? "is a folder" : "no such file";
-  const auto bytes = platform::ReadFileBytes(path);
-  if (!bytes) return "cannot be read";
-  if (!platform::DecodeText(*bytes)) return "cannot be decoded";
+const char* Why(TReadStatus status) {
+  switch (status) {
+    case TReadStatus::Missing:
+      return "no such file";
+    case TReadStatus::Folder:
+      return "is a folder";
+    case TReadStatus::Undecodable:
+      return "cannot be decoded";
+    case TReadStatus::Read:
+    case TReadStatus::Unreadable:
+      break;
+  }
   return "cannot be read";
 }
 
@@ -32,8 +30,9 @@ bool LoadModel(const std::string& file, TJGdata& jg, std::ostream& err) {
     err << "vorn-cli: " << file << ": the name is not valid UTF-8\n";
     return false;
   }
-  if (!jg.OpenTempFile(*path)) {
-    err << "vorn-cli: " << file << ": " << WhyUnread(*path) << "\n";
+  TReadReport report;
+  if (!jg.OpenTempFile(*path, report)) {
+    err << "vorn-cli: " << file << ": " << Why(report.status) << "\n";
     return false;
   }
   return true;

@@ -143,11 +143,22 @@ struct TMojisyu {
   int MjsC = 0;     // text colour ("hcc")
 };
 
-// What a read found besides the model: how many lines it read and which no command took.
+// Whether the file of a read could be read, or why not.
+enum class TReadStatus {
+  Read,         // the text was read (it may still hold no exchange-file line)
+  Missing,      // no file of that name
+  Folder,       // the name is a folder's
+  Unreadable,   // the file could not be opened or read
+  Undecodable,  // its bytes are not the text their byte-order mark promises
+};
+
+// What a read found besides the model: whether it could read at all, how many lines it read
+// and which no command took.
 struct TReadReport {
   static constexpr std::size_t kListed = 10;  // ignored lines whose numbers are kept
 
-  int lines = 0;    // lines read, blank ones included; a NUL ends the text
+  TReadStatus status = TReadStatus::Read;  // why nothing was read, when the read is false
+  int lines = 0;                           // lines read, blank ones included; a NUL ends the text
   int ignored = 0;  // lines that are not blank and that no command word with its token count took
   std::vector<int> firstIgnored;  // line numbers (from 1) of the first kListed ignored lines
   bool recognised = false;        // some line was taken: the text reads as an exchange file
@@ -311,8 +322,9 @@ class TJGdata {
   bool ReadBytes(std::string_view bytes);
   // Parses decoded text: splits it into lines (CR LF, CR, LF; a NUL ends the text).
   void ReadText(std::u16string_view text);
-  // The same three, each also reporting the lines it read. A file that is not an exchange
-  // file reads as true with no entity; report.recognised tells it apart.
+  // The same three, each also reporting the lines it read, or why it read none
+  // (report.status). A file that is not an exchange file reads as true with no entity;
+  // report.recognised tells it apart.
   bool OpenTempFile(const std::u16string& fn, TReadReport& report);
   bool ReadBytes(std::string_view bytes, TReadReport& report);
   void ReadText(std::u16string_view text, TReadReport& report);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Gaibu.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
@@ -58,12 +60,33 @@ TEST(ReadReport, KeepsTheNumbersOfTheFirstTenIgnoredLinesOnly) {
   EXPECT_EQ(r.firstIgnored, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
-TEST(ReadReport, AMissingFileIsNoRead) {
+// A file that cannot be read keeps the reason, so a caller never probes it again to say why.
+TEST(ReadReport, AFileThatIsNotReadSaysWhy) {
+  const test::TempFolder folder;
+  folder.Write("plain.txt", "lg0\r\n");
+  folder.Write("bad-utf8.txt", "\xEF\xBB\xBFlg0\r\n\xFF\r\n");  // the mark, then no UTF-8
+  std::filesystem::create_directory(folder / "folder");
+  const std::pair<const char*, TReadStatus> cases[] = {
+      {"plain.txt", TReadStatus::Read},
+      {"missing.txt", TReadStatus::Missing},
+      {"folder", TReadStatus::Folder},
+      {"bad-utf8.txt", TReadStatus::Undecodable},
+  };
+  for (const auto& [name, status] : cases) {
+    SCOPED_TRACE(name);
+    TJGdata jg;
+    TReadReport report;
+    EXPECT_EQ(jg.OpenTempFile((folder / name).u16string(), report), status == TReadStatus::Read);
+    EXPECT_EQ(report.status, status);
+    EXPECT_EQ(report.recognised, status == TReadStatus::Read);
+  }
+}
+
+TEST(ReadReport, UndecodableBytesSayWhy) {
   TJGdata jg;
   TReadReport report;
-  EXPECT_FALSE(jg.OpenTempFile(u"/nonexistent-folder/JWC_TEMP.TXT", report));
-  EXPECT_EQ(report.lines, 0);
-  EXPECT_FALSE(report.recognised);
+  EXPECT_FALSE(jg.ReadBytes("\xEF\xBB\xBF\xC0\x80", report));  // an overlong NUL after the mark
+  EXPECT_EQ(report.status, TReadStatus::Undecodable);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Gaibu.h"
+#include "Lines.h"
 #include "MyFunc.h"
 #include "Platform.h"
 #include "ReadEntityLines.h"
@@ -165,9 +166,29 @@ void ForTokens(const Tokens& t, int count, Set set) {
   for (int k = 1; k <= count; ++k) set(k, t[k]);
 }
 
+// The reason a file of the platform layer was not read, as the report tells it.
+TReadStatus StatusOf(platform::ReadStatus status) {
+  switch (status) {
+    case platform::ReadStatus::Ok:
+      return TReadStatus::Read;
+    case platform::ReadStatus::Missing:
+      return TReadStatus::Missing;
+    case platform::ReadStatus::Folder:
+      return TReadStatus::Folder;
+    case platform::ReadStatus::Unreadable:
+      return TReadStatus::Unreadable;
+    case platform::ReadStatus::Undecodable:
+      break;
+  }
+  return TReadStatus::Undecodable;
+}
+
 // Parses the decoded text, whose storage ends with this call.
 bool ReadDecoded(TJGdata& jg, std::optional<platform::DecodedText> decoded, TReadReport& report) {
-  if (!decoded) return false;
+  if (!decoded) {
+    report.status = TReadStatus::Undecodable;
+    return false;
+  }
   jg.MojiCode = decoded->encoding == platform::TextEncoding::Utf8;
   jg.ReadText(decoded->text, report);
   return true;
@@ -192,14 +213,13 @@ void TJGdata::ReadText(std::u16string_view text) {
 
 bool TJGdata::OpenTempFile(const std::u16string& fn, TReadReport& report) {
   MojiCode = false;
-  if (!FileExist(fn)) return false;
-  auto bytes = platform::ReadFileBytes(fn);
-  if (!bytes) return false;
-  // The bytes go once decoded, the text once parsed: a large file is not held in both forms
-  // while the model grows.
-  auto decoded = platform::DecodeText(*bytes);
-  bytes.reset();
-  return ReadDecoded(*this, std::move(decoded), report);
+  // The file is read and decoded once; its bytes are gone before the model grows.
+  platform::TextFile file = platform::ReadTextFile(fn);
+  if (file.status != platform::ReadStatus::Ok) {
+    report.status = StatusOf(file.status);
+    return false;
+  }
+  return ReadDecoded(*this, std::move(file.decoded), report);
 }
 
 bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report) {
@@ -224,21 +244,7 @@ void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
         break;
     }
   };
-  // A NUL ends the text; CR LF, a lone CR and a lone LF end a line.
-  const char16_t* p = text.data();
-  const char16_t* const end = p + text.size();
-  const char16_t* line = p;
-  for (; p != end; ++p) {
-    const char16_t c = *p;
-    if (c > u'\r') continue;
-    if (c == u'\0') break;
-    if (c == u'\r' || c == u'\n') {
-      read({line, static_cast<std::size_t>(p - line)});
-      if (c == u'\r' && p + 1 != end && p[1] == u'\n') ++p;
-      line = p + 1;
-    }
-  }
-  if (p != line) read({line, static_cast<std::size_t>(p - line)});
+  ForEachLine(text, read);
 }
 
 TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {

@@ -24,6 +24,24 @@ std::optional<DecodedText> DecodeText(std::string_view bytes);
 // nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
 
+// Whether a text file was read, or why not.
+enum class ReadStatus {
+  Ok,
+  Missing,      // no file of that name
+  Folder,       // the name is a folder's
+  Unreadable,   // the file could not be opened or read
+  Undecodable,  // its bytes are not the text their byte-order mark promises
+};
+
+struct TextFile {
+  ReadStatus status;
+  DecodedText decoded;  // the text when status is Ok, empty otherwise
+};
+
+// Reads and decodes a whole text file (ReadFileBytes, then DecodeText), once: the text, or the
+// reason there is none.
+TextFile ReadTextFile(const std::u16string& path);
+
 // Writes bytes as the file `path` atomically: a temporary file in the same folder is
 // written, flushed and then put in place of the target in one step. On failure the
 // temporary file is removed and the target is left as it was. True when written.

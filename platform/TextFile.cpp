@@ -1,0 +1,32 @@
+// Reading a whole text file once, keeping the reason when there is no text.
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "Platform.h"
+
+namespace vorn::platform {
+
+namespace {
+
+bool IsFolder(const std::u16string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(std::filesystem::path(path), ec);
+}
+
+}  // namespace
+
+TextFile ReadTextFile(const std::u16string& path) {
+  if (!FileExists(path)) return {IsFolder(path) ? ReadStatus::Folder : ReadStatus::Missing, {}};
+  std::optional<DecodedText> decoded;
+  {
+    // The bytes go as soon as they are decoded: a large file is not held in both forms.
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return {ReadStatus::Unreadable, {}};
+    decoded = DecodeText(*bytes);
+  }
+  if (!decoded) return {ReadStatus::Undecodable, {}};
+  return {ReadStatus::Ok, std::move(*decoded)};
+}
+
+}  // namespace vorn::platform
