@@ -1,12 +1,11 @@
 // The metres-to-millimetres rule of the 2.5D texts and the listing, preview and conversion
 // pass built on it.
-#include "Conversion.h"
+#include <vorn/Conversion.h>
+#include <vorn/MyFunc.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
-
-#include "MyFunc.h"
 
 namespace vorn {
 

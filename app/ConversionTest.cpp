@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <vorn/Conversion.h>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "Conversion.h"
 
 namespace vorn {
 namespace {

@@ -1,12 +1,13 @@
 #include "Unit1.h"
 
+#include <vorn/Conversion.h>
+#include <vorn/MyFunc.h>
+
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "Conversion.h"
 #include "Lines.h"
-#include "MyFunc.h"
 #include "Platform.h"
 
 namespace vorn {

@@ -2,11 +2,12 @@
 // and the remembered window position. It sees its controls only through Widgets.h.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Gaibu.h"
 #include "Widgets.h"
 
 namespace vorn {

@@ -1,13 +1,14 @@
 // The generated exchange files the benchmarks work on, loaded once per process.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Gaibu.h"
 #include "Platform.h"
 
 namespace vorn::bench {

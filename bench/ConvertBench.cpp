@@ -1,8 +1,8 @@
 // The conversion rule on the 2.5D texts of the generated file (every class).
 #include <benchmark/benchmark.h>
+#include <vorn/Conversion.h>
 
 #include "BenchInput.h"
-#include "Conversion.h"
 
 namespace vorn::bench {
 namespace {

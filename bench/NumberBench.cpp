@@ -1,13 +1,13 @@
 // Numbers both ways: DblStr on values of the kinds the writer meets, ValDbl on the number
 // tokens of the input.
 #include <benchmark/benchmark.h>
+#include <vorn/MyFunc.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchInput.h"
-#include "MyFunc.h"
 #include "NumberText.h"
 
 namespace vorn::bench {

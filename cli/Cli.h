@@ -1,11 +1,11 @@
 // vorn-cli as a function, so that tests can run it without a process.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "Gaibu.h"
 
 namespace vorn::cli {
 

@@ -2,13 +2,13 @@
 // and the requests that print and leave files alone. The process-level suite keeps what needs a
 // process: bytes on standard output, wide arguments, the replacement of files.
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Cli.h"
-#include "Gaibu.h"
 #include "TestSupport.h"
 #include "Version.h"
 

@@ -1,12 +1,13 @@
 // list, preview, convert and dump: what the window shows and writes, on the command line.
 #include "Commands.h"
 
+#include <vorn/Conversion.h>
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Conversion.h"
 #include "InputFile.h"
 #include "ModelJson.h"
 #include "Platform.h"

@@ -1,9 +1,10 @@
 // The four commands of vorn-cli on a parsed request.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <ostream>
 
-#include "Gaibu.h"
 #include "Request.h"
 
 namespace vorn::cli {

@@ -1,10 +1,10 @@
 // Reading FILE into the model as the window reads its exchange file.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <ostream>
 #include <string>
-
-#include "Gaibu.h"
 
 namespace vorn::cli {
 

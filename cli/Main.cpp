@@ -1,11 +1,12 @@
 // Entry of vorn-cli. Arguments reach the commands as UTF-8; standard output and error carry
 // bytes exactly as written (no newline translation on Windows).
+#include <vorn/Gaibu.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Cli.h"
-#include "Gaibu.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // JSON form of the model: fields by name, entities as records in reading order.
 #include "ModelJson.h"
 
+#include <vorn/Entities.h>
+
 #include <span>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "Entities.h"
 #include "JsonWriter.h"
 
 namespace vorn::cli {

@@ -1,9 +1,9 @@
 // The whole model as one JSON object, for inspection and comparison of models.
 #pragma once
 
-#include <string>
+#include <vorn/Gaibu.h>
 
-#include "Gaibu.h"
+#include <string>
 
 namespace vorn::cli {
 

@@ -5,13 +5,7 @@ include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
 # The headers a tool includes; nothing of the platform layer is public.
-set(VORN_PUBLIC_HEADERS
-    ${PROJECT_SOURCE_DIR}/myfunc/MyFunc.h
-    ${PROJECT_SOURCE_DIR}/myfunc/Utf8.h
-    ${PROJECT_SOURCE_DIR}/gaibu/Gaibu.h
-    ${PROJECT_SOURCE_DIR}/gaibu/Entities.h
-    ${PROJECT_SOURCE_DIR}/gaibu/WriteBack.h
-    ${PROJECT_SOURCE_DIR}/app/Conversion.h)
+file(GLOB VORN_PUBLIC_HEADERS ${PROJECT_SOURCE_DIR}/include/vorn/*.h)
 set(VORN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vorn)
 
 # Clients compile the headers with the standard the library was built with, and link the

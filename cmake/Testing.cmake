@@ -6,6 +6,7 @@ include(GoogleTest)
 # tests/support/TestSupport.h and the folder of fixture files it names.
 add_library(vorn_test_support INTERFACE)
 target_include_directories(vorn_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
+target_link_libraries(vorn_test_support INTERFACE vorn_internal)
 target_compile_definitions(vorn_test_support INTERFACE
                            VORN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
 

@@ -3,6 +3,9 @@
 // frame follows it as four lines, a four-point solid and a caption.
 //
 // Usage: vorn_frame_check SAMPLE OUTPUT
+#include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -11,9 +14,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "Gaibu.h"
-#include "WriteBack.h"
 
 namespace {
 

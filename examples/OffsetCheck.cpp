@@ -3,14 +3,14 @@
 // vector, radius and angle as it was.
 //
 // Usage: vorn_offset_check SAMPLE OUTPUT
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+
 #include <array>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "Entities.h"
-#include "Gaibu.h"
 
 namespace {
 

@@ -30,9 +30,8 @@ elseif(STEP STREQUAL "headers")
   foreach(header IN LISTS headers)
     get_filename_component(name ${header} NAME)
     set(unit ${WORK}/headers/${name}.cpp)
-    file(WRITE ${unit} "#include \"${name}\"\n")
-    run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only
-        -I${prefix}/include/vorn ${unit})
+    file(WRITE ${unit} "#include <vorn/${name}>\n")
+    run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I${prefix}/include ${unit})
   endforeach()
 
 elseif(STEP STREQUAL "example")

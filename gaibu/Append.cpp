@@ -1,13 +1,14 @@
 // Appending entities to the model in memory: the A_ setters fill the pending attributes,
 // the entity operations store a record stamped with them and enter it in the reading order,
 // so the output walks write it after everything stored before it.
+#include <vorn/Gaibu.h>
+
 #include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Gaibu.h"
 #include "NewRecord.h"
 #include "Rules.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Gaibu.h"
 #include "TestSupport.h"
 
 namespace vorn {

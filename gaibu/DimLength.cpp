@@ -1,8 +1,8 @@
 #include "DimLength.h"
 
-#include <cmath>
+#include <vorn/MyFunc.h>
 
-#include "MyFunc.h"
+#include <cmath>
 
 namespace vorn {
 

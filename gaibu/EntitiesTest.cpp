@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Entities.h"
-#include "Gaibu.h"
 #include "NewRecord.h"
 
 namespace vorn {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <string>
 
-#include "Gaibu.h"
 #include "TestSupport.h"
 
 namespace vorn {

@@ -7,9 +7,9 @@
 #undef NOMINMAX
 #include <windows.h>
 
-#include "Conversion.h"
-#include "Gaibu.h"
-#include "MyFunc.h"
+#include <vorn/Conversion.h>
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
 
 #include <gtest/gtest.h>
 // clang-format on

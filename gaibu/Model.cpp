@@ -1,7 +1,8 @@
 // Creation, defaults and the reading-order index of the model.
-#include "Entities.h"
-#include "Gaibu.h"
-#include "MyFunc.h"
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
+
 #include "NewRecord.h"
 
 namespace vorn {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-
-#include "Gaibu.h"
+#include <vorn/Gaibu.h>
 
 namespace vorn {
 namespace {

@@ -1,9 +1,9 @@
 // Storing a new entity record, shared by the reader and the append operations.
 #pragma once
 
-#include <vector>
+#include <vorn/Gaibu.h>
 
-#include "Gaibu.h"
+#include <vector>
 
 namespace vorn {
 

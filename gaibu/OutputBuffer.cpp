@@ -1,10 +1,11 @@
 // The output buffer of command lines and its writing as the exchange file.
+#include <vorn/Gaibu.h>
+
 #include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "Gaibu.h"
 #include "Platform.h"
 
 namespace vorn {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Gaibu.h"
 #include "Platform.h"
 
 namespace vorn {

@@ -1,8 +1,9 @@
 #include "ReadEntityLines.h"
 
+#include <vorn/MyFunc.h>
+
 #include <cmath>
 
-#include "MyFunc.h"
 #include "NewRecord.h"
 #include "Rules.h"
 

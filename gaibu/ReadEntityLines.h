@@ -2,7 +2,8 @@
 // tokens of its line, stamped with the pending attributes.
 #pragma once
 
-#include "Gaibu.h"
+#include <vorn/Gaibu.h>
+
 #include "Tokens.h"
 
 namespace vorn::input {

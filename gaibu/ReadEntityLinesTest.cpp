@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <string>
 #include <vector>
-
-#include "Gaibu.h"
 
 namespace vorn {
 namespace {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <filesystem>
 #include <string>
@@ -6,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "Gaibu.h"
 #include "TestSupport.h"
 
 namespace vorn {

@@ -1,10 +1,11 @@
 // The input reader: file loading, line splitting and the dispatch of each line on its first
 // token, with the header and attribute commands.
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
+
 #include <cstdint>
 
-#include "Gaibu.h"
 #include "Lines.h"
-#include "MyFunc.h"
 #include "Platform.h"
 #include "ReadEntityLines.h"
 #include "Rules.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <string>
-
-#include "Gaibu.h"
 
 namespace vorn {
 namespace {

@@ -1,7 +1,8 @@
 #include "Rules.h"
 
+#include <vorn/MyFunc.h>
+
 #include "DimLength.h"
-#include "MyFunc.h"
 
 namespace vorn::rules {
 

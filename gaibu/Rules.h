@@ -4,12 +4,12 @@
 // rule it shares. Internal to the library.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
-
-#include "Gaibu.h"
 
 namespace vorn::rules {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <array>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Gaibu.h"
 #include "Rules.h"
 #include "TestSupport.h"
 

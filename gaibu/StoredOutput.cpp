@@ -1,11 +1,11 @@
 // Output of the stored entities: the reading order walked once, each entity written with
 // the attribute commands that give it its attributes and the entity command that draws it.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
-
-#include "Entities.h"
-#include "Gaibu.h"
 
 namespace vorn {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
 
 #include <array>
 #include <functional>
@@ -6,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "Gaibu.h"
 #include "TestSupport.h"
 
 namespace vorn {

@@ -1,12 +1,13 @@
 // Attribute lines of the output with change suppression: each command remembers what it
 // last told the host and leaves out a line that would change nothing.
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
 
-#include "Gaibu.h"
-#include "MyFunc.h"
 #include "Rules.h"
 
 namespace vorn {

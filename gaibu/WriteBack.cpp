@@ -1,10 +1,9 @@
 // The write-back of a tool: "hd", every stored entity, the save, and what was left out.
-#include "WriteBack.h"
+#include <vorn/Entities.h>
+#include <vorn/WriteBack.h>
 
 #include <functional>
 #include <utility>
-
-#include "Entities.h"
 
 namespace vorn {
 

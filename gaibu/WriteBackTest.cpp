@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
+#include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
 
 #include <string>
 #include <vector>
 
-#include "Gaibu.h"
 #include "Platform.h"
 #include "TestSupport.h"
-#include "WriteBack.h"
 
 namespace vorn {
 namespace {

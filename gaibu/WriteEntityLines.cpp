@@ -1,12 +1,13 @@
 // Geometry lines of the output. They take the attributes that the attribute lines before
 // them set; degenerate or non-finite geometry is dropped without a line (Rules.h).
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
+
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "Gaibu.h"
-#include "MyFunc.h"
 #include "NumberText.h"
 #include "Rules.h"
 

@@ -1,8 +1,8 @@
 // Rounding, distance and colour packing.
+#include <vorn/MyFunc.h>
+
 #include <cmath>
 #include <cstdint>
-
-#include "MyFunc.h"
 
 namespace vorn {
 

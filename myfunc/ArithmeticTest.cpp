@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <vorn/MyFunc.h>
 
 #include <cmath>
 #include <limits>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

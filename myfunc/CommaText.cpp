@@ -1,10 +1,10 @@
 // Splitting comma texts into fields: commas or blanks separate fields, double quotes group them.
+#include <vorn/MyFunc.h>
+
 #include <new>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

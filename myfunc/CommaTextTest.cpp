@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <vorn/MyFunc.h>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

@@ -1,6 +1,8 @@
 // Reading and writing numbers as text: the number formats of the exchange file.
 #include "NumberText.h"
 
+#include <vorn/MyFunc.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <system_error>
 
 #include "DecimalDigits.h"
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorn/MyFunc.h>
 
 #include <bit>
 #include <charconv>
@@ -8,8 +9,6 @@
 #include <limits>
 #include <random>
 #include <string>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

@@ -1,5 +1,6 @@
 // File tests and the Escape key, by way of the platform layer.
-#include "MyFunc.h"
+#include <vorn/MyFunc.h>
+
 #include "Platform.h"
 
 namespace vorn {

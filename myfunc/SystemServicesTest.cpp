@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <vorn/MyFunc.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

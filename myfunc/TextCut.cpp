@@ -1,9 +1,10 @@
 // Measuring, cutting, searching and classifying texts by UTF-16 code-unit positions.
+#include <vorn/MyFunc.h>
+
 #include <algorithm>
 #include <climits>
 #include <string>
 
-#include "MyFunc.h"
 #include "Utf16.h"
 
 namespace vorn {

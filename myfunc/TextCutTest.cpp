@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <vorn/MyFunc.h>
 
 #include <climits>
 #include <string>
-
-#include "MyFunc.h"
 
 namespace vorn {
 namespace {

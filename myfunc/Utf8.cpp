@@ -1,6 +1,6 @@
 // The public UTF-8 helpers: the codec of the platform layer, which reads and writes the
 // exchange file's UTF-8 too, so a tool converts exactly as the library does.
-#include "Utf8.h"
+#include <vorn/Utf8.h>
 
 #include "Platform.h"
 

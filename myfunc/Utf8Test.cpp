@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <vorn/Utf8.h>
 
 #include <string>
-
-#include "Utf8.h"
 
 namespace vorn {
 namespace {

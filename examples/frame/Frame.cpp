@@ -5,15 +5,15 @@
 // The file is read as the host wrote it and rewritten with the commands the host carries out
 // when the tool ends: the selection unchanged, then the frame. On any failure the file is
 // left as it was, which the host takes as a cancel.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+#include <vorn/MyFunc.h>
+#include <vorn/WriteBack.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
-
-#include "Entities.h"
-#include "Gaibu.h"
-#include "MyFunc.h"
-#include "WriteBack.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 //
 // Usage: offset JWC_TEMP.TXT DX DY
 // On any failure the file is left as it was, which the host takes as a cancel.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+#include <vorn/Utf8.h>
+#include <vorn/WriteBack.h>
+
 #include <charconv>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
-
-#include "Entities.h"
-#include "Gaibu.h"
-#include "Utf8.h"
-#include "WriteBack.h"
 
 namespace {
 

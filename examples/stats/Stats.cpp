@@ -4,15 +4,15 @@
 // Usage: stats JWC_TEMP.TXT
 // Prints one line per kind ("Line 4") and one per layer ("layer 0-3 5"), in code order; a
 // layer's name follows in double quotes as the file gives it, its leading blank included.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+#include <vorn/Utf8.h>
+
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "Entities.h"
-#include "Gaibu.h"
-#include "Utf8.h"
 
 int main(int argc, char* argv[]) {
   const std::optional<std::u16string> file = argc == 2 ? vorn::FromUtf8(argv[1]) : std::nullopt;

@@ -3,6 +3,8 @@
 // it was and no temporary file is left beside it. Once that handle is closed the same saves
 // succeed, which shows that it was the other handle that made them fail.
 // usage: vorn_fault_locked VORN-CLI.EXE
+#include <vorn/Conversion.h>
+#include <vorn/Gaibu.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -10,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Conversion.h"
-#include "Gaibu.h"
 #include "Platform.h"
 #include "TestSupport.h"
 

@@ -1,11 +1,12 @@
 // The window's run after OK, as a program: reads INPUT as the exchange file, converts every
 // 2.5D text, writes "hd" and every stored entity, and saves the buffer as TARGET.
 // Exit 0 when SaveTempFile reported success, 1 when it reported failure, 2 on bad use.
+#include <vorn/Conversion.h>
+#include <vorn/Gaibu.h>
+
 #include <string>
 #include <vector>
 
-#include "Conversion.h"
-#include "Gaibu.h"
 #include "Platform.h"
 
 int main(int argc, char** argv) {

@@ -1,14 +1,15 @@
 // The conversion rule on arbitrary UTF-16 contents: it must finish cleanly, give the same
 // result for the same content, hand back a blank content unchanged, and otherwise build a
 // result of cleaned fields that keeps the closing letter of its class.
+#include <vorn/Conversion.h>
+#include <vorn/MyFunc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "Conversion.h"
 #include "FuzzSupport.h"
-#include "MyFunc.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // failure the fuzzer records as a crash.
 #pragma once
 
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include "Entities.h"
-#include "Gaibu.h"
 
 namespace vorn::fuzz {
 

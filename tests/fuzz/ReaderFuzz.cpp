@@ -1,11 +1,12 @@
 // The reader on arbitrary file bytes, behind each byte-order mark or none: decoding, line
 // splitting, tokenizing and every command row must finish cleanly and leave a model whose
 // reading order names only stored records.
+#include <vorn/Gaibu.h>
+
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "Gaibu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vorn;

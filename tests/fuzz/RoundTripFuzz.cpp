@@ -6,6 +6,9 @@
 // layer lines of a file and restored at its end, and 15-digit rounding can make geometry
 // degenerate.)
 #include <unistd.h>
+#include <vorn/Conversion.h>
+#include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Conversion.h"
 #include "FuzzSupport.h"
-#include "Gaibu.h"
 #include "Platform.h"
-#include "WriteBack.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Comma texts on arbitrary UTF-16: SplitComma into a caller's array of any size stores the
 // leading fields that SplitFields finds, never writes past the array, and touches nothing
 // behind the fields it reports.
+#include <vorn/MyFunc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "MyFunc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vorn;

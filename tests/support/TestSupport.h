@@ -2,6 +2,8 @@
 // buffered, and the printing and naming of table cases by their name.
 #pragma once
 
+#include <vorn/Gaibu.h>
+
 #include <algorithm>
 #include <concepts>
 #include <filesystem>
@@ -14,8 +16,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "Gaibu.h"
 
 namespace vorn::test {
 

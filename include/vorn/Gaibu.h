@@ -1,6 +1,8 @@
-// The model of the host's exchange file: one object with the drawing settings, the
-// pending attributes, typed entity arrays in reading order and the output buffer.
-// Its member functions are defined across this folder, one file per concern.
+// The model of the host's exchange file: one object, TJGdata, with the drawing settings, the
+// pending attributes, typed entity arrays in reading order and the output buffer. A tool reads
+// a file with OpenTempFile, walks or changes the stored entities (<vorn/Entities.h>), appends
+// new ones with the A_ operations and writes the whole model back (<vorn/WriteBack.h>). The
+// comment beside each field names the token of the file that fills it.
 #pragma once
 
 #include <array>
