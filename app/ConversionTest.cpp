@@ -137,7 +137,7 @@ TEST(Conversion, ConvertAndWriteConvertsThenWritesEverything) {
   EXPECT_EQ(jg.EntText[0].st, u"1.5,2V");
   EXPECT_EQ(jg.EntText[1].st, u"7000,0D");
   EXPECT_EQ(report.blocksLeftOut, 0);
-  const std::vector<std::u16string> lines(jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN);
+  const std::vector<std::u16string> lines(jg.t_Mem.begin(), jg.t_Mem.end());
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], u"hd");
   EXPECT_EQ(lines[1], u"lg2");

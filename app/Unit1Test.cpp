@@ -398,7 +398,7 @@ TEST_F(Form1Test, ConfirmedRunWritesTheExchangeFileThenThePosition) {
     std::string state = text == u"処理中です"           ? "processing"
                         : text == u"ファイル生成中です" ? "writing"
                                                         : "other";
-    state += " lines=" + std::to_string(jg.t_MemN);
+    state += " lines=" + std::to_string(jg.t_Mem.size());
     state += jg.EntText[0].st == u"1.2,3.4V" ? " unconverted" : " converted";
     state += Get("JWC_TEMP.TXT") == kTypicalInput ? " file-old" : " file-new";
     state += Get("Vorn.dat") ? " dat" : " no-dat";

@@ -14,7 +14,7 @@ void BM_WriteBack(benchmark::State& state) {
     jg.S_Init();
     jg.SendMem(u"hd");
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
-    benchmark::DoNotOptimize(jg.t_MemN);
+    benchmark::DoNotOptimize(jg.t_Mem.size());
     jg.StopGaibu();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * jg.EntN));

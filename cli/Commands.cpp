@@ -50,15 +50,18 @@ int Preview(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
   return kExitOk;
 }
 
-bool WriteToStdout(const std::string& bytes, std::ostream& out) {
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
+  const bool written = jg.WriteOutput([&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    return static_cast<bool>(out);
+  });
   out.flush();
-  return static_cast<bool>(out);
+  return written && static_cast<bool>(out);
 }
 
-bool WriteToFile(const std::string& file, const std::string& bytes) {
+bool WriteToFile(const std::string& file, const TJGdata& jg) {
   const auto path = platform::FromUtf8(file);
-  return path && platform::WriteFileAtomic(*path, bytes);
+  return path && jg.SaveTempFile(*path);
 }
 
 int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
@@ -80,8 +83,7 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
-  const std::string bytes = jg.OutputBytes();
-  if (req.out == "-" ? !WriteToStdout(bytes, out) : !WriteToFile(target, bytes)) {
+  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg)) {
     err << "vorn-cli: " << target << ": cannot be written\n";
     return kExitError;
   }

@@ -32,7 +32,7 @@ std::array<int, 7> Fields(const vorn::TEntAttr& a) {
 // What the model writes back for its entities.
 std::vector<std::u16string> Written(vorn::TJGdata& jg) {
   vorn::WriteEntities(jg, {.pollEscape = false});
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
+  return {jg.t_Mem.begin(), jg.t_Mem.end()};
 }
 
 std::string FileStart(const char* path, std::size_t n) {

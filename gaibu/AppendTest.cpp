@@ -69,7 +69,7 @@ TEST(AppendSetters, ReplaceOutOfRangeValuesAndWriteNothing) {
   EXPECT_EQ(jg.w_SlCol, 0x123456);
   EXPECT_EQ(jg.aSCol, 0x123456);
 
-  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.size(), 0u);
   for (bool flag : {jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
                     jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol}) {
     EXPECT_TRUE(flag);

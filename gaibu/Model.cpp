@@ -62,7 +62,6 @@ void TJGdata::DataInit() {
   EntN = 0;
   EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
   EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
-  t_MemN = 0;
   t_PLineN = 0;
   DataFree();
 
@@ -73,7 +72,7 @@ void TJGdata::DataInit() {
 void TJGdata::DataFree() {
   EntNo = {};
   ForEachArray(*this, [](EntKind, auto& a, int&) { a = {}; });
-  t_Mem = {};
+  t_Mem.clear();
   t_PLine = {};
 }
 

@@ -2,6 +2,7 @@
 #include <vorn/Gaibu.h>
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,39 +26,35 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
   text += u"\r\n";
 }
 
-// The most bytes the lines can take with their CR LF: a code unit takes at most two bytes in
-// the code page and three in UTF-8. Reserving it keeps the bytes from being moved while they
-// grow; the pages of what stays unused are never touched.
-std::size_t EncodedBound(const std::u16string* first, const std::u16string* last, bool utf8) {
-  std::size_t size = 0;
-  for (const std::u16string* line = first; line != last; ++line)
-    size += line->size() * (utf8 ? 3 : 2) + 2;
-  return size;
-}
-
-// Appends the lines, each with its CR LF, to bytes in UTF-8 or the ANSI code page. They are
-// converted in pieces of whole lines, so the bytes are those of converting all the text at
-// once without holding all of it in UTF-16 beside them.
-void AppendEncodedLines(const std::u16string* first, const std::u16string* last, bool utf8,
-                        std::string& bytes) {
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
+// Hands the file's bytes to sink in pieces: the byte-order mark when the output is UTF-8, then
+// the lines, each with its CR LF, converted a block of the store at a time. Each block is
+// converted on its own, which gives the bytes of converting all the text at once (a line never
+// ends inside a character) without holding all of it in UTF-16 or in bytes.
+bool EncodeFile(const TJGdata& jg, const std::function<bool(std::string_view)>& sink) {
+  const bool utf8 = jg.MojiCode;
+  if ((utf8 || platform::AnsiIsUtf8()) && !sink(kUtf8Mark)) return false;
   std::u16string piece;
-  piece.reserve(kPiece + 1024);
   const auto convert = [&] {
-    bytes += utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
+    const std::string bytes = utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
     piece.clear();
+    return sink(bytes);
   };
-  for (const std::u16string* line = first; line != last; ++line) {
-    AppendFileLine(piece, *line);
-    if (piece.size() >= kPiece) convert();
+  if (jg.t_Mem.empty()) {
+    AppendFileLine(piece, u"hq");
+    return convert();
   }
-  convert();
+  for (const TLineStore::Block& block : jg.t_Mem.blocks()) {
+    piece.reserve(block.text.size() + 2 * block.ends.size());
+    for (std::size_t k = 0; k < block.ends.size(); ++k) AppendFileLine(piece, block.Line(k));
+    if (!convert()) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-void TJGdata::SendMem(std::u16string s) {
-  GrowAppend(t_Mem, t_MemN) = std::move(s);
+void TJGdata::SendMem(std::u16string_view s) {
+  t_Mem.push_back(s);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
@@ -67,29 +64,32 @@ void TJGdata::S_Comment(std::u16string_view s) {
 }
 
 void TJGdata::StopGaibu() {
-  t_MemN = 0;
-  std::vector<std::u16string>().swap(t_Mem);
+  t_Mem.clear();
+}
+
+bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) const {
+  return EncodeFile(*this, sink);
 }
 
 std::string TJGdata::OutputBytes() const {
   std::string bytes;
-  if (MojiCode || platform::AnsiIsUtf8()) bytes = kUtf8Mark;
-  const std::u16string quit = u"hq";
-  const std::u16string* const first = t_MemN == 0 ? &quit : t_Mem.data();
-  const std::u16string* const last = t_MemN == 0 ? &quit + 1 : first + t_MemN;
-  bytes.reserve(bytes.size() + EncodedBound(first, last, MojiCode));
-  AppendEncodedLines(first, last, MojiCode, bytes);
+  WriteOutput([&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
   return bytes;
 }
 
 // The target is replaced in one step or not at all: it holds the selection the host
 // handed over, so a failed write must neither truncate nor delete it.
 bool TJGdata::SaveTempFile(const std::u16string& fn) const {
-  try {
-    return platform::WriteFileAtomic(fn, OutputBytes());
-  } catch (const std::exception&) {  // out of memory while assembling the bytes
-    return false;
-  }
+  return platform::WriteFileAtomic(fn, [this](const platform::ByteSink& sink) {
+    try {
+      return WriteOutput(sink);
+    } catch (const std::exception&) {  // out of memory while converting
+      return false;
+    }
+  });
 }
 
 }  // namespace vorn

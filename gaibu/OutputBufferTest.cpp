@@ -118,38 +118,32 @@ TEST(OutputFile, LargeBufferGivesTheBytesOfTheWholeText) {
   }
 }
 
-TEST(OutputBuffer, LinesAreKeptInOrderAndGrowInBlocksOfAThousand) {
+TEST(OutputBuffer, LinesAreKeptInOrder) {
   TJGdata jg;
   jg.S_Comment(u"abc");
-  EXPECT_EQ(jg.t_MemN, 1);
-  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  ASSERT_EQ(jg.t_Mem.size(), 1u);
   EXPECT_EQ(jg.t_Mem[0], u"h#abc");
-  for (int k = 2; k <= 1000; ++k) jg.SendMem(u"#" + std::u16string(1, char16_t(u'0' + k % 10)));
-  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  for (int k = 2; k <= 100000; ++k) jg.SendMem(u"#" + std::u16string(1, char16_t(u'0' + k % 10)));
   jg.SendMem(u"last");
-  EXPECT_EQ(jg.t_MemN, 1001);
-  EXPECT_EQ(jg.t_Mem.size(), 2000u);
+  ASSERT_EQ(jg.t_Mem.size(), 100001u);
   EXPECT_EQ(jg.t_Mem[0], u"h#abc");
-  EXPECT_EQ(jg.t_Mem[999], u"#0");
-  EXPECT_EQ(jg.t_Mem[1000], u"last");
-  EXPECT_TRUE(jg.t_Mem[1001].empty());
+  EXPECT_EQ(jg.t_Mem[99999], u"#0");
+  EXPECT_EQ(jg.t_Mem[100000], u"last");
   const std::string bytes = jg.OutputBytes();
   EXPECT_EQ(bytes.substr(0, 7), "h#abc\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 10), "#0\r\nlast\r\n");
+  EXPECT_EQ(bytes.size(), 7u + 99999u * 4u + 6u);
 }
 
-// The line appended may be one of the buffer's own, also when the append grows the buffer.
-TEST(OutputBuffer, LineOfTheBufferItselfIsCopiedBeforeItGrows) {
+// The line appended may be one of the buffer's own, also when it opens a new block.
+TEST(OutputBuffer, LineOfTheBufferItselfCanBeAppended) {
   TJGdata jg;
-  const std::u16string first(100, u'x');  // beyond any short-string storage
+  const std::u16string first(100, u'x');
   jg.SendMem(first);
-  for (int k = 1; k < 1000; ++k) jg.SendMem(jg.t_Mem[0]);
-  ASSERT_EQ(jg.t_Mem.size(), 1000u);
-  jg.SendMem(jg.t_Mem[999]);
-  ASSERT_EQ(jg.t_MemN, 1001);
-  EXPECT_EQ(jg.t_Mem.size(), 2000u);
-  EXPECT_EQ(jg.t_Mem[1000], first);
-  EXPECT_EQ(jg.t_Mem[999], first);
+  for (int k = 1; k < 2000; ++k) jg.SendMem(jg.t_Mem[jg.t_Mem.size() - 1]);
+  ASSERT_GT(jg.t_Mem.blocks().size(), 1u);
+  ASSERT_EQ(jg.t_Mem.size(), 2000u);
+  for (const std::u16string_view line : jg.t_Mem) EXPECT_EQ(line, first);
 }
 
 TEST(OutputBuffer, StopGaibuReleasesTheBufferAndItRefillsFromTheStart) {
@@ -157,12 +151,32 @@ TEST(OutputBuffer, StopGaibuReleasesTheBufferAndItRefillsFromTheStart) {
   jg.SendMem(u"hd");
   jg.SendMem(u"lg0");
   jg.StopGaibu();
-  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_TRUE(jg.t_Mem.empty());
   EXPECT_EQ(jg.t_Mem.capacity(), 0u);
   EXPECT_EQ(jg.OutputBytes(), "hq\r\n");
   jg.SendMem(u"hd");
-  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  EXPECT_EQ(jg.t_Mem.size(), 1u);
   EXPECT_EQ(jg.OutputBytes(), "hd\r\n");
+}
+
+// The pieces WriteOutput hands over make up OutputBytes; a sink that fails stops it.
+TEST(OutputBuffer, WriteOutputHandsOverTheBytesInPieces) {
+  TJGdata jg;
+  jg.MojiCode = true;
+  for (int k = 0; k < 50000; ++k) jg.SendMem(u"ch 1 2 3 4 \"\u65E5\u672C");
+  std::vector<std::string> pieces;
+  EXPECT_TRUE(jg.WriteOutput([&pieces](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  }));
+  EXPECT_GT(pieces.size(), 2u);
+  std::string joined;
+  for (const std::string& piece : pieces) joined += piece;
+  EXPECT_TRUE(joined == jg.OutputBytes());
+
+  int calls = 0;
+  EXPECT_FALSE(jg.WriteOutput([&calls](std::string_view) { return ++calls < 2; }));
+  EXPECT_EQ(calls, 2);
 }
 
 class SaveTempFileTest : public testing::Test {
@@ -198,7 +212,7 @@ TEST_F(SaveTempFileTest, ReplacesTheWholeFileAndKeepsTheBuffer) {
   jg.SendMem(u"lg0");
   EXPECT_TRUE(jg.SaveTempFile(target.u16string()));
   EXPECT_EQ(ReadAll(target), "\xEF\xBB\xBFhd\r\nlg0\r\n");
-  EXPECT_EQ(jg.t_MemN, 2);
+  EXPECT_EQ(jg.t_Mem.size(), 2u);
   EXPECT_EQ(Entries(), std::vector<fs::path>{target});  // no temporary file left behind
 
   jg.StopGaibu();

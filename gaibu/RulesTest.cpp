@@ -55,9 +55,8 @@ bool IsAttributeLine(std::u16string_view line) {
 
 Lines Written(const TJGdata& jg) {
   Lines lines;
-  for (int i = 0; i < jg.t_MemN; ++i) {
-    const std::u16string& line = jg.t_Mem[static_cast<std::size_t>(i)];
-    if (!IsAttributeLine(line)) lines.push_back(line);
+  for (const std::u16string_view line : jg.t_Mem) {
+    if (!IsAttributeLine(line)) lines.emplace_back(line);
   }
   return lines;
 }

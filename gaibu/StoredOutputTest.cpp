@@ -370,14 +370,14 @@ TEST_P(BothWalks, EscapeSeenAtPosition200DiscardsEverything) {
     StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, i + 1, 0);
   std::vector<int> linesAtPoll;
   jg.EscPoll = [&] {
-    linesAtPoll.push_back(jg.t_MemN);
+    linesAtPoll.push_back(static_cast<int>(jg.t_Mem.size()));
     return linesAtPoll.size() == 3;
   };
   jg.SendMem(u"hd");
   Run(jg);
   // "hd", then four setting lines before the first line.
   EXPECT_EQ(linesAtPoll, (std::vector<int>{1, 105, 205}));
-  EXPECT_EQ(jg.t_MemN, 0);  // the closing group and layer equal the last ones written
+  EXPECT_EQ(jg.t_Mem.size(), 0u);  // the closing group and layer equal the last ones written
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredOutput, BothWalks,
@@ -393,12 +393,12 @@ TEST(StoredOutput, EscapeBetweenCurvesDiscardsTheCurvesWritten) {
     StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, crv, 0, crv);
   std::vector<int> linesAtPoll;
   jg.EscPoll = [&] {
-    linesAtPoll.push_back(jg.t_MemN);
+    linesAtPoll.push_back(static_cast<int>(jg.t_Mem.size()));
     return linesAtPoll.size() == 3;  // position 0, curve 1, curve 2
   };
   jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   EXPECT_EQ(linesAtPoll, (std::vector<int>{0, 0, 7}));  // curve 1: four settings, pl, line, #
-  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.size(), 0u);
 }
 
 }  // namespace

@@ -321,14 +321,14 @@ TEST(AttributeMemory, InitMakesEverySettingWriteAgainAndKeepsTheRest) {
   ASSERT_EQ(BufferedLines(jg), written);
   jg.w_Attr = 3;
   jg.w_IPNo = 2;
-  jg.t_MemN = 0;
+  jg.t_Mem.clear();
   settings(jg);
   // The same settings again write only the two that share "lc": pen and solid colour.
   EXPECT_EQ(BufferedLines(jg), (Lines{u"lc5", u"lc10 197121"}));
 
-  jg.t_MemN = 0;
+  jg.t_Mem.clear();
   jg.S_Init();
-  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.size(), 0u);
   settings(jg);
   EXPECT_EQ(BufferedLines(jg), written);
   EXPECT_TRUE(jg.WidF);

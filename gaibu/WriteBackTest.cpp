@@ -64,10 +64,10 @@ TEST(WriteBack, ResetWriterDecidesWhetherSettingsAreWrittenAgain) {
   const Lines first = BufferedLines(jg);
   ASSERT_EQ(first, (Lines{u"hd", u"lg1", u"ly2", u"lc3", u"lt1", u"0 0 1 0"}));
 
-  jg.t_MemN = 0;
+  jg.t_Mem.clear();
   WriteEntities(jg, {.resetWriter = false});
   EXPECT_EQ(BufferedLines(jg), (Lines{u"hd", u"0 0 1 0"}));
-  jg.t_MemN = 0;
+  jg.t_Mem.clear();
   WriteEntities(jg);
   EXPECT_EQ(BufferedLines(jg), first);
 }
@@ -86,7 +86,7 @@ TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
   EXPECT_FALSE(ignored.escaped);
   EXPECT_EQ(BufferedLines(jg), ByHand(false));
 
-  jg.t_MemN = 0;
+  jg.t_Mem.clear();
   const WriteBackReport stopped = WriteEntities(jg);
   EXPECT_EQ(polls, 1);
   EXPECT_TRUE(stopped.escaped);

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Polyline, PendingSegmentsAreWrittenAsOneGroup) {
   TJGdata jg;
   jg.S_PLine();
-  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.size(), 0u);
 
   jg.S_PLineSet(0, 0, 10, 0);
   EXPECT_EQ(jg.t_PLine.size(), 1u);
@@ -217,7 +217,7 @@ TEST(Polyline, PendingSegmentsAreWrittenAsOneGroup) {
   EXPECT_EQ(jg.t_PLineN, 0);
   EXPECT_EQ(jg.t_PLine.capacity(), 0u);
   jg.S_PLine();
-  EXPECT_EQ(jg.t_MemN, 8);
+  EXPECT_EQ(jg.t_Mem.size(), 8u);
 }
 
 TEST(Polyline, BracketsAlone) {

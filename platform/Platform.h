@@ -2,6 +2,7 @@
 // the implementations live in posix/ and win32/ and never leak system headers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,10 +43,18 @@ struct TextFile {
 // reason there is none.
 TextFile ReadTextFile(const std::u16string& path);
 
-// Writes bytes as the file `path` atomically: a temporary file in the same folder is
-// written, flushed and then put in place of the target in one step. On failure the
-// temporary file is removed and the target is left as it was. True when written.
-bool WriteFileAtomic(const std::u16string& path, std::string_view bytes);
+// Takes the next bytes of a file in order; false when they could not be written.
+using ByteSink = std::function<bool(std::string_view)>;
+
+// Writes the file `path` atomically from the bytes fill hands to its sink, piece by piece: a
+// temporary file in the same folder is written, flushed and then put in place of the target in
+// one step. When a write fails or fill returns false, the temporary file is removed and the
+// target is left as it was; fill must not throw. True when written.
+bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill);
+// The same with all the bytes at once.
+inline bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+  return WriteFileAtomic(path, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
 
 // UTF-16 to the ANSI code page; what it cannot hold becomes its default character
 // (one per lone surrogate or surrogate pair), never a look-alike.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "LineStore.h"
+
 namespace vorn {
 
 class Tokens;
@@ -300,8 +302,7 @@ class TJGdata {
   std::vector<TEntSldD> EntSldG;
 
   // ---- Output buffer and the writer's pending polyline segments.
-  int t_MemN;
-  std::vector<std::u16string> t_Mem;
+  TLineStore t_Mem;  // the command lines to write, in order
   int t_PLineN;
   std::vector<TPLine> t_PLine;
 
@@ -332,12 +333,15 @@ class TJGdata {
   void ReadText(std::u16string_view text, TReadReport& report);
 
   // ---- Output buffer and file (OutputBuffer.cpp)
-  // Appends the line s; taken by value, so s may be a line of the buffer itself.
-  void SendMem(std::u16string s);
+  // Appends the line s, which may be a line of the buffer itself.
+  void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void StopGaibu();
   // The exact bytes SaveTempFile writes for the current buffer.
   std::string OutputBytes() const;
+  // The same bytes handed to sink in pieces, in order; stops and returns false as soon as
+  // sink returns false.
+  bool WriteOutput(const std::function<bool(std::string_view)>& sink) const;
   // Writes the buffer as the file fn, replacing it atomically. True when written.
   bool SaveTempFile(const std::u16string& fn) const;
 

@@ -111,7 +111,7 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   return bytes;
 }
 
-bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill) {
   const auto named = NativePath(path);
   if (!named) return false;
   const auto native = FollowLinks(*named);
@@ -119,7 +119,8 @@ bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
   std::string temp = *native + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = fchmod(fd, ModeFor(*native)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, ModeFor(*native)) == 0 &&
+            fill([fd](std::string_view bytes) { return WriteAll(fd, bytes); }) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && std::rename(temp.c_str(), native->c_str()) == 0;
   if (!ok) unlink(temp.c_str());

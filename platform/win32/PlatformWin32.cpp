@@ -126,7 +126,7 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   return bytes;
 }
 
-bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill) {
   const auto native = NativePath(path);
   if (!native) return false;
   constexpr int kAttempts = 100;
@@ -138,7 +138,9 @@ bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
       return false;
     }
-    bool ok = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    HANDLE const handle = file.Get();
+    bool ok = fill([handle](std::string_view bytes) { return WriteAll(handle, bytes); }) &&
+              FlushFileBuffers(handle);
     ok = file.Close() && ok;
     ok = ok && MoveFileExW(temp.c_str(), native->c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);

@@ -88,7 +88,7 @@ using Lines = std::vector<std::u16string>;
 
 // The lines the model has buffered for output so far.
 inline Lines BufferedLines(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
+  return {jg.t_Mem.begin(), jg.t_Mem.end()};
 }
 
 // A failing table case is printed by its name instead of a dump of its bytes.
