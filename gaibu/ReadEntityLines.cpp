@@ -18,15 +18,6 @@ int Int(const Tokens& t, int k) {
   return ValInt(t[k]);
 }
 
-// Pending marks are consumed by the entity just stored; every entity but a plain line of
-// four numbers also ends a polyline or dimension in progress.
-void EndEntity(TJGdata& jg) {
-  jg.w_Attr = 0;
-  jg.w_IPNo = 0;
-  jg.w_CrvFl = false;
-  jg.w_DimFl = false;
-}
-
 // Settings from the pending values, then points and content of a text line.
 void FillText(const TJGdata& jg, const Tokens& t, TEntText& e) {
   TakeTextSettings(jg, e);
@@ -70,12 +61,18 @@ void StoreSolid4(TJGdata& jg, Pt a, Pt b, Pt c, Pt d) {
 
 }  // namespace
 
+void EndEntity(TJGdata& jg) {
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
+  jg.w_CrvFl = false;
+  jg.w_DimFl = false;
+}
+
 void Circle(TJGdata& jg, const Tokens& t) {
   TEntCircle& e = NewRecord(jg, kCircle, jg.EntCirc, jg.EntCircN);
   e.cx = Num(t, 1);
   e.cy = Num(t, 2);
   e.cr = Num(t, 3);
-  EndEntity(jg);
 }
 
 void Arc(TJGdata& jg, const Tokens& t) {
@@ -87,14 +84,12 @@ void Arc(TJGdata& jg, const Tokens& t) {
   e.ea = Num(t, 5);
   e.he = Num(t, 6);
   e.ka = Num(t, 7);
-  EndEntity(jg);
 }
 
 void Text(TJGdata& jg, const Tokens& t) {
   TEntText& e = NewRecord(jg, kText, jg.EntText, jg.EntTextN);
   e.no = rules::TextKind(t[0]);
   FillText(jg, t, e);
-  EndEntity(jg);
 }
 
 void Dimension(TJGdata& jg, const Tokens& t) {
@@ -108,7 +103,6 @@ void Dimension(TJGdata& jg, const Tokens& t) {
   jg.SetEntAttr(e.txt.att);
   e.txt.no = 2;
   FillText(jg, t, e.txt);
-  EndEntity(jg);
 }
 
 void Point(TJGdata& jg, const Tokens& t) {
@@ -116,7 +110,6 @@ void Point(TJGdata& jg, const Tokens& t) {
   e.px = Num(t, 1);
   e.py = Num(t, 2);
   e.att.Col = jg.w_PtCol;
-  EndEntity(jg);
 }
 
 void Mark(TJGdata& jg, const Tokens& t) {
@@ -127,7 +120,6 @@ void Mark(TJGdata& jg, const Tokens& t) {
   e.bai = Num(t, 3);
   e.ang = Num(t, 4);
   e.cod = Int(t, 5);
-  EndEntity(jg);
 }
 
 void Block(TJGdata& jg, const Tokens& t) {
@@ -135,7 +127,6 @@ void Block(TJGdata& jg, const Tokens& t) {
   e.px = Num(t, 1);
   e.py = Num(t, 2);
   e.nam = t[3];
-  EndEntity(jg);
 }
 
 void Solid(TJGdata& jg, const Tokens& t) {
@@ -169,7 +160,6 @@ void Solid(TJGdata& jg, const Tokens& t) {
       StoreSolid4(jg, p1, p2, p3, p4);
     }
   }
-  EndEntity(jg);
 }
 
 void CircularSolid(TJGdata& jg, const Tokens& t) {
@@ -188,16 +178,16 @@ void CircularSolid(TJGdata& jg, const Tokens& t) {
     e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
     e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7), e.ri = Num(t, 8);
   }
-  EndEntity(jg);
 }
 
-void LineOrDimensionLine(TJGdata& jg, const Tokens& t) {
+void LineOrDimensionLine(TJGdata& jg, const Tokens& t, bool keep) {
   if (jg.w_DimFl) {
+    // The dimension line is state that the dimension's text takes up: kept in either case.
     TEntLine& e = jg.EntSunLine;
     jg.SetEntAttr(e.att);
     e.CrvNo = 0;
     e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
-  } else {
+  } else if (keep) {
     TEntLine& e = NewRecord(jg, kLine, jg.EntLine, jg.EntLineN);
     e.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
     e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);

@@ -3,12 +3,16 @@
 #include <vorn/Gaibu.h>
 #include <vorn/MyFunc.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "Lines.h"
 #include "Platform.h"
 #include "ReadEntityLines.h"
 #include "Rules.h"
+#include "TextSource.h"
 #include "Tokens.h"
 
 namespace vorn {
@@ -184,17 +188,6 @@ TReadStatus StatusOf(platform::ReadStatus status) {
   return TReadStatus::Undecodable;
 }
 
-// Parses the decoded text, whose storage ends with this call.
-bool ReadDecoded(TJGdata& jg, std::optional<platform::DecodedText> decoded, TReadReport& report) {
-  if (!decoded) {
-    report.status = TReadStatus::Undecodable;
-    return false;
-  }
-  jg.MojiCode = decoded->encoding == platform::TextEncoding::Utf8;
-  jg.ReadText(decoded->text, report);
-  return true;
-}
-
 }  // namespace
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
@@ -214,25 +207,45 @@ void TJGdata::ReadText(std::u16string_view text) {
 
 bool TJGdata::OpenTempFile(const std::u16string& fn, TReadReport& report) {
   MojiCode = false;
-  // The file is read and decoded once; its bytes are gone before the model grows.
-  platform::TextFile file = platform::ReadTextFile(fn);
+  platform::FileBytes file = platform::ReadWholeFile(fn);
   if (file.status != platform::ReadStatus::Ok) {
     report.status = StatusOf(file.status);
     return false;
   }
-  return ReadDecoded(*this, std::move(file.decoded), report);
+  // The file's bytes go once the pieces have decoded them, before the pieces' records are
+  // joined: a large file is not held beside the whole model.
+  return ReadBytes(file.bytes, report, [&file] { std::string().swap(file.bytes); });
 }
 
 bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report) {
-  return ReadDecoded(*this, platform::DecodeText(bytes), report);
+  return ReadBytes(bytes, report, {});
+}
+
+bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report,
+                        const std::function<void()>& release) {
+  const platform::EncodedText text = platform::SplitMark(bytes);
+  if (!platform::Decodable(text)) {
+    report.status = TReadStatus::Undecodable;
+    return false;
+  }
+  MojiCode = text.encoding == platform::TextEncoding::Utf8;
+  ReadSource(EncodedSource(text), report, release);
+  return true;
 }
 
 void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
-  // One set of tokens serves every line of the text.
+  ReadSource(DecodedSource(text), report, {});
+}
+
+void TJGdata::ReadPart(const TTextSource& source, std::size_t begin, std::size_t end, bool keep,
+                       TReadReport& report) {
+  // A part decodes into memory that stays small and is reused, not into one copy of the text.
+  constexpr std::size_t kPart = std::size_t{1} << 20;
   Tokens t;
+  std::u16string buffer;
   const auto read = [&](std::u16string_view line) {
     ++report.lines;
-    switch (ReadTempLine(line, t)) {
+    switch (ReadTempLine(line, t, keep)) {
       case LineUse::Taken:
         report.recognised = true;
         break;
@@ -245,15 +258,24 @@ void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
         break;
     }
   };
-  ForEachLine(text, read);
+  while (begin < end) {
+    const std::size_t next = std::min(end, source.Cut(std::min(end, begin + kPart)));
+    ForEachLine(source.Text(begin, next, buffer), read);
+    begin = next;
+  }
 }
 
-TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
+TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t, bool keep) {
   if (s.empty()) return LineUse::Blank;
   t.Split(s);
   const int n = t.n();
   const std::u16string_view t0 = t[0];
   if (n == 1 && t0.empty()) return LineUse::Blank;
+  // An entity line stores its record when records are kept, and ends the entity either way.
+  const auto entity = [&](void (*store)(TJGdata&, const Tokens&)) {
+    if (keep) store(*this, t);
+    input::EndEntity(*this);
+  };
 
   // The rows are tried in this order; the first that matches acts. A word whose token count
   // does not fit falls through to the later rows.
@@ -263,7 +285,7 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
     // Of the later rows only the last can take a first token that begins with none of their
     // words: the lines of numbers, most of a file, are not compared with every word.
     if (n != 4) return LineUse::Ignored;
-    input::LineOrDimensionLine(*this, t);
+    input::LineOrDimensionLine(*this, t, keep);
   } else if (t0 == u"hk" && n >= 2) {
     Jikukaku = ValDbl(t[1]);
   } else if (t0 == u"hs" && n >= 17) {
@@ -332,27 +354,27 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t) {
   } else if (StartsWith(t0, u"hhp")) {
     NextEntityPointNumber(*this, t);
   } else if (t0 == u"ci" && n == 4) {
-    input::Circle(*this, t);
+    entity(input::Circle);
   } else if (t0 == u"ci" && n >= 8) {
-    input::Arc(*this, t);
+    entity(input::Arc);
   } else if (rules::TextKind(t0) >= 0 && n >= 6) {
     if (t0 == u"cs" && w_DimFl) {
-      input::Dimension(*this, t);
+      entity(input::Dimension);
     } else {
-      input::Text(*this, t);
+      entity(input::Text);
     }
   } else if (t0 == u"pt" && n == 3) {
-    input::Point(*this, t);
+    entity(input::Point);
   } else if (t0 == u"pt" && n >= 6) {
-    input::Mark(*this, t);
+    entity(input::Mark);
   } else if (t0 == u"BL" && n >= 4) {
-    input::Block(*this, t);
+    entity(input::Block);
   } else if (t0 == u"sl" && (n == 5 || n == 7 || n >= 9)) {
-    input::Solid(*this, t);
+    entity(input::Solid);
   } else if ((t0 == u"sc" || t0 == u"se" || t0 == u"so" || t0 == u"sg") && n >= 9) {
-    input::CircularSolid(*this, t);
+    entity(input::CircularSolid);
   } else if (n == 4) {
-    input::LineOrDimensionLine(*this, t);
+    input::LineOrDimensionLine(*this, t, keep);
   } else {
     return LineUse::Ignored;
   }

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "EscapePoll.h"
+#include "Pieces.h"
+
 namespace vorn {
 
 namespace {
@@ -77,25 +80,37 @@ void WriteSolidColour(TJGdata& jg, const TEntAttr& att, int color, int a3, int a
   }
 }
 
-// Every 100th position of a walk asks whether the user holds Escape.
-bool PollDue(int pos) {
-  return pos % 100 == 0;
-}
+// Walks of fewer entities stay whole. Passing over an entity to decide its attribute lines
+// costs about this share of writing it.
+constexpr std::size_t kWriteThreshold = 20000;
+constexpr double kWritePassCost = 0.1;
 
 }  // namespace
 
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
   if (Zusun) SendMem(u"bz");
-  const int n = EntN;
-  for (int i = 0; i < n; ++i) {
-    if (PollDue(i) && EscPoll && EscPoll()) {
-      StopGaibu();
-      break;
-    }
-    if (const TEntNo* e = Entry(*this, i)) S_EntWrite(*e, a1, a2, a3, a4, a5, a6, a7, a8);
+  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
+  const auto ends = pieces::Ends(static_cast<std::size_t>(std::max(EntN, 0)),
+                                 static_cast<std::size_t>(std::max(Pieces.writeEntities, 0)),
+                                 kWriteThreshold, kWritePassCost);
+  if (ends.size() == 1) {
+    S_EntRange(walk, 0, EntN, true);
+  } else {
+    S_EntPieces(walk, ends);
   }
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
+}
+
+int TJGdata::S_EntRange(const TWalk& w, int from, int to, bool poll) {
+  for (int i = from; i < to; ++i) {
+    if (poll && PollDue(i) && EscPoll && EscPoll()) {
+      StopGaibu();
+      return i;
+    }
+    if (const TEntNo* e = Entry(w.src, i)) S_EntWrite(w, *e);
+  }
+  return -1;
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
@@ -109,6 +124,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   int largest = 0;
 
   if (Zusun) SendMem(u"bz");
+  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
   const int n = EntN;
   for (int i = 0; i < n; ++i) {
     if (PollDue(i) && EscPoll && EscPoll()) {
@@ -118,7 +134,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     const TEntNo* e = Entry(*this, i);
     if (e == nullptr) continue;
     if (e->yn != kLine) {
-      S_EntWrite(*e, a1, a2, a3, a4, a5, a6, a7, a8);
+      S_EntWrite(walk, *e);
       continue;
     }
     const TEntLine* line = RecordAt<kLine>(*this, e->no);
@@ -128,7 +144,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
       largest = std::max(largest, line->CrvNo);
     } else {
       int c = 0;
-      S_EntLinep(e->no, i, c, a1, a2, a3, a4, a5);
+      S_EntLinep(walk, e->no, i, c);
     }
   }
 
@@ -149,7 +165,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
         // group open; past the end of the order it closes the group.
         const bool more = k + 1 < held.size() && held[k + 1].crv == j;
         const int p = more ? held[k + 1].pos - 1 : n + 1;
-        S_EntLinep(EntNo[static_cast<std::size_t>(held[k].pos)].no, p, c, a1, a2, a3, a4, a5);
+        S_EntLinep(walk, EntNo[static_cast<std::size_t>(held[k].pos)].no, p, c);
       }
     }
   }
@@ -159,69 +175,69 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   S_Lay(CurLay);
 }
 
-void TJGdata::S_EntWrite(TEntNo e, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+void TJGdata::S_EntWrite(const TWalk& w, TEntNo e) {
   switch (e.yn) {
     case kLine:
-      S_EntLine(e.no, a1, a2, a3, a4, a5);
+      S_EntLine(w, e.no);
       break;
     case kCircle:
-      S_EntCirc(e.no, a1, a2, a3, a4, a5);
+      S_EntCirc(w, e.no);
       break;
     case kArc:
-      S_EntArc(e.no, a1, a2, a3, a4, a5);
+      S_EntArc(w, e.no);
       break;
     case kText:
-      S_EntText(e.no, a1, a2, a6, a7);
+      S_EntText(w, e.no);
       break;
     case kPoint:
-      S_EntPnt(e.no, a1, a2, a3, a5);
+      S_EntPnt(w, e.no);
       break;
     case kMark:
-      S_EntMark(e.no, a1, a2, a3, a5);
+      S_EntMark(w, e.no);
       break;
     case kDim:
-      S_EntDim(e.no, a1, a2, a3, a4, a5, a6, a7);
+      S_EntDim(w, e.no);
       break;
     case kSolid2:
-      S_EntSld2(e.no, a1, a2, a3, a8, a5);
+      S_EntSld2(w, e.no);
       break;
     case kSolid3:
-      S_EntSld3(e.no, a1, a2, a3, a8);
+      S_EntSld3(w, e.no);
       break;
     case kSolid4:
-      S_EntSld4(e.no, a1, a2, a3, a8);
+      S_EntSld4(w, e.no);
       break;
     case kSolidC:
-      S_EntSldC(e.no, a1, a2, a3, a8);
+      S_EntSldC(w, e.no);
       break;
     case kSolidE:
-      S_EntSldE(e.no, a1, a2, a3, a8, a5);
+      S_EntSldE(w, e.no);
       break;
     case kSolidO:
-      S_EntSldO(e.no, a1, a2, a3, a8);
+      S_EntSldO(w, e.no);
       break;
     case kSolidG:
-      S_EntSldG(e.no, a1, a2, a3, a8);
+      S_EntSldG(w, e.no);
       break;
     default:  // block references are never written; unknown kinds neither
       break;
   }
 }
 
-void TJGdata::S_EntLine(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntLine* r = RecordAt<kLine>(*this, i);
+void TJGdata::S_EntLine(const TWalk& w, int i) {
+  const TEntLine* r = RecordAt<kLine>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WritePen(*this, r->att, a3, a4, a5);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WritePen(*this, r->att, w.a3, w.a4, w.a5);
   S_Attr(r->att.Attr);
-  S_Line(r->x1, r->y1, r->x2, r->y2);
+  if (w.draw) S_Line(r->x1, r->y1, r->x2, r->y2);
 }
 
-void TJGdata::S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, int a5) {
-  const TEntLine* r = RecordAt<kLine>(*this, i);
+void TJGdata::S_EntLinep(const TWalk& w, int i, int p, int& c) {
+  const TEntLine* r = RecordAt<kLine>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WritePen(*this, r->att, a3, a4, a5);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WritePen(*this, r->att, w.a3, w.a4, w.a5);
   if (r->CrvNo > 0 && r->CrvNo != c) {
     S_PLineStart();
     c = r->CrvNo;
@@ -229,135 +245,136 @@ void TJGdata::S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, i
   S_Attr(r->att.Attr);
   S_Line(r->x1, r->y1, r->x2, r->y2);
   // The group stays open while the entry after p is a line of the same curve.
-  const TEntLine* next = p + 1 <= EntN - 1 ? LineAt(*this, p + 1) : nullptr;
+  const TEntLine* next = p + 1 <= w.src.EntN - 1 ? LineAt(w.src, p + 1) : nullptr;
   if (next != nullptr && c > 0 && next->CrvNo == c) return;
   if (c > 0) S_PLineEnd();
   c = 0;
 }
 
-void TJGdata::S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntCircle* r = RecordAt<kCircle>(*this, i);
+void TJGdata::S_EntCirc(const TWalk& w, int i) {
+  const TEntCircle* r = RecordAt<kCircle>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WritePen(*this, r->att, a3, a4, a5);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WritePen(*this, r->att, w.a3, w.a4, w.a5);
   S_Attr(r->att.Attr);
-  S_Circle(r->cx, r->cy, r->cr);
+  if (w.draw) S_Circle(r->cx, r->cy, r->cr);
 }
 
-void TJGdata::S_EntArc(int i, int a1, int a2, int a3, int a4, int a5) {
-  const TEntArc* r = RecordAt<kArc>(*this, i);
+void TJGdata::S_EntArc(const TWalk& w, int i) {
+  const TEntArc* r = RecordAt<kArc>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WritePen(*this, r->att, a3, a4, a5);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WritePen(*this, r->att, w.a3, w.a4, w.a5);
   S_Attr(r->att.Attr);
-  S_Arc(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka);
+  if (w.draw) S_Arc(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka);
 }
 
-void TJGdata::S_EntText(int i, int a1, int a2, int a6, int a7) {
-  const TEntText* r = RecordAt<kText>(*this, i);
+void TJGdata::S_EntText(const TWalk& w, int i) {
+  const TEntText* r = RecordAt<kText>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteTextSettings(*this, *r, a6, a7);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteTextSettings(*this, *r, w.a6, w.a7);
   S_Attr(r->att.Attr);
-  S_Text(r->no, r->x1, r->y1, r->x2, r->y2, r->st);
+  if (w.draw) S_Text(r->no, r->x1, r->y1, r->x2, r->y2, r->st);
 }
 
-void TJGdata::S_EntPnt(int i, int a1, int a2, int a3, int a5) {
-  const TEntPnt* r = RecordAt<kPoint>(*this, i);
+void TJGdata::S_EntPnt(const TWalk& w, int i) {
+  const TEntPnt* r = RecordAt<kPoint>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  S_PCol(Pick(a3, r->att.Col), 0);
-  S_Wid(Pick(a5, r->att.Wid));
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  S_PCol(Pick(w.a3, r->att.Col), 0);
+  S_Wid(Pick(w.a5, r->att.Wid));
   S_Attr(r->att.Attr);
-  S_Ten(r->px, r->py);
+  if (w.draw) S_Ten(r->px, r->py);
 }
 
-void TJGdata::S_EntMark(int i, int a1, int a2, int a3, int a5) {
-  const TEntMark* r = RecordAt<kMark>(*this, i);
+void TJGdata::S_EntMark(const TWalk& w, int i) {
+  const TEntMark* r = RecordAt<kMark>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  S_PCol(Pick(a3, r->att.Col), 0);
-  S_Wid(Pick(a5, r->att.Wid));
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  S_PCol(Pick(w.a3, r->att.Col), 0);
+  S_Wid(Pick(w.a5, r->att.Wid));
   S_Attr(r->att.Attr);
-  S_Mark(r->px, r->py, r->bai, r->ang, r->cod);
+  if (w.draw) S_Mark(r->px, r->py, r->bai, r->ang, r->cod);
 }
 
 // Group, layer and Attr come from the dimension's own record, pen settings from its line,
 // text settings from its text.
-void TJGdata::S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
-  const TEntDim* r = RecordAt<kDim>(*this, i);
+void TJGdata::S_EntDim(const TWalk& w, int i) {
+  const TEntDim* r = RecordAt<kDim>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WritePen(*this, r->lin.att, a3, a4, a5);
-  WriteTextSettings(*this, r->txt, a6, a7);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WritePen(*this, r->lin.att, w.a3, w.a4, w.a5);
+  WriteTextSettings(*this, r->txt, w.a6, w.a7);
   S_Attr(r->att.Attr);
-  S_Dim(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2, r->txt.y2,
-        r->txt.st);
+  if (w.draw)
+    S_Dim(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2, r->txt.y2,
+          r->txt.st);
 }
 
-void TJGdata::S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5) {
-  const TEntSld2* r = RecordAt<kSolid2>(*this, i);
+void TJGdata::S_EntSld2(const TWalk& w, int i) {
+  const TEntSld2* r = RecordAt<kSolid2>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
-  S_Wid(Pick(a5, r->att.Wid));
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
+  S_Wid(Pick(w.a5, r->att.Wid));
   S_Attr(r->att.Attr);
-  S_Solid2(r->x1, r->y1, r->x2, r->y2);
+  if (w.draw) S_Solid2(r->x1, r->y1, r->x2, r->y2);
 }
 
-void TJGdata::S_EntSld3(int i, int a1, int a2, int a3, int a8) {
-  const TEntSld3* r = RecordAt<kSolid3>(*this, i);
+void TJGdata::S_EntSld3(const TWalk& w, int i) {
+  const TEntSld3* r = RecordAt<kSolid3>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Attr(r->att.Attr);
-  S_Solid3(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3);
+  if (w.draw) S_Solid3(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3);
 }
 
-void TJGdata::S_EntSld4(int i, int a1, int a2, int a3, int a8) {
-  const TEntSld4* r = RecordAt<kSolid4>(*this, i);
+void TJGdata::S_EntSld4(const TWalk& w, int i) {
+  const TEntSld4* r = RecordAt<kSolid4>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Attr(r->att.Attr);
-  S_Solid4(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4);
+  if (w.draw) S_Solid4(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4);
 }
 
-void TJGdata::S_EntSldC(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldC* r = RecordAt<kSolidC>(*this, i);
+void TJGdata::S_EntSldC(const TWalk& w, int i) {
+  const TEntSldC* r = RecordAt<kSolidC>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Attr(r->att.Attr);
-  S_SolidC(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
+  if (w.draw) S_SolidC(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
 }
 
-void TJGdata::S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5) {
-  const TEntSldC* r = RecordAt<kSolidE>(*this, i);
+void TJGdata::S_EntSldE(const TWalk& w, int i) {
+  const TEntSldC* r = RecordAt<kSolidE>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
-  S_Wid(Pick(a5, r->att.Wid));
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
+  S_Wid(Pick(w.a5, r->att.Wid));
   S_Attr(r->att.Attr);
-  S_SolidD(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
+  if (w.draw) S_SolidD(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
 }
 
-void TJGdata::S_EntSldO(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldD* r = RecordAt<kSolidO>(*this, i);
+void TJGdata::S_EntSldO(const TWalk& w, int i) {
+  const TEntSldD* r = RecordAt<kSolidO>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Attr(r->att.Attr);
-  S_SolidO(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
+  if (w.draw) S_SolidO(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
 }
 
-void TJGdata::S_EntSldG(int i, int a1, int a2, int a3, int a8) {
-  const TEntSldD* r = RecordAt<kSolidG>(*this, i);
+void TJGdata::S_EntSldG(const TWalk& w, int i) {
+  const TEntSldD* r = RecordAt<kSolidG>(w.src, i);
   if (r == nullptr) return;
-  WriteLayer(*this, r->att, a1, a2);
-  WriteSolidColour(*this, r->att, r->Color, a3, a8);
+  WriteLayer(*this, r->att, w.a1, w.a2);
+  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Attr(r->att.Attr);
-  S_SolidG(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
+  if (w.draw) S_SolidG(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
 }
 
 }  // namespace vorn

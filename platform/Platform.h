@@ -21,6 +21,22 @@ struct DecodedText {
 // nullopt only for invalid UTF-8 after its byte-order mark.
 std::optional<DecodedText> DecodeText(std::string_view bytes);
 
+// The same decoding in parts, for large files: the encoding the byte-order mark names and the
+// body, the bytes of the text after the mark up to the NUL that ends it (for UTF-16 the first
+// zero code unit).
+struct EncodedText {
+  TextEncoding encoding;
+  std::string_view body;
+};
+EncodedText SplitMark(std::string_view bytes);
+// False when the body cannot be decoded: invalid UTF-8 after its byte-order mark.
+bool Decodable(const EncodedText& text);
+// The first place at or after from that is just after a line feed of the body, or the body's
+// end. The parts between such places decode to the pieces of the whole body's text.
+std::size_t LineFeedCut(const EncodedText& text, std::size_t from);
+// Decodes the part [begin, end) of a decodable body.
+std::u16string DecodePart(const EncodedText& text, std::size_t begin, std::size_t end);
+
 // The whole content of a file, read with others allowed to read but not write it.
 // nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
@@ -42,6 +58,13 @@ struct TextFile {
 // Reads and decodes a whole text file (ReadFileBytes, then DecodeText), once: the text, or the
 // reason there is none.
 TextFile ReadTextFile(const std::u16string& path);
+
+struct FileBytes {
+  ReadStatus status;  // Ok, Missing, Folder or Unreadable
+  std::string bytes;  // the content when status is Ok
+};
+// Reads a whole file, or says why it could not.
+FileBytes ReadWholeFile(const std::u16string& path);
 
 // Takes the next bytes of a file in order; false when they could not be written.
 using ByteSink = std::function<bool(std::string_view)>;

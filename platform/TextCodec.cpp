@@ -49,29 +49,92 @@ Utf8Lead ClassifyLead(unsigned char b) {
   return {0, 0, 0};
 }
 
+// Calls put(c) for every character of bytes in order; false, after the characters before it,
+// at the first sequence that is not valid UTF-8.
+template <class Put>
+bool WalkUtf8(std::string_view bytes, Put&& put) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      put(lead);
+      ++i;
+      continue;
+    }
+    const Utf8Lead kind = ClassifyLead(lead);
+    if (kind.length == 0 || bytes.size() - i < static_cast<std::size_t>(kind.length)) return false;
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    if (second < kind.secondMin || second > kind.secondMax) return false;
+    char32_t c = lead & (0xFF >> (kind.length + 1));
+    for (int k = 1; k < kind.length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    put(c);
+    i += static_cast<std::size_t>(kind.length);
+  }
+  return true;
+}
+
 }  // namespace
 
-std::optional<DecodedText> DecodeText(std::string_view bytes) {
+EncodedText SplitMark(std::string_view bytes) {
   // A NUL ends the text: for a byte encoding the first zero byte, for UTF-16 the first zero
   // code unit.
-  const auto cut = [](std::string_view b) { return b.substr(0, b.find('\0')); };
-  const auto utf16 = [](std::string_view b, bool bigEndian, TextEncoding encoding) {
-    std::u16string text = DecodeUtf16(b, bigEndian);
-    text.resize(std::min(text.size(), text.find(u'\0')));
-    return DecodedText{std::move(text), encoding};
+  const auto cut = [](TextEncoding encoding, std::string_view body) {
+    return EncodedText{encoding, body.substr(0, body.find('\0'))};
   };
-  if (bytes.starts_with(kUtf8Mark)) {
-    auto text = FromUtf8(cut(bytes.substr(kUtf8Mark.size())));
-    if (!text) return std::nullopt;
-    return DecodedText{std::move(*text), TextEncoding::Utf8};
+  const auto utf16 = [](TextEncoding encoding, std::string_view body) {
+    std::size_t end = 0;
+    while (end + 1 < body.size() && (body[end] != '\0' || body[end + 1] != '\0')) end += 2;
+    return EncodedText{encoding, body.substr(0, end + 1 < body.size() ? end : body.size())};
+  };
+  if (bytes.starts_with(kUtf8Mark)) return cut(TextEncoding::Utf8, bytes.substr(kUtf8Mark.size()));
+  if (bytes.starts_with(kUtf16LEMark))
+    return utf16(TextEncoding::Utf16LE, bytes.substr(kUtf16LEMark.size()));
+  if (bytes.starts_with(kUtf16BEMark))
+    return utf16(TextEncoding::Utf16BE, bytes.substr(kUtf16BEMark.size()));
+  return cut(TextEncoding::Ansi, bytes);
+}
+
+bool Decodable(const EncodedText& text) {
+  return text.encoding != TextEncoding::Utf8 || WalkUtf8(text.body, [](char32_t) {});
+}
+
+std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {
+  const std::string_view body = text.body;
+  if (text.encoding == TextEncoding::Utf16LE || text.encoding == TextEncoding::Utf16BE) {
+    // Code units start at even offsets; the line feed is 0A 00 or 00 0A.
+    const std::size_t low = text.encoding == TextEncoding::Utf16LE ? 0 : 1;
+    for (std::size_t i = from + (from & 1); i + 1 < body.size(); i += 2) {
+      if (body[i + low] == '\n' && body[i + 1 - low] == '\0') return i + 2;
+    }
+    return body.size();
   }
-  if (bytes.starts_with(kUtf16LEMark)) {
-    return utf16(bytes.substr(kUtf16LEMark.size()), false, TextEncoding::Utf16LE);
+  const std::size_t feed = body.find('\n', from);
+  return feed == std::string_view::npos ? body.size() : feed + 1;
+}
+
+std::u16string DecodePart(const EncodedText& text, std::size_t begin, std::size_t end) {
+  const std::string_view part = text.body.substr(begin, end - begin);
+  switch (text.encoding) {
+    case TextEncoding::Utf8:
+      return FromUtf8(part).value_or(std::u16string());
+    case TextEncoding::Utf16LE:
+      return DecodeUtf16(part, false);
+    case TextEncoding::Utf16BE:
+      return DecodeUtf16(part, true);
+    case TextEncoding::Ansi:
+      break;
   }
-  if (bytes.starts_with(kUtf16BEMark)) {
-    return utf16(bytes.substr(kUtf16BEMark.size()), true, TextEncoding::Utf16BE);
-  }
-  return DecodedText{FromAnsi(cut(bytes)), TextEncoding::Ansi};
+  return FromAnsi(part);
+}
+
+std::optional<DecodedText> DecodeText(std::string_view bytes) {
+  const EncodedText text = SplitMark(bytes);
+  if (!Decodable(text)) return std::nullopt;
+  return DecodedText{DecodePart(text, 0, text.body.size()), text.encoding};
 }
 
 std::string ToUtf8(std::u16string_view text) {
@@ -91,29 +154,7 @@ std::optional<std::u16string> FromUtf8(std::string_view bytes) {
   // A byte gives at most one code unit (four give two).
   std::u16string text(bytes.size(), u'\0');
   char16_t* out = text.data();
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      *out++ = lead;
-      ++i;
-      continue;
-    }
-    const Utf8Lead kind = ClassifyLead(lead);
-    if (kind.length == 0 || bytes.size() - i < static_cast<std::size_t>(kind.length)) {
-      return std::nullopt;
-    }
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    if (second < kind.secondMin || second > kind.secondMax) return std::nullopt;
-    char32_t c = lead & (0xFF >> (kind.length + 1));
-    for (int k = 1; k < kind.length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    out = PutUtf16(out, c);
-    i += kind.length;
-  }
+  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return std::nullopt;
   text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }

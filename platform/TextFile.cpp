@@ -16,14 +16,20 @@ bool IsFolder(const std::u16string& path) {
 
 }  // namespace
 
-TextFile ReadTextFile(const std::u16string& path) {
+FileBytes ReadWholeFile(const std::u16string& path) {
   if (!FileExists(path)) return {IsFolder(path) ? ReadStatus::Folder : ReadStatus::Missing, {}};
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return {ReadStatus::Unreadable, {}};
+  return {ReadStatus::Ok, std::move(*bytes)};
+}
+
+TextFile ReadTextFile(const std::u16string& path) {
   std::optional<DecodedText> decoded;
   {
     // The bytes go as soon as they are decoded: a large file is not held in both forms.
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) return {ReadStatus::Unreadable, {}};
-    decoded = DecodeText(*bytes);
+    const FileBytes file = ReadWholeFile(path);
+    if (file.status != ReadStatus::Ok) return {file.status, {}};
+    decoded = DecodeText(file.bytes);
   }
   if (!decoded) return {ReadStatus::Undecodable, {}};
   return {ReadStatus::Ok, std::move(*decoded)};

@@ -17,6 +17,7 @@
 namespace vorn {
 
 class Tokens;
+struct TTextSource;
 
 // Common attributes of every entity.
 struct TEntAttr {
@@ -200,13 +201,10 @@ T& GrowAppend(std::vector<T>& a, int& n) {
 // The nine-character default font "<ＭＳ ゴシック>".
 inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
-class TJGdata {
- public:
-  TJGdata();
-  ~TJGdata();
-  TJGdata(const TJGdata&) = delete;
-  TJGdata& operator=(const TJGdata&) = delete;
-
+// The settings and pending attributes that the reader and the writer carry from one line to the
+// next: everything of the model but its entities, its output lines and its hooks. Kept apart so
+// that work split into pieces can start a piece from the state the pieces before it leave.
+struct TJGstate {
   // ---- Pending attributes and change flags. The reader fills them while it reads,
   // S_Init resets them, the attribute commands keep the values last written in them, and
   // the A_ setters set them for appended entities. Public so tools can inspect them.
@@ -266,12 +264,26 @@ class TJGdata {
   std::array<int, 256> LayStat;             // slot group * 16 + layer: token 1 of "ly"
   std::array<std::u16string, 256> LayName;  // same slots: the name after "lyn"
 
+  // ---- Reader: the dimension line read last, waiting for its text.
+  TEntLine EntSunLine;
+
+  // ---- Append operations.
+  int aCol;   // display colour of the pen colour last set by an A_ setter
+  int aSCol;  // display colour of the solid colour last set by an A_ setter
+};
+
+class TJGdata : public TJGstate {
+ public:
+  TJGdata();
+  ~TJGdata();
+  TJGdata(const TJGdata&) = delete;
+  TJGdata& operator=(const TJGdata&) = delete;
+
   // ---- Entities: the reading order, then one array per kind, each count beside it.
   int EntN;
   std::vector<TEntNo> EntNo;
   int EntLineN;
   std::vector<TEntLine> EntLine;
-  TEntLine EntSunLine;  // the dimension line read last, waiting for its text
   int EntCircN;
   std::vector<TEntCircle> EntCirc;
   int EntArcN;
@@ -306,11 +318,18 @@ class TJGdata {
   int t_PLineN;
   std::vector<TPLine> t_PLine;
 
-  int aCol;   // display colour of the pen colour last set by an A_ setter
-  int aSCol;  // display colour of the solid colour last set by an A_ setter
-
   // The Escape poll of the stored-entity walks; tests replace it.
   std::function<bool()> EscPoll;
+
+  // How large reads and writes are split between the machine's cores. Each piece starts from
+  // the state the pieces before it leave, so the model and the output are the same however
+  // the work is cut; tests set small pieces to hold that.
+  struct TPieceSizes {
+    std::size_t readUnits =
+        0;                  // bytes (or code units) of text per reading piece; 0: by the machine
+    int writeEntities = 0;  // entities per writing piece; 0: by the machine
+  };
+  TPieceSizes Pieces;
 
   // ---- Model (Model.cpp)
   void SetEntNo(int a_yn, int a_no);
@@ -454,9 +473,19 @@ class TJGdata {
   void DataFree();
 
   // Reader: parses one line, split into the reader's tokens t, and says what became of it:
-  // blank, taken by a command, or ignored.
+  // blank, taken by a command, or ignored. Without keep it stores no entity record and only
+  // follows the state the line leaves (settings, pending attributes).
   enum class LineUse { Blank, Taken, Ignored };
-  LineUse ReadTempLine(std::u16string_view s, Tokens& t);
+  LineUse ReadTempLine(std::u16string_view s, Tokens& t, bool keep);
+  // ReadBytes, calling release once the bytes are no longer needed.
+  bool ReadBytes(std::string_view bytes, TReadReport& report, const std::function<void()>& release);
+  // Reads the text of a source in pieces (ReadInPieces.cpp); release is called once no piece
+  // needs the source any more.
+  void ReadSource(const TTextSource& source, TReadReport& report,
+                  const std::function<void()>& release);
+  // Reads the lines of the source's units [begin, end), a part at a time.
+  void ReadPart(const TTextSource& source, std::size_t begin, std::size_t end, bool keep,
+                TReadReport& report);
 
   // The writer's entity line under construction, reused from one line to the next.
   std::u16string t_Line;
@@ -465,25 +494,39 @@ class TJGdata {
   int ColCode(int col) const;
   int LtpCode(int ltp) const;
 
+  // One walk over stored entities: the model whose records it writes, the forcing values
+  // a1..a8 of S_EntAll (-1, or out of 0..15 for group and layer, keeps the stored value), and
+  // whether it writes the entity lines or only decides the attribute lines before them, which
+  // leaves the attribute state a later piece of the walk starts from.
+  struct TWalk {
+    const TJGdata& src;
+    int a1, a2, a3, a4, a5, a6, a7, a8;
+    bool draw = true;
+  };
+  // Writes the entries [from, to) of the reading order, asking Escape at every 100th position
+  // when poll is set. The position where Escape was seen, or -1.
+  int S_EntRange(const TWalk& w, int from, int to, bool poll);
+  // S_EntAll's walk cut into pieces ends (WriteInPieces.cpp); the position where Escape was
+  // seen, or -1.
+  int S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends);
   // Writes the entity an entry of the reading order names, through the writer of its kind.
-  void S_EntWrite(TEntNo e, int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
-  // Stored-entity writers, one per kind; the arguments after the index are the forcing
-  // values each uses, -1 (or out of 0..15 for group and layer) keeping the stored value.
-  void S_EntLine(int i, int a1, int a2, int a3, int a4, int a5);
-  void S_EntLinep(int i, int p, int& c, int a1, int a2, int a3, int a4, int a5);
-  void S_EntCirc(int i, int a1, int a2, int a3, int a4, int a5);
-  void S_EntArc(int i, int a1, int a2, int a3, int a4, int a5);
-  void S_EntText(int i, int a1, int a2, int a6, int a7);
-  void S_EntPnt(int i, int a1, int a2, int a3, int a5);
-  void S_EntMark(int i, int a1, int a2, int a3, int a5);
-  void S_EntDim(int i, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
-  void S_EntSld2(int i, int a1, int a2, int a3, int a8, int a5);
-  void S_EntSld3(int i, int a1, int a2, int a3, int a8);
-  void S_EntSld4(int i, int a1, int a2, int a3, int a8);
-  void S_EntSldC(int i, int a1, int a2, int a3, int a8);
-  void S_EntSldE(int i, int a1, int a2, int a3, int a8, int a5);
-  void S_EntSldO(int i, int a1, int a2, int a3, int a8);
-  void S_EntSldG(int i, int a1, int a2, int a3, int a8);
+  void S_EntWrite(const TWalk& w, TEntNo e);
+  // Stored-entity writers, one per kind, for the record at index i of the walk's model.
+  void S_EntLine(const TWalk& w, int i);
+  void S_EntLinep(const TWalk& w, int i, int p, int& c);
+  void S_EntCirc(const TWalk& w, int i);
+  void S_EntArc(const TWalk& w, int i);
+  void S_EntText(const TWalk& w, int i);
+  void S_EntPnt(const TWalk& w, int i);
+  void S_EntMark(const TWalk& w, int i);
+  void S_EntDim(const TWalk& w, int i);
+  void S_EntSld2(const TWalk& w, int i);
+  void S_EntSld3(const TWalk& w, int i);
+  void S_EntSld4(const TWalk& w, int i);
+  void S_EntSldC(const TWalk& w, int i);
+  void S_EntSldE(const TWalk& w, int i);
+  void S_EntSldO(const TWalk& w, int i);
+  void S_EntSldG(const TWalk& w, int i);
 };
 
 }  // namespace vorn

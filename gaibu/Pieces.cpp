@@ -1,0 +1,73 @@
+#include "Pieces.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+namespace vorn::pieces {
+
+std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t threshold,
+                              double pass) {
+  std::vector<std::size_t> ends;
+  if (forced > 0) {
+    const std::size_t step = std::max(forced, (size + kMost - 1) / kMost);
+    for (std::size_t end = step; end < size; end += step) ends.push_back(end);
+    ends.push_back(size);
+    return ends;
+  }
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  if (size < threshold || cores == 1) return {size};
+  // Piece j first passes over the pieces before it: its own length is what is left of the
+  // common time after that pass.
+  std::vector<double> lengths;
+  double before = 0;
+  for (std::size_t j = 0; j < std::min(cores, kMost); ++j) {
+    const double length = std::max(0.1, 1.0 - pass * before);
+    lengths.push_back(length);
+    before += length;
+  }
+  double at = 0;
+  for (std::size_t j = 0; j + 1 < lengths.size(); ++j) {
+    at += lengths[j];
+    ends.push_back(static_cast<std::size_t>(static_cast<double>(size) * at / before));
+  }
+  ends.push_back(size);
+  return ends;
+}
+
+void Run(std::size_t count, const std::function<void(std::size_t)>& work,
+         const std::function<void()>& waiting) {
+  std::vector<std::exception_ptr> failed(count);
+  const auto guarded = [&](std::size_t j) {
+    try {
+      work(j);
+    } catch (...) {
+      failed[j] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  std::vector<std::size_t> inline_;
+  for (std::size_t j = 1; j < count; ++j) {
+    try {
+      threads.emplace_back(guarded, j);
+    } catch (const std::system_error&) {
+      inline_.push_back(j);
+    }
+  }
+  guarded(0);
+  for (const std::size_t j : inline_) guarded(j);
+  if (waiting) {
+    try {
+      waiting();
+    } catch (...) {
+      failed[0] = failed[0] ? failed[0] : std::current_exception();
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& e : failed) {
+    if (e) std::rethrow_exception(e);
+  }
+}
+
+}  // namespace vorn::pieces

@@ -1,0 +1,29 @@
+// Large reads and writes split into pieces that run on the machine's cores. A piece starts
+// from the state the pieces before it leave, found by passing over them without storing
+// anything, so the result is the same however the work is cut.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace vorn::pieces {
+
+// The most pieces, however small the forced size.
+inline constexpr std::size_t kMost = 64;
+
+// Where to cut work of `size` units: the end of each piece in order, the last one size.
+// forced > 0 cuts a piece every `forced` units (at most kMost pieces). Otherwise the work
+// stays whole below `threshold` units and is cut into one piece per core above it, sized so
+// that the pieces end together when passing over a unit costs `pass` of working on it.
+std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t threshold,
+                              double pass);
+
+// Runs work(j) for every piece j below count: piece 0 on the calling thread and each other
+// one on a thread of its own (on the calling thread, after piece 0, if no thread can be
+// started). Then calls waiting(), when given, on the calling thread while the others run,
+// and returns once all have ended, rethrowing the first exception a piece threw.
+void Run(std::size_t count, const std::function<void(std::size_t)>& work,
+         const std::function<void()>& waiting = {});
+
+}  // namespace vorn::pieces

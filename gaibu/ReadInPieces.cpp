@@ -1,0 +1,115 @@
+// A read split into pieces: each later piece first passes over the text before it without
+// storing records, which leaves it the state a single pass has there, then reads its own
+// lines into a model of its own. The records are joined in file order and the model takes the
+// state the last piece ends with, so reading order, counts and settings are a single pass's.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Pieces.h"
+#include "TextSource.h"
+
+namespace vorn {
+
+namespace {
+
+// Text below this many units is read whole. Passing over a unit without storing records costs
+// about this share of reading it.
+constexpr std::size_t kReadThreshold = std::size_t{1} << 20;
+constexpr double kPassCost = 0.3;
+
+// Appends more elements to an array of count elements by the growth rule (GrowAppend) in one
+// step: the array takes the size the rule's last resize before count + more gives it.
+template <class T, class Source>
+void GrowBy(std::vector<T>& a, int& count, Source first, int more) {
+  if (more <= 0) return;
+  // The rule resizes at every count that leaves 1 on division by 1000; the last such count
+  // decides the size.
+  const int total = count + more;
+  const int lastResize = total - (total - 1) % 1000;
+  if (lastResize > count) {
+    const std::size_t size = static_cast<std::size_t>(lastResize) + 999;
+    // Room for exactly the new size: growing by doubling would leave up to half of it unused.
+    if (a.capacity() < size) a.reserve(size);
+    a.resize(size);
+  }
+  std::move(first, first + more, a.begin() + count);
+  count = total;
+}
+
+// Appends the records and the reading order of piece after those of jg, as if jg had read
+// them itself, and releases them from piece.
+void JoinRecords(TJGdata& jg, TJGdata& piece) {
+  std::array<int, kSolidG + 1> offset{};
+  entities_detail::AnyKind([&](auto k) {
+    constexpr EntKind kKind = decltype(k)::value;
+    auto& from = piece.*KindTraits<kKind>::kArray;
+    offset[kKind] = jg.*KindTraits<kKind>::kCount;
+    GrowBy(jg.*KindTraits<kKind>::kArray, jg.*KindTraits<kKind>::kCount, from.begin(),
+           piece.*KindTraits<kKind>::kCount);
+    std::remove_reference_t<decltype(from)>().swap(from);
+    return false;
+  });
+  for (TEntNo& e : piece.EntNo) e.no += offset[static_cast<std::size_t>(e.yn)];
+  GrowBy(jg.EntNo, jg.EntN, piece.EntNo.begin(), piece.EntN);
+  std::vector<TEntNo>().swap(piece.EntNo);
+}
+
+// Adds the report of a later piece to the report of the text before it.
+void JoinReport(TReadReport& report, const TReadReport& piece) {
+  for (const int line : piece.firstIgnored) {
+    if (report.firstIgnored.size() < TReadReport::kListed)
+      report.firstIgnored.push_back(report.lines + line);
+  }
+  report.lines += piece.lines;
+  report.ignored += piece.ignored;
+  report.recognised = report.recognised || piece.recognised;
+}
+
+}  // namespace
+
+void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
+                         const std::function<void()>& release) {
+  std::vector<std::size_t> ends;
+  for (const std::size_t target :
+       pieces::Ends(source.Size(), Pieces.readUnits, kReadThreshold, kPassCost)) {
+    // A piece ends after a line feed: pieces hold whole lines.
+    const std::size_t end = target == source.Size() ? target : source.Cut(target);
+    if (ends.empty() || end > ends.back()) ends.push_back(end);
+  }
+  if (ends.size() == 1) {
+    ReadPart(source, 0, source.Size(), true, report);
+    if (release) release();
+    return;
+  }
+
+  std::vector<std::unique_ptr<TJGdata>> later(ends.size() - 1);
+  std::vector<TReadReport> reports(later.size());
+  for (auto& piece : later) {
+    piece = std::make_unique<TJGdata>();
+    static_cast<TJGstate&>(*piece) = *this;
+  }
+  pieces::Run(ends.size(), [&](std::size_t j) {
+    if (j == 0) {
+      ReadPart(source, 0, ends[0], true, report);
+      return;
+    }
+    TJGdata& piece = *later[j - 1];
+    TReadReport passed;
+    piece.ReadPart(source, 0, ends[j - 1], false, passed);
+    piece.ReadPart(source, ends[j - 1], ends[j], true, reports[j - 1]);
+  });
+  if (release) release();
+  for (std::size_t j = 0; j < later.size(); ++j) {
+    JoinRecords(*this, *later[j]);
+    JoinReport(report, reports[j]);
+  }
+  static_cast<TJGstate&>(*this) = std::move(*later.back());
+}
+
+}  // namespace vorn

@@ -1,0 +1,59 @@
+// The text a read parses: decoded text, or the body of a file's bytes decoded a part at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Platform.h"
+
+namespace vorn {
+
+struct TTextSource {
+  // Units of the whole source: code units of a text, bytes of a body.
+  virtual std::size_t Size() const = 0;
+  // The first place at or after from that is just after a line feed, or Size(): the text
+  // between two such places is a run of whole lines.
+  virtual std::size_t Cut(std::size_t from) const = 0;
+  // The text of the units [begin, end) between two cuts; buffer may hold it.
+  virtual std::u16string_view Text(std::size_t begin, std::size_t end,
+                                   std::u16string& buffer) const = 0;
+
+ protected:
+  ~TTextSource() = default;
+};
+
+// Decoded text, read up to its first NUL.
+class DecodedSource final : public TTextSource {
+ public:
+  explicit DecodedSource(std::u16string_view text) : text_(text.substr(0, text.find(u'\0'))) {}
+  std::size_t Size() const override { return text_.size(); }
+  std::size_t Cut(std::size_t from) const override {
+    const std::size_t feed = text_.find(u'\n', from);
+    return feed == std::u16string_view::npos ? text_.size() : feed + 1;
+  }
+  std::u16string_view Text(std::size_t begin, std::size_t end, std::u16string&) const override {
+    return text_.substr(begin, end - begin);
+  }
+
+ private:
+  std::u16string_view text_;
+};
+
+// The body of a decodable file (platform::Decodable).
+class EncodedSource final : public TTextSource {
+ public:
+  explicit EncodedSource(const platform::EncodedText& text) : text_(text) {}
+  std::size_t Size() const override { return text_.body.size(); }
+  std::size_t Cut(std::size_t from) const override { return platform::LineFeedCut(text_, from); }
+  std::u16string_view Text(std::size_t begin, std::size_t end,
+                           std::u16string& buffer) const override {
+    buffer = platform::DecodePart(text_, begin, end);
+    return buffer;
+  }
+
+ private:
+  platform::EncodedText text_;
+};
+
+}  // namespace vorn
