@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Pieces.h"
+#include "Platform.h"
 #include "TextSource.h"
 
 namespace vorn {
@@ -21,7 +22,9 @@ namespace {
 // Text below this many units is read whole. Passing over a unit without storing records costs
 // about this share of reading it.
 constexpr std::size_t kReadThreshold = std::size_t{1} << 20;
-constexpr double kPassCost = 0.3;
+constexpr double kPassCost = 0.2;
+// The part after which a piece judges how many records it will hold.
+constexpr std::size_t kSample = std::size_t{1} << 20;
 
 // Appends more elements to an array of count elements by the growth rule (GrowAppend) in one
 // step: the array takes the size the rule's last resize before count + more gives it.
@@ -60,6 +63,37 @@ void JoinRecords(TJGdata& jg, TJGdata& piece) {
   std::vector<TEntNo>().swap(piece.EntNo);
 }
 
+// The records of every kind and the reading order, as counted before a part was read.
+using Counts = std::array<int, kSolidG + 2>;
+
+Counts CountsOf(const TJGdata& jg) {
+  Counts counts{};
+  ForEachArray(jg, [&](EntKind kind, const auto&, int count) {
+    counts[static_cast<std::size_t>(kind)] = count;
+  });
+  counts.back() = jg.EntN;
+  return counts;
+}
+
+template <class T>
+void Reserve(std::vector<T>& a, double count) {
+  const auto wanted = static_cast<std::size_t>(count) + 1000;
+  if (wanted <= a.capacity()) return;
+  a.reserve(wanted);
+  platform::PreferLargePages(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
+}
+
+// Room for the records `units` of text will likely hold, judged by what the `read` units since
+// `before` gave, with a fifth to spare. Growing by doubling instead would copy the arrays
+// again and again, and joining the pieces would copy them once more.
+void ReserveLike(TJGdata& jg, const Counts& before, std::size_t read, std::size_t units) {
+  const double scale = 1.2 * static_cast<double>(units) / static_cast<double>(read);
+  ForEachArray(jg, [&](EntKind kind, auto& records, int count) {
+    Reserve(records, count + (count - before[static_cast<std::size_t>(kind)]) * scale);
+  });
+  Reserve(jg.EntNo, jg.EntN + (jg.EntN - before.back()) * scale);
+}
+
 // Adds the report of a later piece to the report of the text before it.
 void JoinReport(TReadReport& report, const TReadReport& piece) {
   for (const int line : piece.firstIgnored) {
@@ -94,15 +128,25 @@ void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
     piece = std::make_unique<TJGdata>();
     static_cast<TJGstate&>(*piece) = *this;
   }
+  // A piece reads a first part, then makes room for what the rest of its text (for the
+  // first piece: the whole text, which is joined into it) will likely hold.
+  const auto readKept = [&](TJGdata& jg, std::size_t begin, std::size_t end, std::size_t room,
+                            TReadReport& r) {
+    const Counts before = CountsOf(jg);
+    const std::size_t first = std::min(end, source.Cut(std::min(end, begin + kSample)));
+    jg.ReadPart(source, begin, first, true, r);
+    if (first < end) ReserveLike(jg, before, first - begin, room);
+    jg.ReadPart(source, first, end, true, r);
+  };
   pieces::Run(ends.size(), [&](std::size_t j) {
     if (j == 0) {
-      ReadPart(source, 0, ends[0], true, report);
+      readKept(*this, 0, ends[0], source.Size(), report);
       return;
     }
     TJGdata& piece = *later[j - 1];
     TReadReport passed;
     piece.ReadPart(source, 0, ends[j - 1], false, passed);
-    piece.ReadPart(source, ends[j - 1], ends[j], true, reports[j - 1]);
+    readKept(piece, ends[j - 1], ends[j], ends[j] - ends[j - 1], reports[j - 1]);
   });
   if (release) release();
   for (std::size_t j = 0; j < later.size(); ++j) {

@@ -165,6 +165,18 @@ void NextEntityPointNumber(TJGdata& jg, const Tokens& t) {
   jg.w_IPNo = ValInt(CopyStr(t0, 3, len));
 }
 
+// Whether a line, passed over without keeping records, would leave the state as it is: a line
+// that begins with a digit, a sign or a point and holds no "=" can only be a line of numbers,
+// which is ignored or, with four tokens, resets the pending marks and point number and fills
+// a dimension's line. With none of these pending it changes nothing, and it need not be split
+// into tokens. Most lines of a drawing are such lines.
+bool PassesUnchanged(const TJGdata& jg, std::u16string_view line) {
+  if (jg.w_Attr != 0 || jg.w_IPNo != 0 || jg.w_DimFl || line.empty()) return false;
+  const char16_t c = line[0];
+  const bool number = (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.';
+  return number && line.find(u'=') == std::u16string_view::npos;
+}
+
 // Reads count values of row tokens 1..count into a table through set(k, token).
 template <class Set>
 void ForTokens(const Tokens& t, int count, Set set) {
@@ -245,6 +257,7 @@ void TJGdata::ReadPart(const TTextSource& source, std::size_t begin, std::size_t
   std::u16string buffer;
   const auto read = [&](std::u16string_view line) {
     ++report.lines;
+    if (!keep && PassesUnchanged(*this, line)) return;  // what a pass reports is not kept
     switch (ReadTempLine(line, t, keep)) {
       case LineUse::Taken:
         report.recognised = true;

@@ -48,7 +48,7 @@ class EncodedSource final : public TTextSource {
   std::size_t Cut(std::size_t from) const override { return platform::LineFeedCut(text_, from); }
   std::u16string_view Text(std::size_t begin, std::size_t end,
                            std::u16string& buffer) const override {
-    buffer = platform::DecodePart(text_, begin, end);
+    platform::DecodePart(text_, begin, end, buffer);
     return buffer;
   }
 

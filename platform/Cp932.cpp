@@ -73,27 +73,32 @@ const EncodeTable& Encoding() {
 
 }  // namespace
 
-std::u16string Decode(std::string_view bytes) {
-  std::u16string text(bytes.size(), u'\0');  // a byte gives at most one code unit
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+void Decode(std::string_view bytes, std::u16string& text) {
+  text.resize(bytes.size());  // a byte gives at most one code unit
+  char16_t* out = text.data();
+  const std::size_t size = bytes.size();
+  for (std::size_t i = 0; i < size; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     const int row = LeadRow(b);
     if (row < 0) {
-      text[n++] = kSingle[b];
+      *out++ = kSingle[b];
       continue;
     }
-    const int column =
-        i + 1 < bytes.size() ? TrailColumn(static_cast<unsigned char>(bytes[i + 1])) : -1;
+    const int column = i + 1 < size ? TrailColumn(static_cast<unsigned char>(bytes[i + 1])) : -1;
     if (column < 0) {
-      text[n++] = kDefaultChar;  // the next byte is read on its own
+      *out++ = kDefaultChar;  // the next byte is read on its own
       continue;
     }
     const char16_t c = kPairs[row * kTrailCount + column];
-    text[n++] = c != 0 ? c : kDefaultChar;
+    *out++ = c != 0 ? c : kDefaultChar;
     ++i;
   }
-  text.resize(n);
+  text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+std::u16string Decode(std::string_view bytes) {
+  std::u16string text;
+  Decode(bytes, text);
   return text;
 }
 

@@ -20,6 +20,8 @@ extern const char16_t kPairs[kLeadCount * kTrailCount];
 // Never fails: a lead byte whose pair is unmapped reads as kDefaultChar, taking a trail byte
 // after it along, but never any other byte (a line end, a quote, a blank).
 std::u16string Decode(std::string_view bytes);
+// The same into text, whose storage is reused.
+void Decode(std::string_view bytes, std::u16string& text);
 
 // What the code page cannot hold becomes '?', a surrogate pair one '?': no look-alike.
 std::string Encode(std::u16string_view text);

@@ -34,8 +34,8 @@ bool Decodable(const EncodedText& text);
 // The first place at or after from that is just after a line feed of the body, or the body's
 // end. The parts between such places decode to the pieces of the whole body's text.
 std::size_t LineFeedCut(const EncodedText& text, std::size_t from);
-// Decodes the part [begin, end) of a decodable body.
-std::u16string DecodePart(const EncodedText& text, std::size_t begin, std::size_t end);
+// Decodes the part [begin, end) of a decodable body into out, whose storage is reused.
+void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out);
 
 // The whole content of a file, read with others allowed to read but not write it.
 // nullopt when it cannot be opened or read.
@@ -82,10 +82,15 @@ inline bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) 
 // UTF-16 to the ANSI code page; what it cannot hold becomes its default character
 // (one per lone surrogate or surrogate pair), never a look-alike.
 std::string ToAnsi(std::u16string_view text);
-// ANSI code page to UTF-16, leniently: what the code page does not map reads as its default
-// character (U+30FB for 932), and a lead byte never takes a byte along that cannot be its
-// trail. Code page 932 reads by the same table on every platform.
-std::u16string FromAnsi(std::string_view bytes);
+// ANSI code page to UTF-16 (into text, replacing what it held), leniently: what the code page does
+// not map reads as its default character (U+30FB for 932), and a lead byte never takes a byte along
+// that cannot be its trail. Code page 932 reads by the same table on every platform.
+void FromAnsi(std::string_view bytes, std::u16string& text);
+inline std::u16string FromAnsi(std::string_view bytes) {
+  std::u16string text;
+  FromAnsi(bytes, text);
+  return text;
+}
 // True when the ANSI code page itself is UTF-8 (65001).
 bool AnsiIsUtf8();
 
@@ -93,6 +98,10 @@ bool AnsiIsUtf8();
 std::string ToUtf8(std::u16string_view text);
 // UTF-8 to UTF-16; nullopt when the bytes are not valid UTF-8.
 std::optional<std::u16string> FromUtf8(std::string_view bytes);
+
+// Asks the system to back the memory [p, p + size), not touched yet, with large pages where it
+// can: a large buffer then costs a few page faults instead of one per 4 KB. Only a hint.
+void PreferLargePages(void* p, std::size_t size);
 
 // Full path of the running program's file.
 std::u16string ProgramPath();

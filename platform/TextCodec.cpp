@@ -14,17 +14,15 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
-// Code units two bytes at a time; an odd trailing byte is no code unit and is dropped.
-std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    text.push_back(
-        static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+// Code units two bytes at a time into text; an odd trailing byte is no code unit and is
+// dropped.
+void Utf16Into(std::string_view bytes, bool bigEndian, std::u16string& text) {
+  text.resize(bytes.size() / 2);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto first = static_cast<unsigned char>(bytes[2 * k]);
+    const auto second = static_cast<unsigned char>(bytes[2 * k + 1]);
+    text[k] = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
   }
-  return text;
 }
 
 // Length of the sequence a lead byte opens, with the range allowed for the byte after it:
@@ -77,6 +75,15 @@ bool WalkUtf8(std::string_view bytes, Put&& put) {
   return true;
 }
 
+// UTF-8 into text; false, with text unspecified, when the bytes are not valid UTF-8.
+bool Utf8Into(std::string_view bytes, std::u16string& text) {
+  text.resize(bytes.size());  // a byte gives at most one code unit (four give two)
+  char16_t* out = text.data();
+  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return false;
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return true;
+}
+
 }  // namespace
 
 EncodedText SplitMark(std::string_view bytes) {
@@ -116,25 +123,30 @@ std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {
   return feed == std::string_view::npos ? body.size() : feed + 1;
 }
 
-std::u16string DecodePart(const EncodedText& text, std::size_t begin, std::size_t end) {
+void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out) {
   const std::string_view part = text.body.substr(begin, end - begin);
   switch (text.encoding) {
     case TextEncoding::Utf8:
-      return FromUtf8(part).value_or(std::u16string());
+      Utf8Into(part, out);
+      return;
     case TextEncoding::Utf16LE:
-      return DecodeUtf16(part, false);
+      Utf16Into(part, false, out);
+      return;
     case TextEncoding::Utf16BE:
-      return DecodeUtf16(part, true);
+      Utf16Into(part, true, out);
+      return;
     case TextEncoding::Ansi:
       break;
   }
-  return FromAnsi(part);
+  FromAnsi(part, out);
 }
 
 std::optional<DecodedText> DecodeText(std::string_view bytes) {
   const EncodedText text = SplitMark(bytes);
   if (!Decodable(text)) return std::nullopt;
-  return DecodedText{DecodePart(text, 0, text.body.size()), text.encoding};
+  DecodedText decoded{{}, text.encoding};
+  DecodePart(text, 0, text.body.size(), decoded.text);
+  return decoded;
 }
 
 std::string ToUtf8(std::u16string_view text) {
@@ -151,11 +163,8 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 std::optional<std::u16string> FromUtf8(std::string_view bytes) {
-  // A byte gives at most one code unit (four give two).
-  std::u16string text(bytes.size(), u'\0');
-  char16_t* out = text.data();
-  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return std::nullopt;
-  text.resize(static_cast<std::size_t>(out - text.data()));
+  std::u16string text;
+  if (!Utf8Into(bytes, text)) return std::nullopt;
   return text;
 }
 

@@ -1,11 +1,13 @@
 // Operating-system services on POSIX systems. Paths are UTF-8; the ANSI code page is 932,
 // the code page the host writes on a Japanese system, converted by Windows' own table.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -94,6 +96,7 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   struct stat info {};
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     bytes.reserve(static_cast<std::size_t>(info.st_size));
+    PreferLargePages(bytes.data(), bytes.capacity());
   }
   char buffer[65536];
   for (;;) {
@@ -131,8 +134,8 @@ std::string ToAnsi(std::u16string_view text) {
   return cp932::Encode(text);
 }
 
-std::u16string FromAnsi(std::string_view bytes) {
-  return cp932::Decode(bytes);
+void FromAnsi(std::string_view bytes, std::u16string& text) {
+  cp932::Decode(bytes, text);
 }
 
 bool AnsiIsUtf8() {
@@ -162,6 +165,15 @@ bool FileExists(const std::u16string& path) {
 bool RemoveFile(const std::u16string& path) {
   const auto native = NativePath(path);
   return native && unlink(native->c_str()) == 0;
+}
+
+void PreferLargePages(void* p, std::size_t size) {
+  // Only the whole 2 MB pages inside the range can be large ones.
+  constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
+  const auto start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t first = (start + kLarge - 1) & ~(kLarge - 1);
+  const std::uintptr_t last = (start + size) & ~(kLarge - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 bool EscapeHeld() {

@@ -174,12 +174,12 @@ std::string ToAnsi(std::u16string_view text) {
   return out;
 }
 
-std::u16string FromAnsi(std::string_view bytes) {
-  if (GetACP() == kJapanese) return cp932::Decode(bytes);
+void FromAnsi(std::string_view bytes, std::u16string& text) {
+  if (GetACP() == kJapanese) return cp932::Decode(bytes, text);
   // Another code page converts leniently by the system. A piece is cut after a line end,
   // which no code page of the system uses as a trail byte.
   constexpr std::size_t kPiece = std::size_t{1} << 30;
-  std::u16string text;
+  text.clear();
   while (!bytes.empty()) {
     std::size_t size = bytes.size();
     if (size > kPiece) {
@@ -196,7 +196,6 @@ std::u16string FromAnsi(std::string_view bytes) {
     }
     bytes.remove_prefix(size);
   }
-  return text;
 }
 
 bool AnsiIsUtf8() {
@@ -237,6 +236,10 @@ bool FileExists(const std::u16string& path) {
 bool RemoveFile(const std::u16string& path) {
   const auto native = NativePath(path);
   return native && DeleteFileW(native->c_str());
+}
+
+void PreferLargePages(void*, std::size_t) {
+  // Large pages need a privilege that users do not have; the hint is left unasked.
 }
 
 bool EscapeHeld() {
