@@ -1,0 +1,50 @@
+// Reading and writing cut into small pieces give what a single pass gives: the same model (its
+// JSON form and the arrays' sizes), the same report and the same written lines, also when
+// Escape is held from a chosen poll on. The first input byte sets the reading pieces, the
+// second the writing pieces and the poll, the rest (after WithChosenMark) is the file.
+#include <vorn/Entities.h>
+#include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "ModelJson.h"
+
+namespace {
+
+std::string Run(const std::string& bytes, std::size_t readUnits, int writeEntities, int escapeAt) {
+  vorn::TJGdata jg;
+  jg.Pieces.readUnits = readUnits;
+  jg.Pieces.writeEntities = writeEntities;
+  vorn::TReadReport report;
+  std::string all = jg.ReadBytes(bytes, report) ? "read " : "not read ";
+  all += std::to_string(report.lines) + " " + std::to_string(report.ignored) + " " +
+         std::to_string(report.recognised) + " [";
+  for (const int line : report.firstIgnored) all += std::to_string(line) + " ";
+  all += "] ";
+  vorn::ForEachArray(jg, [&](vorn::EntKind, const auto& array, int count) {
+    all += std::to_string(count) + "/" + std::to_string(array.size()) + " ";
+  });
+  all += std::to_string(jg.EntNo.size()) + " " + vorn::cli::ModelJson(jg);
+  int polls = 0;
+  jg.EscPoll = [&] { return escapeAt > 0 && ++polls >= escapeAt; };
+  vorn::WriteEntities(jg, {.pollEscape = true});
+  all += jg.OutputBytes() + vorn::cli::ModelJson(jg);
+  return all;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const std::size_t readUnits = 1 + data[0];
+  const int writeEntities = 1 + data[1] % 16;
+  const int escapeAt = data[1] / 16;  // 0: never
+  const std::string bytes = vorn::fuzz::WithChosenMark(data + 2, size - 2);
+  vorn::fuzz::Require(Run(bytes, 0, 0, escapeAt) == Run(bytes, readUnits, writeEntities, escapeAt),
+                      "pieces give the single pass's model, report and lines");
+  return 0;
+}
