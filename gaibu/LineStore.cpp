@@ -1,6 +1,9 @@
 #include <vorn/LineStore.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace vorn {
@@ -38,16 +41,19 @@ void TLineStore::push_back(std::u16string_view line) {
       blocks_.back().text.capacity() - blocks_.back().text.size() < line.size()) {
     // The line is copied into the new block before anything else moves, so it may come from
     // this store: the text of the blocks already there stays in place.
+    if (line.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("line");
     Block block;
     block.text.reserve(std::max(kBlockUnits, line.size()));
     block.first = count_;
     block.text.append(line);
-    block.ends.push_back(line.size());
+    // A block holds about as many lines as the one before it.
+    block.ends.reserve(blocks_.empty() ? 0 : blocks_.back().ends.size() + 16);
+    block.ends.push_back(static_cast<std::uint32_t>(line.size()));
     blocks_.push_back(std::move(block));
   } else {
     Block& block = blocks_.back();
     block.text.append(line);  // within the capacity: nothing moves
-    block.ends.push_back(block.text.size());
+    block.ends.push_back(static_cast<std::uint32_t>(block.text.size()));
   }
   ++count_;
 }

@@ -154,6 +154,8 @@ void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
     JoinReport(report, reports[j]);
   }
   static_cast<TJGstate&>(*this) = std::move(*later.back());
+  later.clear();
+  platform::ReleaseFreeMemory();
 }
 
 }  // namespace vorn

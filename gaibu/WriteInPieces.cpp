@@ -17,6 +17,7 @@
 
 #include "EscapePoll.h"
 #include "Pieces.h"
+#include "Platform.h"
 
 namespace vorn {
 
@@ -98,6 +99,8 @@ int TJGdata::S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends) {
   }
   for (const auto& piece : later) t_Mem.append(std::move(piece->model.t_Mem));
   static_cast<TJGstate&>(*this) = std::move(later.back()->model);
+  later.clear();
+  platform::ReleaseFreeMemory();
   return -1;
 }
 

@@ -103,6 +103,10 @@ std::optional<std::u16string> FromUtf8(std::string_view bytes);
 // can: a large buffer then costs a few page faults instead of one per 4 KB. Only a hint.
 void PreferLargePages(void* p, std::size_t size);
 
+// Gives the system back the memory that was freed but kept for reuse, as after large work on
+// other threads whose memory stays with them otherwise.
+void ReleaseFreeMemory();
+
 // Full path of the running program's file.
 std::u16string ProgramPath();
 // A regular file (not a folder) exists at path, following symbolic links.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -45,11 +46,11 @@ class TLineStore {
   // The lines of one block: their text one after another, and where each ends in it.
   struct Block {
     std::u16string text;
-    std::vector<std::size_t> ends;
+    std::vector<std::uint32_t> ends;
     std::size_t first = 0;  // index of the block's first line in the store
 
     std::u16string_view Line(std::size_t k) const {
-      const std::size_t begin = k == 0 ? 0 : ends[k - 1];
+      const std::size_t begin = k == 0 ? 0 : std::size_t{ends[k - 1]};
       return std::u16string_view(text).substr(begin, ends[k] - begin);
     }
   };

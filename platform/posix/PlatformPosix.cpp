@@ -1,6 +1,7 @@
 // Operating-system services on POSIX systems. Paths are UTF-8; the ANSI code page is 932,
 // the code page the host writes on a Japanese system, converted by Windows' own table.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +175,12 @@ void PreferLargePages(void* p, std::size_t size) {
   const std::uintptr_t first = (start + kLarge - 1) & ~(kLarge - 1);
   const std::uintptr_t last = (start + size) & ~(kLarge - 1);
   if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+void ReleaseFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 bool EscapeHeld() {

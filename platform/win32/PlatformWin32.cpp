@@ -238,6 +238,10 @@ bool RemoveFile(const std::u16string& path) {
   return native && DeleteFileW(native->c_str());
 }
 
+void ReleaseFreeMemory() {
+  // The process heap gives large freed blocks back by itself.
+}
+
 void PreferLargePages(void*, std::size_t) {
   // Large pages need a privilege that users do not have; the hint is left unasked.
 }
