@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -10,15 +10,28 @@ namespace vorn {
 
 namespace {
 
-// Code units a new block holds room for; a longer line gets a block of its own size. Blocks
-// are large enough that their text is never kept inside the string object, so moving a block
-// leaves its text where it is.
-constexpr std::size_t kBlockUnits = std::size_t{1} << 16;
+// Bytes a new block holds room for; a longer line gets a block of its own size.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 17;
+
+bool Plain(std::u16string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char16_t c) { return c >= 0x20 && c <= 0x7E; });
+}
 
 }  // namespace
 
-std::u16string_view TLineStore::const_iterator::operator*() const {
-  return store_->blocks_[block_].Line(line_);
+std::u16string TLineStore::TextOf(Stored line) {
+  std::u16string text;
+  if (line.plain) {
+    text.assign(line.bytes.begin(), line.bytes.end());
+  } else {
+    text.resize(line.bytes.size() / 2);
+    std::memcpy(text.data(), line.bytes.data(), line.bytes.size());
+  }
+  return text;
+}
+
+std::u16string TLineStore::const_iterator::operator*() const {
+  return TextOf(store_->blocks_[block_].Line(line_));
 }
 
 TLineStore::const_iterator& TLineStore::const_iterator::operator++() {
@@ -29,32 +42,35 @@ TLineStore::const_iterator& TLineStore::const_iterator::operator++() {
   return *this;
 }
 
-std::u16string_view TLineStore::operator[](std::size_t i) const {
+std::u16string TLineStore::operator[](std::size_t i) const {
   const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), i,
                                       [](std::size_t n, const Block& b) { return n < b.first; });
   const Block& block = *(after - 1);
-  return block.Line(i - block.first);
+  return TextOf(block.Line(i - block.first));
 }
 
 void TLineStore::push_back(std::u16string_view line) {
-  if (blocks_.empty() ||
-      blocks_.back().text.capacity() - blocks_.back().text.size() < line.size()) {
-    // The line is copied into the new block before anything else moves, so it may come from
-    // this store: the text of the blocks already there stays in place.
-    if (line.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("line");
+  const bool plain = Plain(line);
+  const std::size_t size = plain ? line.size() : line.size() * 2;
+  if (size >= kWide) throw std::length_error("line too long for the line store");
+  if (blocks_.empty() || blocks_.back().bytes.capacity() - blocks_.back().bytes.size() < size) {
     Block block;
-    block.text.reserve(std::max(kBlockUnits, line.size()));
-    block.first = count_;
-    block.text.append(line);
+    block.bytes.reserve(std::max(kBlockBytes, size));
     // A block holds about as many lines as the one before it.
     block.ends.reserve(blocks_.empty() ? 0 : blocks_.back().ends.size() + 16);
-    block.ends.push_back(static_cast<std::uint32_t>(line.size()));
+    block.first = count_;
     blocks_.push_back(std::move(block));
-  } else {
-    Block& block = blocks_.back();
-    block.text.append(line);  // within the capacity: nothing moves
-    block.ends.push_back(static_cast<std::uint32_t>(block.text.size()));
   }
+  Block& block = blocks_.back();
+  const std::size_t at = block.bytes.size();
+  block.bytes.resize(at + size);  // within the capacity
+  char* out = block.bytes.data() + at;
+  if (plain) {
+    std::transform(line.begin(), line.end(), out, [](char16_t c) { return static_cast<char>(c); });
+  } else {
+    std::memcpy(out, line.data(), size);
+  }
+  block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()) | (plain ? 0 : kWide));
   ++count_;
 }
 
@@ -73,9 +89,9 @@ void TLineStore::clear() {
 }
 
 std::size_t TLineStore::capacity() const {
-  std::size_t units = 0;
-  for (const Block& block : blocks_) units += block.text.capacity();
-  return units;
+  std::size_t bytes = 0;
+  for (const Block& block : blocks_) bytes += block.bytes.capacity();
+  return bytes;
 }
 
 }  // namespace vorn

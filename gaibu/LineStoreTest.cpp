@@ -11,42 +11,52 @@ std::vector<std::u16string> All(const TLineStore& store) {
   return {store.begin(), store.end()};
 }
 
-// A line longer than a block gets a block of its own; the lines around it keep their order,
-// and views taken earlier still read the same text after later lines were added.
-TEST(LineStore, LongLinesAndManyLinesKeepTheirOrderAndTheirViews) {
+// Plain ASCII lines and others (Japanese, control characters, DEL, lone surrogates, blanks
+// only, empty) come back as they went in, across blocks and around a line longer than a block.
+TEST(LineStore, LinesComeBackAsTheyWentIn) {
   TLineStore store;
-  store.push_back(u"first");
-  const std::u16string_view first = store[0];
-  const std::u16string longLine(200000, u'\u3042');
-  store.push_back(longLine);
-  std::vector<std::u16string> want{u"first", longLine};
+  std::vector<std::u16string> want{u"first",     u"",          u"\u65E5\u672C 1 2",
+                                   u"tab\there", u"del\u007F", u"\xD800 lone",
+                                   u"   ",       u"~ }"};
+  want.push_back(std::u16string(200000, u'\u3042'));
+  want.push_back(std::u16string(300000, u'x'));
   for (int k = 0; k < 30000; ++k) {
     want.push_back(std::u16string(static_cast<std::size_t>(k % 13), u'a' + k % 26));
-    store.push_back(want.back());
+    if (k % 7 == 0) want.back() += u'\u00E9';
   }
-  EXPECT_EQ(first, u"first");
-  EXPECT_GT(store.blocks().size(), 3u);
+  for (const std::u16string& line : want) store.push_back(line);
+  EXPECT_GT(store.blocks(), 3u);
   ASSERT_EQ(store.size(), want.size());
   EXPECT_EQ(All(store), want);
   for (std::size_t i = 0; i < want.size(); i += 997) EXPECT_EQ(store[i], want[i]) << i;
+  EXPECT_EQ(store[8], want[8]);
+  EXPECT_EQ(store[9], want[9]);
+}
+
+// Which lines are kept as their own bytes: exactly those of U+0020 to U+007E only.
+TEST(LineStore, OnlyPrintableAsciiIsKeptAsBytes) {
+  TLineStore store;
+  for (const std::u16string_view line : {u"0 1.5 -2 3e4", u"", u"a\u007F", u"\u00A0", u"\t"})
+    store.push_back(line);
+  std::vector<bool> plain;
+  store.ForEachStored(0, [&](TLineStore::Stored line) { plain.push_back(line.plain); });
+  EXPECT_EQ(plain, (std::vector<bool>{true, true, false, false, false}));
 }
 
 TEST(LineStore, AppendMovesTheOtherStoresLinesAfterItsOwn) {
   TLineStore head, tail;
-  for (int k = 0; k < 5000; ++k) head.push_back(u"head line");
-  for (int k = 0; k < 7000; ++k)
-    tail.push_back(std::u16string(static_cast<std::size_t>(k % 5), u't'));
-  const std::u16string_view moved = tail[6999];
+  for (int k = 0; k < 50000; ++k) head.push_back(u"head line");
+  for (int k = 0; k < 70000; ++k)
+    tail.push_back(std::u16string(static_cast<std::size_t>(k % 5), u'\u30C6'));
   head.append(std::move(tail));
   EXPECT_TRUE(tail.empty());
-  ASSERT_EQ(head.size(), 12000u);
-  EXPECT_EQ(head[4999], u"head line");
-  EXPECT_EQ(head[5000], u"");
-  EXPECT_EQ(head[11999], u"tttt");
-  EXPECT_EQ(moved, u"tttt");  // the text did not move
-  EXPECT_EQ(All(head).size(), 12000u);
+  ASSERT_EQ(head.size(), 120000u);
+  EXPECT_EQ(head[49999], u"head line");
+  EXPECT_EQ(head[50000], u"");
+  EXPECT_EQ(head[119999], u"\u30C6\u30C6\u30C6\u30C6");
+  EXPECT_EQ(All(head).size(), 120000u);
   head.push_back(u"after");
-  EXPECT_EQ(head[12000], u"after");
+  EXPECT_EQ(head[120000], u"after");
 }
 
 }  // namespace

@@ -27,26 +27,38 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
 }
 
 // Hands the file's bytes to sink in pieces: the byte-order mark when the output is UTF-8, then
-// the lines, each with its CR LF, converted a block of the store at a time. Each block is
-// converted on its own, which gives the bytes of converting all the text at once (a line never
-// ends inside a character) without holding all of it in UTF-16 or in bytes.
+// the lines, each with its CR LF, a block of the store at a time. A plain ASCII line is its own
+// bytes in every encoding; the other lines are converted in runs. Converting lines apart gives
+// the bytes of converting all the text at once (no character spans a line end), without
+// holding all of it in UTF-16 or in bytes.
 bool EncodeFile(const TJGdata& jg, const std::function<bool(std::string_view)>& sink) {
   const bool utf8 = jg.MojiCode;
   if ((utf8 || platform::AnsiIsUtf8()) && !sink(kUtf8Mark)) return false;
-  std::u16string piece;
+  std::string bytes;
+  std::u16string run;  // converted lines waiting for their conversion
   const auto convert = [&] {
-    const std::string bytes = utf8 ? platform::ToUtf8(piece) : platform::ToAnsi(piece);
-    piece.clear();
-    return sink(bytes);
+    if (run.empty()) return;
+    bytes += utf8 ? platform::ToUtf8(run) : platform::ToAnsi(run);
+    run.clear();
   };
   if (jg.t_Mem.empty()) {
-    AppendFileLine(piece, u"hq");
-    return convert();
+    AppendFileLine(run, u"hq");
+    convert();
+    return sink(bytes);
   }
-  for (const TLineStore::Block& block : jg.t_Mem.blocks()) {
-    piece.reserve(block.text.size() + 2 * block.ends.size());
-    for (std::size_t k = 0; k < block.ends.size(); ++k) AppendFileLine(piece, block.Line(k));
-    if (!convert()) return false;
+  for (std::size_t b = 0; b < jg.t_Mem.blocks(); ++b) {
+    jg.t_Mem.ForEachStored(b, [&](TLineStore::Stored line) {
+      if (line.plain) {
+        convert();
+        bytes += line.bytes;
+        bytes += "\r\n";
+      } else {
+        AppendFileLine(run, TLineStore::TextOf(line));
+      }
+    });
+    convert();
+    if (!sink(bytes)) return false;
+    bytes.clear();
   }
   return true;
 }

@@ -141,9 +141,9 @@ TEST(OutputBuffer, LineOfTheBufferItselfCanBeAppended) {
   const std::u16string first(100, u'x');
   jg.SendMem(first);
   for (int k = 1; k < 2000; ++k) jg.SendMem(jg.t_Mem[jg.t_Mem.size() - 1]);
-  ASSERT_GT(jg.t_Mem.blocks().size(), 1u);
+  ASSERT_GT(jg.t_Mem.blocks(), 1u);
   ASSERT_EQ(jg.t_Mem.size(), 2000u);
-  for (const std::u16string_view line : jg.t_Mem) EXPECT_EQ(line, first);
+  for (const std::u16string& line : jg.t_Mem) EXPECT_EQ(line, first);
 }
 
 TEST(OutputBuffer, StopGaibuReleasesTheBufferAndItRefillsFromTheStart) {

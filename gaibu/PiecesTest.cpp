@@ -170,7 +170,7 @@ test::Lines Written(const std::string& bytes, int entities, std::array<int, 8> f
   escapeAt = 0;
   jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8);
   lines.emplace_back(u"-- again --");
-  for (const std::u16string_view line : jg.t_Mem) lines.emplace_back(line);
+  for (const std::u16string& line : jg.t_Mem) lines.emplace_back(line);
   return lines;
 }
 

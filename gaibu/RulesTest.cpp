@@ -55,7 +55,7 @@ bool IsAttributeLine(std::u16string_view line) {
 
 Lines Written(const TJGdata& jg) {
   Lines lines;
-  for (const std::u16string_view line : jg.t_Mem) {
+  for (const std::u16string& line : jg.t_Mem) {
     if (!IsAttributeLine(line)) lines.emplace_back(line);
   }
   return lines;

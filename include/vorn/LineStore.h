@@ -1,6 +1,7 @@
-// The model's output lines: kept one after another in large blocks of text rather than one
-// allocation per line. A line is read by index or by a range-for, as a view that stays valid
-// until the store is cleared: adding lines never moves the text of earlier ones.
+// The model's output lines, kept one after another in large blocks rather than one allocation
+// per line. Most lines (numbers, command words) are plain ASCII, U+0020 to U+007E: those are
+// kept one byte per character, exactly the bytes the file gets; the others keep their UTF-16
+// code units. A line is read by index or by a range-for, as a string of its own.
 #pragma once
 
 #include <cstddef>
@@ -17,13 +18,13 @@ class TLineStore {
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
-    using value_type = std::u16string_view;
+    using value_type = std::u16string;
     using difference_type = std::ptrdiff_t;
     using pointer = void;
-    using reference = std::u16string_view;
+    using reference = std::u16string;
 
     const_iterator() = default;
-    std::u16string_view operator*() const;
+    std::u16string operator*() const;
     const_iterator& operator++();
     const_iterator operator++(int) {
       const_iterator old = *this;
@@ -43,37 +44,55 @@ class TLineStore {
     std::size_t line_ = 0;
   };
 
-  // The lines of one block: their text one after another, and where each ends in it.
-  struct Block {
-    std::u16string text;
-    std::vector<std::uint32_t> ends;
-    std::size_t first = 0;  // index of the block's first line in the store
-
-    std::u16string_view Line(std::size_t k) const {
-      const std::size_t begin = k == 0 ? 0 : std::size_t{ends[k - 1]};
-      return std::u16string_view(text).substr(begin, ends[k] - begin);
-    }
+  // One stored line as it is kept: plain ASCII bytes, or UTF-16 code units (two bytes each,
+  // in the machine's order).
+  struct Stored {
+    bool plain;
+    std::string_view bytes;
   };
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   // Line i; i must be below size().
-  std::u16string_view operator[](std::size_t i) const;
+  std::u16string operator[](std::size_t i) const;
   const_iterator begin() const { return {this, 0, 0}; }
   const_iterator end() const { return {this, blocks_.size(), 0}; }
 
-  // Adds a line at the end. The line may be a view into this store.
+  // Adds a line at the end.
   void push_back(std::u16string_view line);
-  // Moves the lines of other after the last one, without copying their text.
+  // Moves the lines of other after the last one, without copying them.
   void append(TLineStore&& other);
   // Removes every line and gives the storage back.
   void clear();
-  // Code units of text the store holds room for.
+  // Bytes the store holds room for.
   std::size_t capacity() const;
+  // Blocks in use: lines never straddle two.
+  std::size_t blocks() const { return blocks_.size(); }
 
-  const std::vector<Block>& blocks() const { return blocks_; }
+  // The text of a stored line.
+  static std::u16string TextOf(Stored line);
+  // Calls f(Stored) for every line of block b in order.
+  template <class F>
+  void ForEachStored(std::size_t b, F&& f) const {
+    const Block& block = blocks_[b];
+    for (std::size_t k = 0; k < block.ends.size(); ++k) f(block.Line(k));
+  }
 
  private:
+  // The lines of one block one after another, and where each ends; the top bit of an end
+  // marks a line kept in UTF-16.
+  static constexpr std::uint32_t kWide = std::uint32_t{1} << 31;
+  struct Block {
+    std::string bytes;
+    std::vector<std::uint32_t> ends;
+    std::size_t first = 0;  // index of the block's first line in the store
+
+    Stored Line(std::size_t k) const {
+      const std::size_t begin = k == 0 ? 0 : ends[k - 1] & ~kWide;
+      const std::size_t end = ends[k] & ~kWide;
+      return {(ends[k] & kWide) == 0, std::string_view(bytes).substr(begin, end - begin)};
+    }
+  };
   std::vector<Block> blocks_;
   std::size_t count_ = 0;
 };
