@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -75,11 +77,17 @@ Counts CountsOf(const TJGdata& jg) {
   return counts;
 }
 
+// Room for count more or less records. Only a help: when the system refuses that much memory
+// up front (a first part much denser than the rest), the array grows as it goes.
 template <class T>
 void Reserve(std::vector<T>& a, double count) {
   const auto wanted = static_cast<std::size_t>(count) + 1000;
   if (wanted <= a.capacity()) return;
-  a.reserve(wanted);
+  try {
+    a.reserve(wanted);
+  } catch (const std::exception&) {  // std::bad_alloc, std::length_error
+    return;
+  }
   platform::PreferLargePages(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
 }
 

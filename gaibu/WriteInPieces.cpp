@@ -45,6 +45,8 @@ int TJGdata::S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends) {
     static_cast<TJGstate&>(piece->model) = *this;
     later.push_back(std::move(piece));
   }
+  // The same walk deciding only the attribute lines.
+  const TWalk pass{w.src, w.a1, w.a2, w.a3, w.a4, w.a5, w.a6, w.a7, w.a8, false};
   std::atomic<bool> stop{false};
   int escapedAt = -1;
   std::size_t escapedIn = 0;  // 0: the calling thread's own piece
@@ -61,8 +63,7 @@ int TJGdata::S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends) {
       ~Ended() { piece.ended = true; }
     } ended{piece};
     TJGdata& m = piece.model;
-    m.S_EntRange(TWalk{w.src, w.a1, w.a2, w.a3, w.a4, w.a5, w.a6, w.a7, w.a8, false}, 0, piece.from,
-                 false);
+    m.S_EntRange(pass, 0, piece.from, false);
     m.StopGaibu();
     piece.start = m;
     for (int i = piece.from; i < piece.to && !stop; ++i) {
@@ -91,8 +92,7 @@ int TJGdata::S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends) {
     if (escapedIn > 0) {
       const LaterPiece& piece = *later[escapedIn - 1];
       static_cast<TJGstate&>(*this) = piece.start;
-      S_EntRange(TWalk{w.src, w.a1, w.a2, w.a3, w.a4, w.a5, w.a6, w.a7, w.a8, false}, piece.from,
-                 escapedAt, false);
+      S_EntRange(pass, piece.from, escapedAt, false);
       StopGaibu();
     }
     return escapedAt;
