@@ -2,6 +2,8 @@
 // by hand so every platform agrees on what is valid: the ANSI code page is the only encoding
 // left to the operating system.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "Platform.h"
@@ -106,7 +108,23 @@ EncodedText SplitMark(std::string_view bytes) {
 }
 
 bool Decodable(const EncodedText& text) {
-  return text.encoding != TextEncoding::Utf8 || WalkUtf8(text.body, [](char32_t) {});
+  if (text.encoding != TextEncoding::Utf8) return true;
+  // Only the runs of bytes from 0x80 on need checking, each on its own: a sequence holds no
+  // ASCII byte. The ASCII between them, most of a drawing, is passed over eight bytes at a time.
+  const std::string_view body = text.body;
+  std::size_t i = 0;
+  while (i < body.size()) {
+    for (std::uint64_t eight = 0; i + 8 <= body.size(); i += 8) {
+      std::memcpy(&eight, body.data() + i, 8);
+      if ((eight & 0x8080808080808080u) != 0) break;
+    }
+    while (i < body.size() && static_cast<unsigned char>(body[i]) < 0x80) ++i;
+    std::size_t end = i;
+    while (end < body.size() && static_cast<unsigned char>(body[end]) >= 0x80) ++end;
+    if (!WalkUtf8(body.substr(i, end - i), [](char32_t) {})) return false;
+    i = end;
+  }
+  return true;
 }
 
 std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {

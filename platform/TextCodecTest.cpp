@@ -179,6 +179,15 @@ TEST(Utf8Test, RejectsMalformedSequences) {
   for (const auto bytes : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
     EXPECT_FALSE(FromUtf8(bytes).has_value());
+    // A file with the sequence anywhere among ASCII, which is passed over in words of eight
+    // bytes, cannot be decoded; the same file with a valid character there can.
+    for (std::size_t before = 0; before < 18; ++before) {
+      const std::string ascii(before, 'a');
+      EXPECT_FALSE(DecodeText("\xEF\xBB\xBF" + ascii + std::string(bytes) + " 1 2\r\n")) << before;
+      const auto valid = DecodeText("\xEF\xBB\xBF" + ascii + "\xE3\x81\x82\xF0\x9F\x98\x80 1");
+      ASSERT_TRUE(valid.has_value()) << before;
+      EXPECT_EQ(valid->text, std::u16string(before, u'a') + u"\u3042\U0001F600 1");
+    }
   }
 }
 
