@@ -1,6 +1,7 @@
 // The metres-to-millimetres rule of the 2.5D texts and the listing, preview and conversion
 // pass built on it.
 #include <vorn/Conversion.h>
+#include <vorn/Entities.h>
 #include <vorn/MyFunc.h>
 
 #include <algorithm>
@@ -95,11 +96,15 @@ bool Is25DText(const TEntText& t) {
 
 std::vector<std::u16string> ListTexts(const TJGdata& jg) {
   std::vector<std::u16string> items;
-  for (int i = 0; i < jg.EntTextN; ++i) {
-    const TEntText& t = jg.EntText[static_cast<std::size_t>(i)];
+  for (const TEntText& t : Records<kText>(jg)) {
     if (Is25DText(t)) items.push_back(t.st);
   }
   return items;
+}
+
+std::size_t CountTexts(const TJGdata& jg) {
+  const auto texts = Records<kText>(jg);
+  return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(), Is25DText));
 }
 
 std::vector<std::u16string> PreviewTexts(const std::vector<std::u16string>& items,
@@ -117,8 +122,7 @@ std::vector<std::u16string> PreviewTexts(const std::vector<std::u16string>& item
 
 void ConvertSelected(TJGdata& jg, const std::vector<bool>& selected) {
   std::size_t k = 0;
-  for (int i = 0; i < jg.EntTextN; ++i) {
-    TEntText& t = jg.EntText[static_cast<std::size_t>(i)];
+  for (TEntText& t : Records<kText>(jg)) {
     if (!Is25DText(t)) continue;
     if (k < selected.size() && selected[k]) t.st = ConvertText(t.st);
     ++k;

@@ -82,6 +82,7 @@ TEST(Conversion, ListsPreviewsAndConvertsOnlyNonBlank25DTexts) {
 
   const std::vector<std::u16string> items = ListTexts(jg);
   EXPECT_EQ(items, (std::vector<std::u16string>{u"1.2V", u" 2D", u"3,4"}));
+  EXPECT_EQ(CountTexts(jg), 3u);
 
   EXPECT_EQ(PreviewTexts(items, {true, false}),
             (std::vector<std::u16string>{u"1200V", u" 2D", u"3,4"}))
@@ -103,6 +104,7 @@ TEST(Conversion, ModelWithoutNonBlank25DTextListsNothing) {
   AddText(jg, 2, u"1.2V");
   AddText(jg, 9, u"   ");
   EXPECT_TRUE(ListTexts(jg).empty());
+  EXPECT_EQ(CountTexts(jg), 0u);
   ConvertSelected(jg, {true, true});
   EXPECT_EQ(jg.EntText[0].st, u"1.2V");
   EXPECT_EQ(jg.EntText[1].st, u"   ");

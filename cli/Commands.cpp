@@ -67,13 +67,13 @@ bool WriteToFile(const std::string& file, const TJGdata& jg) {
 int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
   std::vector<bool> flags;
   if (req.selection != Selection::None) {
-    const std::vector<std::u16string> items = ListTexts(jg);
+    const std::size_t listed = CountTexts(jg);
     // No selection given counts as nothing selected, where the window would refuse OK.
-    if (items.empty() || req.selection == Selection::Unset) {
-      err << platform::ToUtf8(OkRefusal(items.size(), {})) << '\n';
+    if (listed == 0 || req.selection == Selection::Unset) {
+      err << platform::ToUtf8(OkRefusal(listed, {})) << '\n';
       return kExitRefused;
     }
-    auto selected = SelectedFlags(req, items.size(), err);
+    auto selected = SelectedFlags(req, listed, err);
     if (!selected) return kExitError;
     flags = std::move(*selected);
   }

@@ -22,6 +22,8 @@ bool Is25DText(const TEntText& t);
 
 // The contents of the 2.5D texts of the model, in input order, exactly as stored.
 std::vector<std::u16string> ListTexts(const TJGdata& jg);
+// How many items ListTexts gives, without copying them.
+std::size_t CountTexts(const TJGdata& jg);
 
 // One preview item per listed item: converted when selected, unchanged otherwise,
 // a full-width space when the result is empty.
