@@ -19,11 +19,13 @@ std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t 
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   if (size < threshold || cores == 1) return {size};
   // Piece j first passes over the pieces before it: its own length is what is left of the
-  // common time after that pass.
+  // common time after that pass. Once that is less than a quarter, a further core would
+  // spend most of its time passing over what others read.
   std::vector<double> lengths;
   double before = 0;
   for (std::size_t j = 0; j < std::min(cores, kMost); ++j) {
-    const double length = std::max(0.1, 1.0 - pass * before);
+    const double length = 1.0 - pass * before;
+    if (length < 0.25) break;
     lengths.push_back(length);
     before += length;
   }

@@ -15,7 +15,8 @@ inline constexpr std::size_t kMost = 64;
 // Where to cut work of `size` units: the end of each piece in order, the last one size.
 // forced > 0 cuts a piece every `forced` units (at most kMost pieces). Otherwise the work
 // stays whole below `threshold` units and is cut into one piece per core above it, sized so
-// that the pieces end together when passing over a unit costs `pass` of working on it.
+// that the pieces end together when passing over a unit costs `pass` of working on it; cores
+// that would spend most of their time passing over what others work on get no piece.
 std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t threshold,
                               double pass);
 
