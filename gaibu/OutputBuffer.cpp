@@ -26,43 +26,6 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
   text += u"\r\n";
 }
 
-// Hands the file's bytes to sink in pieces: the byte-order mark when the output is UTF-8, then
-// the lines, each with its CR LF, a block of the store at a time. A plain ASCII line is its own
-// bytes in every encoding; the other lines are converted in runs. Converting lines apart gives
-// the bytes of converting all the text at once (no character spans a line end), without
-// holding all of it in UTF-16 or in bytes.
-bool EncodeFile(const TJGdata& jg, const std::function<bool(std::string_view)>& sink) {
-  const bool utf8 = jg.MojiCode;
-  if ((utf8 || platform::AnsiIsUtf8()) && !sink(kUtf8Mark)) return false;
-  std::string bytes;
-  std::u16string run;  // converted lines waiting for their conversion
-  const auto convert = [&] {
-    if (run.empty()) return;
-    bytes += utf8 ? platform::ToUtf8(run) : platform::ToAnsi(run);
-    run.clear();
-  };
-  if (jg.t_Mem.empty()) {
-    AppendFileLine(run, u"hq");
-    convert();
-    return sink(bytes);
-  }
-  for (std::size_t b = 0; b < jg.t_Mem.blocks(); ++b) {
-    jg.t_Mem.ForEachStored(b, [&](TLineStore::Stored line) {
-      if (line.plain) {
-        convert();
-        bytes += line.bytes;
-        bytes += "\r\n";
-      } else {
-        AppendFileLine(run, TLineStore::TextOf(line));
-      }
-    });
-    convert();
-    if (!sink(bytes)) return false;
-    bytes.clear();
-  }
-  return true;
-}
-
 }  // namespace
 
 void TJGdata::SendMem(std::u16string_view s) {
@@ -79,8 +42,41 @@ void TJGdata::StopGaibu() {
   t_Mem.clear();
 }
 
+// The file's bytes go to sink in pieces: the byte-order mark when the output is UTF-8, then
+// the lines, each with its CR LF, a block of the store at a time. A plain ASCII line is its own
+// bytes in every encoding; the other lines are converted in runs. Converting lines apart gives
+// the bytes of converting all the text at once (no character spans a line end), without
+// holding all of it in UTF-16 or in bytes.
 bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) const {
-  return EncodeFile(*this, sink);
+  const bool utf8 = MojiCode;
+  if ((utf8 || platform::AnsiIsUtf8()) && !sink(kUtf8Mark)) return false;
+  std::string bytes;
+  std::u16string run;  // converted lines waiting for their conversion
+  const auto convert = [&] {
+    if (run.empty()) return;
+    bytes += utf8 ? platform::ToUtf8(run) : platform::ToAnsi(run);
+    run.clear();
+  };
+  if (t_Mem.empty()) {
+    AppendFileLine(run, u"hq");
+    convert();
+    return sink(bytes);
+  }
+  for (std::size_t b = 0; b < t_Mem.blocks(); ++b) {
+    t_Mem.ForEachStored(b, [&](TLineStore::Stored line) {
+      if (line.plain) {
+        convert();
+        bytes += line.bytes;
+        bytes += "\r\n";
+      } else {
+        AppendFileLine(run, TLineStore::TextOf(line));
+      }
+    });
+    convert();
+    if (!sink(bytes)) return false;
+    bytes.clear();
+  }
+  return true;
 }
 
 std::string TJGdata::OutputBytes() const {

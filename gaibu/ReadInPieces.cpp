@@ -33,12 +33,12 @@ constexpr std::size_t kSample = std::size_t{1} << 20;
 template <class T, class Source>
 void GrowBy(std::vector<T>& a, int& count, Source first, int more) {
   if (more <= 0) return;
-  // The rule resizes at every count that leaves 1 on division by 1000; the last such count
-  // decides the size.
+  // The rule resizes at every count that leaves 1 on division by the block; the last such
+  // count decides the size.
   const int total = count + more;
-  const int lastResize = total - (total - 1) % 1000;
+  const int lastResize = total - (total - 1) % kGrowthBlock;
   if (lastResize > count) {
-    const std::size_t size = static_cast<std::size_t>(lastResize) + 999;
+    const std::size_t size = static_cast<std::size_t>(lastResize) + kGrowthBlock - 1;
     // Room for exactly the new size: growing by doubling would leave up to half of it unused.
     if (a.capacity() < size) a.reserve(size);
     a.resize(size);
@@ -81,7 +81,8 @@ Counts CountsOf(const TJGdata& jg) {
 // up front (a first part much denser than the rest), the array grows as it goes.
 template <class T>
 void Reserve(std::vector<T>& a, double count) {
-  const auto wanted = static_cast<std::size_t>(count) + 1000;
+  // The growth rule sizes the array up to a block past its count.
+  const auto wanted = static_cast<std::size_t>(count) + kGrowthBlock;
   if (wanted <= a.capacity()) return;
   try {
     a.reserve(wanted);

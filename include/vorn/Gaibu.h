@@ -188,13 +188,16 @@ enum EntKind : int {
   kSolidG = 15,
 };
 
-// Appends one element by the block growth rule shared by the entity arrays, the reading
-// order and the output buffer: the count rises by one, and when the new count leaves 1 on
-// division by 1000 the array is resized to count + 999 zeroed elements.
+// The block of the growth rule shared by the entity arrays and the reading order.
+inline constexpr int kGrowthBlock = 1000;
+
+// Appends one element by the block growth rule: the count rises by one, and when the new count
+// leaves 1 on division by kGrowthBlock the array is resized to count + kGrowthBlock - 1 zeroed
+// elements.
 template <class T>
 T& GrowAppend(std::vector<T>& a, int& n) {
   ++n;
-  if (n % 1000 == 1) a.resize(static_cast<std::size_t>(n) + 999);
+  if (n % kGrowthBlock == 1) a.resize(static_cast<std::size_t>(n) + kGrowthBlock - 1);
   return a[static_cast<std::size_t>(n) - 1];
 }
 
