@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include <vorn/Conversion.h>
+#include <vorn/ModelJson.h>
 
 #include <optional>
 #include <string>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "InputFile.h"
-#include "ModelJson.h"
 #include "Platform.h"
 
 namespace vorn::cli {
