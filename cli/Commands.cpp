@@ -99,6 +99,7 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   const WriteBackReport report = ConvertAndWrite(jg, flags, false);
+  platform::ReleaseFreeMemory();
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
@@ -117,6 +118,9 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
 int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
   TReadReport read;
   if (!LoadModel(req.file, jg, read, err)) return kExitError;
+  // A large file is read on several threads, whose freed memory the system would otherwise
+  // keep for them; a run is short and its peak memory matters more.
+  platform::ReleaseFreeMemory();
   // What is printed stands for the whole file only when no NUL cut it short.
   if (read.nulLine > 0 && req.command != Command::Convert)
     err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";

@@ -29,7 +29,8 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
 }  // namespace
 
 void TJGdata::SendMem(std::u16string_view s) {
-  t_Mem.push_back(s);
+  // A writer that only follows its state keeps no line.
+  if (!t_Follow) t_Mem.push_back(s);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {

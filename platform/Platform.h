@@ -2,6 +2,8 @@
 // the implementations live in posix/ and win32/ and never leak system headers.
 #pragma once
 
+#include <vorn/Status.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,17 +52,8 @@ void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std
 // nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
 
-// Whether a text file was read, or why not.
-enum class ReadStatus {
-  Ok,
-  Missing,      // no file of that name
-  Folder,       // the name is a folder's
-  Unreadable,   // the file could not be opened or read
-  Undecodable,  // its bytes are not the text their byte-order mark promises
-};
-
 struct TextFile {
-  ReadStatus status;
+  TReadStatus status;
   DecodedText decoded;  // the text when status is Ok, empty otherwise
 };
 
@@ -69,8 +62,8 @@ struct TextFile {
 TextFile ReadTextFile(const std::u16string& path);
 
 struct FileBytes {
-  ReadStatus status;  // Ok, Missing, Folder or Unreadable
-  std::string bytes;  // the content when status is Ok
+  TReadStatus status;  // Read, Missing, Folder or Unreadable
+  std::string bytes;   // the content when status is Ok
 };
 // Reads a whole file, or says why it could not.
 FileBytes ReadWholeFile(const std::u16string& path);
