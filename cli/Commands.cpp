@@ -11,6 +11,7 @@
 
 #include "InputFile.h"
 #include "Platform.h"
+#include "SaveMessage.h"
 
 namespace vorn::cli {
 
@@ -59,9 +60,11 @@ bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
   return written && static_cast<bool>(out);
 }
 
-bool WriteToFile(const std::string& file, const TJGdata& jg) {
+// Saves the file, or says in saved why not.
+bool WriteToFile(const std::string& file, const TJGdata& jg, TSaveResult& saved) {
   const auto path = platform::FromUtf8(file);
-  return path && jg.SaveTempFile(*path);
+  if (!path) saved.failure = TSaveFailure::Other;
+  return path && jg.SaveTempFile(*path, saved);
 }
 
 // Block references cannot be written back, and the host deletes the selection it handed
@@ -103,8 +106,9 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
-  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg)) {
-    err << "vorn-cli: " << target << ": cannot be written\n";
+  TSaveResult saved;
+  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg, saved)) {
+    err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
     return kExitError;
   }
   if (report.blocksLeftOut > 0)

@@ -74,10 +74,14 @@ using ByteSink = std::function<bool(std::string_view)>;
 // Writes the file `path` atomically from the bytes fill hands to its sink, piece by piece: a
 // temporary file in the same folder is written, flushed and then put in place of the target in
 // one step. When a write fails or fill returns false, the temporary file is removed and the
-// target is left as it was; fill must not throw. True when written.
-bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill);
+// target is left as it was; fill must not throw. A target that allows no writing (no write
+// permission bit, or the read-only attribute) is refused as ReadOnly, even where the system
+// would let the process replace it. The result says why it failed, in the system's words
+// (none when fill gave up without a failed write).
+TSaveResult WriteFileAtomic(const std::u16string& path,
+                            const std::function<bool(const ByteSink&)>& fill);
 // The same with all the bytes at once.
-inline bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+inline TSaveResult WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
   return WriteFileAtomic(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
