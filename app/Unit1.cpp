@@ -182,7 +182,7 @@ void TForm1::OpenDatFile() {
 }
 
 void TForm1::SaveDatFile() {
-  std::string bytes = "\xEF\xBB\xBF";
+  std::string bytes(platform::kUtf8Mark);
   for (const int edge : {Fmx, Fmy}) {
     bytes += platform::ToUtf8(IntStr(edge));
     bytes += "\r\n";

@@ -1,6 +1,7 @@
 // Appending entities to the model in memory: the A_ setters fill the pending attributes,
 // the entity operations store a record stamped with them and enter it in the reading order,
 // so the output walks write it after everything stored before it.
+#include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 
 #include <array>
@@ -16,10 +17,16 @@ namespace vorn {
 
 namespace {
 
-// Overwrites the attributes of the record an operation just appended, if it appended one.
-template <class T>
-void Restamp(std::vector<T>& a, int n, int before, const TEntAttr& at) {
-  if (n > before) a[static_cast<std::size_t>(n) - 1].att = at;
+// Runs a plain append operation; the record it appended, if any, takes the attributes at. The
+// record of a dimension is its own, not its line's or its text's.
+template <class Append>
+TEntAttr* WithAttr(TJGdata& jg, const TEntAttr& at, Append&& append) {
+  const int before = jg.EntN;
+  append();
+  TEntAttr* att =
+      jg.EntN > before ? EntryAttr(jg, jg.EntNo[static_cast<std::size_t>(jg.EntN) - 1]) : nullptr;
+  if (att != nullptr) *att = at;
+  return att;
 }
 
 // Colour and the geometry shared by the four circular solids, in the order of their line.
@@ -50,14 +57,12 @@ void TJGdata::A_Lay(int lay) {
 }
 
 void TJGdata::A_Col(int col, int mode) {
-  if (mode == 1) col = ColCode(col);
-  w_Col = col;
-  aCol = GetColorDisp(col);
+  w_Col = ColCode(col, mode);
+  aCol = GetColorDisp(w_Col);
 }
 
 void TJGdata::A_Ltp(int ltp, int mode) {
-  if (mode == 1) ltp = LtpCode(ltp);
-  w_Ltp = ltp;
+  w_Ltp = LtpCode(ltp, mode);
 }
 
 void TJGdata::A_Wid(int wid) {
@@ -65,8 +70,7 @@ void TJGdata::A_Wid(int wid) {
 }
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-  if (mode == 1) col = ColCode(col);
-  const rules::TextSize size = rules::TextSizeOr({mjs, mw, mh, md, col}, *this);
+  const rules::TextSize size = rules::TextSizeOr({mjs, mw, mh, md, ColCode(col, mode)}, *this);
   w_MjsW = size.w;
   w_MjsH = size.h;
   w_MjsD = size.d;
@@ -84,9 +88,8 @@ void TJGdata::A_Font(std::u16string fnt) {
 }
 
 void TJGdata::A_PCol(int col, int mode) {
-  if (mode == 1) col = ColCode(col);
-  w_PtCol = col;
-  aCol = GetColorDisp(col);
+  w_PtCol = ColCode(col, mode);
+  aCol = GetColorDisp(w_PtCol);
 }
 
 // A solid colour value is itself a packed display colour, so it is also what aSCol shows.
@@ -269,108 +272,77 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
 // come from the model's own arrays even when the append moves them.
 
 void TJGdata::A_Line(TEntAttr at, double ax1, double ay1, double ax2, double ay2) {
-  const int before = EntLineN;
-  A_Line(ax1, ay1, ax2, ay2);
-  Restamp(EntLine, EntLineN, before, at);
+  WithAttr(*this, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Ten(TEntAttr at, double ax, double ay) {
-  const int before = EntPntN;
-  A_Ten(ax, ay);
-  Restamp(EntPnt, EntPntN, before, at);
+  WithAttr(*this, at, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(TEntAttr at, double ax, double ay, double abai, double aang, int acod) {
-  const int before = EntMarkN;
-  A_Mark(ax, ay, abai, aang, acod);
-  Restamp(EntMark, EntMarkN, before, at);
+  WithAttr(*this, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 void TJGdata::A_Circle(TEntAttr at, double ax, double ay, double ar) {
-  const int before = EntCircN;
-  A_Circle(ax, ay, ar);
-  Restamp(EntCirc, EntCircN, before, at);
+  WithAttr(*this, at, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(TEntAttr at, double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  const int before = EntArcN;
-  A_Arc(ax, ay, ar, asa, aea, ah, aka);
-  Restamp(EntArc, EntArcN, before, at);
+  WithAttr(*this, at, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 // The text colour becomes at.Col, whatever the size kind.
 void TJGdata::A_Text(TEntAttr at, int ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string am) {
-  const int before = EntTextN;
-  A_Text(ano, ax1, ay1, ax2, ay2, std::move(am));
-  Restamp(EntText, EntTextN, before, at);
+  WithAttr(*this, at, [&] { A_Text(ano, ax1, ay1, ax2, ay2, std::move(am)); });
 }
 
 // All three attribute records take `at`; a standard size kind keeps its table colour.
 void TJGdata::A_Dim(TEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
                     double ty1, double tx2, double ty2, std::u16string m) {
-  const int before = EntDimN;
-  A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, std::move(m));
-  if (EntDimN == before) return;
+  if (!WithAttr(*this, at, [&] { A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, std::move(m)); }))
+    return;
   TEntDim& r = EntDim[static_cast<std::size_t>(EntDimN) - 1];
-  r.att = at;
   r.lin.att = at;
   r.txt.att = at;
-  if (r.txt.cn >= 1 && r.txt.cn <= 10) {
+  if (rules::TableSizeKind(r.txt.cn))
     r.txt.att.Col = Mojisyu[static_cast<std::size_t>(r.txt.cn)].MjsC;
-  }
 }
 
 void TJGdata::A_Solid2(TEntAttr at, double ax1, double ay1, double ax2, double ay2) {
-  const int before = EntSld2N;
-  A_Solid2(ax1, ay1, ax2, ay2);
-  Restamp(EntSld2, EntSld2N, before, at);
+  WithAttr(*this, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3) {
-  const int before = EntSld3N;
-  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  Restamp(EntSld3, EntSld3N, before, at);
+  WithAttr(*this, at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 // The rules above may store a three-point solid instead; `at` goes to whichever was stored.
 void TJGdata::A_Solid4(TEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
                        double ay3, double ax4, double ay4) {
-  const int before3 = EntSld3N;
-  const int before4 = EntSld4N;
-  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
-  Restamp(EntSld3, EntSld3N, before3, at);
-  Restamp(EntSld4, EntSld4N, before4, at);
+  WithAttr(*this, at, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
 }
 
 void TJGdata::A_SolidC(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const int before = EntSldCN;
-  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
-  Restamp(EntSldC, EntSldCN, before, at);
+  WithAttr(*this, at, [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, int acod) {
-  const int before = EntSldEN;
-  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
-  Restamp(EntSldE, EntSldEN, before, at);
+  WithAttr(*this, at, [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  const int before = EntSldON;
-  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
-  Restamp(EntSldO, EntSldON, before, at);
+  WithAttr(*this, at, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(TEntAttr at, double ax, double ay, double ar, double ah, double aka,
                        double asa, double ada, double ari) {
-  const int before = EntSldGN;
-  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
-  Restamp(EntSldG, EntSldGN, before, at);
+  WithAttr(*this, at, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 }  // namespace vorn

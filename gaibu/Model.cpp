@@ -4,6 +4,7 @@
 #include <vorn/MyFunc.h>
 
 #include "NewRecord.h"
+#include "Rules.h"
 
 namespace vorn {
 
@@ -52,7 +53,7 @@ void TJGdata::CopyEntAttr(TEntAttr& a1, const TEntAttr& a2) {
 void TakeTextSettings(const TJGstate& s, TEntText& t) {
   t.cc = s.w_Mbs;
   t.cn = s.w_Mjs;
-  if (t.cn >= 1 && t.cn <= 10) {
+  if (rules::TableSizeKind(t.cn)) {
     const TMojisyu& kind = s.Mojisyu[static_cast<std::size_t>(t.cn)];
     t.mw = kind.MjsW;
     t.mh = kind.MjsH;

@@ -13,8 +13,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
 // The host reads its file line by line: a code unit below U+0020 inside a line (a line
 // break above all) would split it or smuggle in further command lines.
 void AppendFileLine(std::u16string& text, std::u16string_view line) {
@@ -50,7 +48,7 @@ void TJGdata::StopGaibu() {
 // holding all of it in UTF-16 or in bytes.
 bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) const {
   const bool utf8 = MojiCode;
-  if ((utf8 || platform::AnsiIsUtf8()) && !sink(kUtf8Mark)) return false;
+  if ((utf8 || platform::AnsiIsUtf8()) && !sink(platform::kUtf8Mark)) return false;
   std::string bytes;
   std::u16string run;  // converted lines waiting for their conversion
   const auto convert = [&] {

@@ -1,6 +1,6 @@
-// Reading a source, in pieces when it is large. Piece 0 reads the start of the text into the
+// Reading a text, in pieces when it is large. Piece 0 reads the start of the text into the
 // model itself; each later piece first follows the state over the text before it, dropping
-// what the lines yield, then reads its own lines into a model of its own. Only the source is
+// what the lines yield, then reads its own lines into a model of its own. Only the text is
 // shared, and it is only read. The records are joined in file order and the model takes the
 // state the last piece ends with, so reading order, counts and settings are a single pass's.
 // With one piece this is simply a read of the whole text.
@@ -20,35 +20,35 @@
 #include "Pieces.h"
 #include "Platform.h"
 #include "ReadLine.h"
-#include "TextSource.h"
+#include "ReadSource.h"
 #include "Tokens.h"
 
 namespace vorn {
 
 namespace {
 
-// Text below this many units is read whole. Following the state over a unit costs about this
-// share of reading it.
-constexpr std::size_t kReadThreshold = std::size_t{1} << 20;
+// The text is decoded a chunk at a time into memory that stays small and is reused. A text of
+// less than a chunk is read whole; after its first chunk a piece judges how many records it
+// will hold. Following the state over a unit costs about kFollowCost of reading it.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr double kFollowCost = 0.2;
 
-// The text is decoded a chunk at a time into memory that stays small and is reused; after
-// the first chunk a piece judges how many records it will hold.
-constexpr std::size_t kChunk = std::size_t{1} << 20;
-
-// Calls f(line) for every line of the source's units [begin, end), a chunk at a time.
+// Calls f(line) for every line of the body's bytes [begin, end), a chunk at a time.
 template <class F>
-void ForEachSourceLine(const TTextSource& source, std::size_t begin, std::size_t end, F&& f) {
+void ForEachSourceLine(const platform::EncodedText& text, std::size_t begin, std::size_t end,
+                       F&& f) {
   std::u16string buffer;
   while (begin < end) {
-    const std::size_t next = std::min(end, source.Cut(std::min(end, begin + kChunk)));
-    ForEachLine(source.Text(begin, next, buffer), f);
+    const std::size_t next =
+        std::min(end, platform::LineFeedCut(text, std::min(end, begin + kChunk)));
+    platform::DecodeChunk(text, begin, next, buffer);
+    ForEachLine(buffer, f);
     begin = next;
   }
 }
 
 // Reads the lines [begin, end) into the model: each record is stored, each line reported.
-void ReadLines(TJGdata& jg, const TTextSource& source, std::size_t begin, std::size_t end,
+void ReadLines(TJGdata& jg, const platform::EncodedText& text, std::size_t begin, std::size_t end,
                TReadReport& report) {
   Tokens t;
   TNewRecord record;
@@ -56,7 +56,7 @@ void ReadLines(TJGdata& jg, const TTextSource& source, std::size_t begin, std::s
     ++count;
     if (first.size() < TReadReport::kListed) first.push_back(report.lines);
   };
-  ForEachSourceLine(source, begin, end, [&](std::u16string_view line) {
+  ForEachSourceLine(text, begin, end, [&](std::u16string_view line) {
     ++report.lines;
     switch (ReadTempLine(jg, line, t, record)) {
       case LineUse::Taken:
@@ -76,10 +76,11 @@ void ReadLines(TJGdata& jg, const TTextSource& source, std::size_t begin, std::s
 }
 
 // Follows the state over the lines [begin, end): what they yield is dropped.
-void FollowLines(TJGstate& state, const TTextSource& source, std::size_t begin, std::size_t end) {
+void FollowLines(TJGstate& state, const platform::EncodedText& text, std::size_t begin,
+                 std::size_t end) {
   Tokens t;
   TNewRecord dropped;
-  ForEachSourceLine(source, begin, end, [&](std::u16string_view line) {
+  ForEachSourceLine(text, begin, end, [&](std::u16string_view line) {
     if (!LeavesStateAlone(state, line)) ReadTempLine(state, line, t, dropped);
   });
 }
@@ -130,18 +131,6 @@ void JoinReport(TReadReport& report, const TReadReport& piece) {
   report.recognised = report.recognised || piece.recognised;
 }
 
-// The records of every kind and the reading order, as counted before a chunk was read.
-using Counts = std::array<int, kSolidG + 2>;
-
-Counts CountsOf(const TJGdata& jg) {
-  Counts counts{};
-  ForEachArray(jg, [&](EntKind kind, const auto&, int count) {
-    counts[static_cast<std::size_t>(kind)] = count;
-  });
-  counts.back() = jg.EntN;
-  return counts;
-}
-
 // Room for count more or less records. Only a help: when the system refuses that much memory
 // up front (a first chunk much denser than the rest), the array grows as it goes.
 template <class T>
@@ -161,19 +150,23 @@ void Reserve(std::vector<T>& a, double count) {
 // `room` units will likely hold, judged by what that chunk gave, with a fifth to spare.
 // Growing by doubling instead would copy the arrays again and again, and joining the pieces
 // would copy them once more.
-void ReadPiece(TJGdata& jg, const TTextSource& source, std::size_t begin, std::size_t end,
+void ReadPiece(TJGdata& jg, const platform::EncodedText& text, std::size_t begin, std::size_t end,
                std::size_t room, TReadReport& report) {
-  const Counts before = CountsOf(jg);
-  const std::size_t first = std::min(end, source.Cut(std::min(end, begin + kChunk)));
-  ReadLines(jg, source, begin, first, report);
+  // The records of every kind, and the reading order, before the first chunk.
+  std::array<int, kSolidG + 2> before{};
+  ForEachArray(jg, [&](EntKind kind, const auto&, int count) { before[kind] = count; });
+  before.back() = jg.EntN;
+  const std::size_t first =
+      std::min(end, platform::LineFeedCut(text, std::min(end, begin + kChunk)));
+  ReadLines(jg, text, begin, first, report);
   if (first < end) {
     const double scale = 1.2 * static_cast<double>(room) / static_cast<double>(first - begin);
     ForEachArray(jg, [&](EntKind kind, auto& records, int count) {
-      Reserve(records, count + (count - before[static_cast<std::size_t>(kind)]) * scale);
+      Reserve(records, count + (count - before[kind]) * scale);
     });
     Reserve(jg.EntNo, jg.EntN + (jg.EntN - before.back()) * scale);
   }
-  ReadLines(jg, source, first, end, report);
+  ReadLines(jg, text, first, end, report);
 }
 
 // A later piece: the model it reads into and the report of its own lines.
@@ -184,19 +177,20 @@ struct LaterPiece {
 
 }  // namespace
 
-void ReadSource(TJGdata& jg, const TTextSource& source, TReadReport& report,
+void ReadSource(TJGdata& jg, const platform::EncodedText& text, TReadReport& report,
                 const std::function<void()>& release) {
   std::vector<std::size_t> ends;
-  for (const std::size_t target : pieces::Ends(source.Size(), TModelInternals::PieceUnits(jg),
-                                               kReadThreshold, kFollowCost, jg.MaxThreads)) {
+  for (const std::size_t target : pieces::Ends(text.body.size(), TModelInternals::PieceUnits(jg),
+                                               kChunk, kFollowCost, jg.MaxThreads)) {
     // A piece ends after a line feed: pieces hold whole lines.
-    const std::size_t end = target == source.Size() ? target : source.Cut(target);
+    const std::size_t end =
+        target == text.body.size() ? target : platform::LineFeedCut(text, target);
     if (ends.empty() || end > ends.back()) ends.push_back(end);
   }
   // The line a cutting NUL stands on follows the lines read, or ends the last of them. Asked
-  // now: the source may be released before the lines are counted.
-  const bool cutShort = source.CutShort();
-  const int nulAfter = source.EndsLine() ? 1 : 0;
+  // now: the text may be released before the lines are counted.
+  const bool cutShort = text.cutShort;
+  const int nulAfter = platform::EndsLine(text) ? 1 : 0;
 
   // Every later piece starts from the model's state, copied before any piece runs.
   std::vector<std::unique_ptr<LaterPiece>> later(ends.size() - 1);
@@ -207,12 +201,12 @@ void ReadSource(TJGdata& jg, const TTextSource& source, TReadReport& report,
   pieces::Run(ends.size(), jg.MaxThreads, [&](std::size_t j) {
     if (j == 0) {
       // The first piece reads into the model, which the others are joined into.
-      ReadPiece(jg, source, 0, ends[0], source.Size(), report);
+      ReadPiece(jg, text, 0, ends[0], text.body.size(), report);
       return;
     }
     LaterPiece& piece = *later[j - 1];
-    FollowLines(piece.model, source, 0, ends[j - 1]);
-    ReadPiece(piece.model, source, ends[j - 1], ends[j], ends[j] - ends[j - 1], piece.report);
+    FollowLines(piece.model, text, 0, ends[j - 1]);
+    ReadPiece(piece.model, text, ends[j - 1], ends[j], ends[j] - ends[j - 1], piece.report);
   });
   if (release) release();
   for (auto& piece : later) {

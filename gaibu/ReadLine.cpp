@@ -5,9 +5,11 @@
 #include <vorn/Entities.h>
 #include <vorn/MyFunc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "ReadEntityLines.h"
 #include "Rules.h"
@@ -16,14 +18,10 @@ namespace vorn {
 
 namespace {
 
-using input::Words;
+using input::Line;
 
-// A command: what it does to the state, and the record it yields into out.
-using Act = void (*)(TJGstate& s, Words& w, TNewRecord& out);
-
-bool StartsWith(std::u16string_view t0, std::u16string_view word) {
-  return t0.substr(0, word.size()) == word;
-}
+// A command: what its line does to the state, and the record it yields into l.out.
+using Act = void (*)(TJGstate& s, Line& l);
 
 // The single character at position p of t0 read as one hexadecimal digit; 0 otherwise.
 int HexDigitAt(std::u16string_view t0, std::size_t p) {
@@ -35,10 +33,7 @@ int HexDigitAt(std::u16string_view t0, std::size_t p) {
 // A name made of t0 from position 3 and the further tokens, each after one blank.
 std::u16string NameOf(const Tokens& t) {
   std::u16string name = CopyFrom(t[0], 3);
-  for (int k = 1; k < t.n(); ++k) {
-    name += u' ';
-    name += t[k];
-  }
+  for (int k = 1; k < t.n(); ++k) name.append(u" ").append(t[k]);
   return name;
 }
 
@@ -48,12 +43,13 @@ int LayerIndex(int group, int layer) {
   return group * 16 + layer;
 }
 
-// The first command of an attribute also gives the host's current value.
-void FirstOccurrence(bool& flag, int& current, int v) {
-  if (flag) {
-    current = v;
-    flag = false;
-  }
+// The value of an attribute command: the pending field takes it, and the first command of the
+// attribute also gives the host's current value. Every such command ends a polyline.
+void Attribute(TJGstate& s, bool& first, int& current, int& pending, int v) {
+  if (first) current = v;
+  first = false;
+  pending = v;
+  s.w_CrvFl = false;
 }
 
 // Reads tokens 1..count into a table through set(k, token).
@@ -62,217 +58,94 @@ void ForTokens(const Tokens& t, int count, Set set) {
   for (int k = 1; k <= count; ++k) set(k, t[k]);
 }
 
-// ---- Header commands
-
-void FileName(TJGstate& s, Words& w, TNewRecord&) {
-  s.ZumenFile = CopyFrom(w.t[0], 5);
-}
-
-void AxisAngle(TJGstate& s, Words& w, TNewRecord&) {
-  s.Jikukaku = ValDbl(w.t[1]);
-}
-
-void GroupScales(TJGstate& s, Words& w, TNewRecord&) {
-  ForTokens(w.t, 16,
-            [&](int k, auto v) { s.LGrpScale[static_cast<std::size_t>(k - 1)] = ValDbl(v); });
-}
-
-void SheetSize(TJGstate& s, Words& w, TNewRecord&) {
-  s.ZumenXsize = ValDbl(w.t[1]);
-  s.ZumenYsize = ValDbl(w.t[2]);
-}
-
-// One of the four rows of the text size table, field f of every kind 1..10.
+// One of the four rows of the text size table: field F of every kind 1..10.
 template <auto F>
-void SizeTable(TJGstate& s, Words& w, TNewRecord&) {
-  ForTokens(w.t, 10, [&](int k, auto v) {
+void SizeTable(TJGstate& s, Line& l) {
+  ForTokens(l.t, 10, [&](int k, std::u16string_view v) {
     auto& field = s.Mojisyu[static_cast<std::size_t>(k)].*F;
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int>) {
-      field = ValInt(v);
-    } else {
-      field = ValDbl(v);
-    }
+    field = static_cast<std::remove_reference_t<decltype(field)>>(
+        std::is_same_v<decltype(+field), int> ? ValInt(v) : ValDbl(v));
   });
 }
 
-void Survey(TJGstate& s, Words&, TNewRecord&) {
-  s.Zusun = true;
-}
-
-// "hd", the first line of the tool's own output, sets nothing when read back.
-void Opening(TJGstate&, Words&, TNewRecord&) {}
-
-void Area(TJGstate& s, Words& w, TNewRecord&) {
-  s.AreaX1 = ValDbl(w.t[1]);
-  s.AreaY1 = ValDbl(w.t[2]);
-  s.AreaX2 = ValDbl(w.t[3]);
-  s.AreaY2 = ValDbl(w.t[4]);
-}
-
-void Colours(TJGstate& s, Words& w, TNewRecord&) {
+void Colours(TJGstate& s, Line& l) {
   // Values past the 356 slots of the table are ignored.
-  const int last = w.t.n() - 1 < 356 ? w.t.n() - 1 : 356;
-  ForTokens(w.t, last, [&](int k, auto v) { s.RGB[static_cast<std::size_t>(k)] = ValInt(v); });
+  ForTokens(l.t, std::min(l.t.n() - 1, 356),
+            [&](int k, auto v) { s.RGB[static_cast<std::size_t>(k)] = ValInt(v); });
 }
 
-// ---- Attribute commands
-
-void LayerGroupName(TJGstate& s, Words& w, TNewRecord&) {
-  if (s.w_LGrp >= 0 && s.w_LGrp <= 15) s.LGrpName[static_cast<std::size_t>(s.w_LGrp)] = NameOf(w.t);
+void LayerGroup(TJGstate& s, Line& l) {
+  Attribute(s, s.w_FlgLGrp, s.CurLGrp, s.w_LGrp, HexDigitAt(l.t[0], 2));
+  if (l.t.n() >= 2) s.LGrpStat[static_cast<std::size_t>(s.w_LGrp)] = ValInt(l.t[1]);
 }
 
-void LayerName(TJGstate& s, Words& w, TNewRecord&) {
+void Layer(TJGstate& s, Line& l) {
+  Attribute(s, s.w_FlgLay, s.CurLay, s.w_Lay, HexDigitAt(l.t[0], 2));
   const int idx = LayerIndex(s.w_LGrp, s.w_Lay);
-  if (idx >= 0) s.LayName[static_cast<std::size_t>(idx)] = NameOf(w.t);
+  if (l.t.n() >= 2 && idx >= 0) s.LayStat[static_cast<std::size_t>(idx)] = ValInt(l.t[1]);
 }
 
-void LayerGroup(TJGstate& s, Words& w, TNewRecord&) {
-  const int v = HexDigitAt(w.t[0], 2);
-  FirstOccurrence(s.w_FlgLGrp, s.CurLGrp, v);
-  s.w_LGrp = v;
-  if (w.t.n() >= 2) s.LGrpStat[static_cast<std::size_t>(v)] = ValInt(w.t[1]);
-  s.w_CrvFl = false;
-}
-
-void Layer(TJGstate& s, Words& w, TNewRecord&) {
-  const int v = HexDigitAt(w.t[0], 2);
-  FirstOccurrence(s.w_FlgLay, s.CurLay, v);
-  s.w_Lay = v;
-  const int idx = LayerIndex(s.w_LGrp, s.w_Lay);
-  if (w.t.n() >= 2 && idx >= 0) s.LayStat[static_cast<std::size_t>(idx)] = ValInt(w.t[1]);
-  s.w_CrvFl = false;
-}
-
-void PenColour(TJGstate& s, Words& w, TNewRecord&) {
-  const int v = ValInt(CopyFrom(w.t[0], 2));
-  FirstOccurrence(s.w_FlgCol, s.CurCol, v);
-  s.w_Col = v;
+void PenColour(TJGstate& s, Line& l) {
+  Attribute(s, s.w_FlgCol, s.CurCol, s.w_Col, ValInt(CopyFrom(l.t[0], 2)));
   // Colour 10 carries the solid colour value as its second token.
-  if (v == 10 && w.t.n() >= 2) s.w_SlCol = ValInt(w.t[1]);
-  s.w_CrvFl = false;
+  if (s.w_Col == 10 && l.t.n() >= 2) s.w_SlCol = ValInt(l.t[1]);
 }
 
-void LineType(TJGstate& s, Words& w, TNewRecord&) {
-  const int v = ValInt(CopyFrom(w.t[0], 2));
-  FirstOccurrence(s.w_FlgLtp, s.CurLtp, v);
-  s.w_Ltp = v;
-  s.w_CrvFl = false;
-}
-
-void LineWidth(TJGstate& s, Words& w, TNewRecord&) {
-  const int v = ValInt(CopyFrom(w.t[0], 2));
-  FirstOccurrence(s.w_FlgWid, s.CurWid, v);
-  s.w_Wid = v;
-  s.w_CrvFl = false;
-  s.WidF = true;
-}
-
-void Font(TJGstate& s, Words& w, TNewRecord&) {
-  std::u16string f = CopyFrom(w.t[0], 3);
+void Font(TJGstate& s, Line& l) {
+  std::u16string f = CopyFrom(l.t[0], 3);
   if (s.CurFont.empty()) s.CurFont = f;
   s.w_Font = std::move(f);
   s.w_CrvFl = false;
 }
 
-void TextSize(TJGstate& s, Words& w, TNewRecord&) {
-  const Tokens& t = w.t;
-  const int v = ValInt(CopyFrom(t[0], 2));
-  const bool freeSize = v == 0 && t.n() >= 5;
-  if (s.w_FlgMjs) {
-    s.CurMjs = v;
-    if (freeSize) {
-      s.CurMjsW = ValDbl(t[1]);
-      s.CurMjsH = ValDbl(t[2]);
-      s.CurMjsD = ValDbl(t[3]);
-      s.CurMjsC = ValInt(t[4]);
-    }
-    s.w_FlgMjs = false;
-  }
-  s.w_Mjs = v;
-  if (freeSize) {
-    s.w_MjsW = ValDbl(t[1]);
-    s.w_MjsH = ValDbl(t[2]);
-    s.w_MjsD = ValDbl(t[3]);
-    s.w_MjsC = ValInt(t[4]);
-  }
-  s.w_CrvFl = false;
+void TextSize(TJGstate& s, Line& l) {
+  const Tokens& t = l.t;
+  const bool first = s.w_FlgMjs;
+  Attribute(s, s.w_FlgMjs, s.CurMjs, s.w_Mjs, ValInt(CopyFrom(t[0], 2)));
+  // With kind 0 and four further numbers, the free size; with fewer it keeps its values.
+  if (s.w_Mjs != 0 || t.n() < 5) return;
+  s.w_MjsW = ValDbl(t[1]), s.w_MjsH = ValDbl(t[2]), s.w_MjsD = ValDbl(t[3]);
+  s.w_MjsC = ValInt(t[4]);
+  if (!first) return;
+  s.CurMjsW = s.w_MjsW, s.CurMjsH = s.w_MjsH, s.CurMjsD = s.w_MjsD, s.CurMjsC = s.w_MjsC;
 }
 
-void BasePoint(TJGstate& s, Words& w, TNewRecord&) {
-  const std::u16string_view t0 = w.t[0];
-  s.w_Mbs = rules::BasePoint(t0.size() > 2 ? ValInt(CharAt(t0, 2)) : 0);
-  s.w_CrvFl = false;
-}
-
-// "z1" .. "z5": the bit 1, 2, 4, 8 or 16 for the next entity.
-void Flag(TJGstate& s, Words& w, TNewRecord&) {
-  s.w_Attr |= 1 << (w.t[0][1] - u'1');
-}
-
-void PointColour(TJGstate& s, Words& w, TNewRecord&) {
-  s.w_PtCol = ValInt(CopyFrom(w.t[0], 2));
-  s.w_CrvFl = false;
-}
-
-void Polyline(TJGstate& s, Words&, TNewRecord&) {
-  s.w_CrvNo = static_cast<int>(static_cast<std::uint32_t>(s.w_CrvNo) + 1u);
-  s.w_CrvFl = true;
-  s.w_DimFl = false;
-}
-
-void DimensionStart(TJGstate& s, Words&, TNewRecord&) {
-  s.w_DimFl = true;
-  s.w_CrvFl = false;
-}
-
-void GroupEnd(TJGstate& s, Words&, TNewRecord&) {
-  s.w_CrvFl = false;
-  s.w_DimFl = false;
-}
-
-void IndicatedPoint(TJGstate& s, Words& w, TNewRecord&) {
-  const std::u16string_view t0 = w.t[0];
+void IndicatedPoint(TJGstate& s, Line& l) {
+  const std::u16string_view t0 = l.t[0];
   std::u16string num = CopyFrom(t0, 2);
   int sta = 0;
   static constexpr std::u16string_view kSuffixes[] = {u"-", u"ln", u"ci", u"ch"};
   for (int k = 0; k < 4; ++k) {
-    const int p = FindStr(kSuffixes[k], t0);
-    if (p >= 0) {
+    if (const int p = FindStr(kSuffixes[k], t0); p >= 0) {
       num = CopyStr(t0, 2, p - 2);
       sta = k + 1;
     }
   }
   const int idx = ValInt(num);
-  if (idx >= 1 && idx <= 99) {
-    s.IPoints[static_cast<std::size_t>(idx)] = TIndPoint{true, ValDbl(w.t[1]), ValDbl(w.t[2]), sta};
-    ++s.IPointN;
-  }
+  if (idx < 1 || idx > 99) return;
+  s.IPoints[static_cast<std::size_t>(idx)] = TIndPoint{true, ValDbl(l.t[1]), ValDbl(l.t[2]), sta};
+  ++s.IPointN;
 }
 
-void NextEntityPointNumber(TJGstate& s, Words& w, TNewRecord&) {
-  const std::u16string_view t0 = w.t[0];
+void NextEntityPointNumber(TJGstate& s, Line& l) {
+  const std::u16string_view t0 = l.t[0];
   int len = TextLen(t0);
   for (std::u16string_view suffix : {u"ln", u"ci", u"ch"}) {
-    const int p = FindStr(suffix, t0);
-    if (p >= 3) len = p - 3;
+    if (const int p = FindStr(suffix, t0); p >= 3) len = p - 3;
   }
   s.w_IPNo = ValInt(CopyStr(t0, 3, len));
 }
 
 // An entity command: its record, then the end of the entity, which consumes the pending marks.
-template <void (*Yield)(const TJGstate&, Words&, TNewRecord&)>
-void Entity(TJGstate& s, Words& w, TNewRecord& out) {
-  Yield(s, w, out);
+template <void (*Yield)(const TJGstate&, Line&)>
+void Entity(TJGstate& s, Line& l) {
+  Yield(s, l);
   input::EndEntity(s);
 }
 
 // A text, or the text that completes a dimension when one is being read.
-void TextOrDimension(TJGstate& s, Words& w, TNewRecord& out) {
-  if (w.t[0] == u"cs" && s.w_DimFl) {
-    input::Dimension(s, w, out);
-  } else {
-    input::Text(s, w, out);
-  }
+void TextOrDimension(TJGstate& s, Line& l) {
+  (l.t[0] == u"cs" && s.w_DimFl ? input::Dimension : input::Text)(s, l);
   input::EndEntity(s);
 }
 
@@ -290,57 +163,93 @@ struct Row {
 };
 
 constexpr int kAny = Tokens::kMax;
+constexpr Match kExact = Match::Exact;
+constexpr Match kPrefix = Match::Prefix;
 
 // The rows in the order they are tried; the first that matches acts. A word whose token count
 // does not fit falls through to the later rows. "file=" anywhere in the first token comes
 // before them, and a line of four tokens that none takes after them.
+// clang-format off
 constexpr Row kRows[] = {
-    {u"hk", Match::Exact, 2, kAny, AxisAngle},
-    {u"hs", Match::Exact, 17, kAny, GroupScales},
-    {u"hzs", Match::Exact, 3, kAny, SheetSize},
-    {u"hcw", Match::Exact, 11, kAny, SizeTable<&TMojisyu::MjsW>},
-    {u"hch", Match::Exact, 11, kAny, SizeTable<&TMojisyu::MjsH>},
-    {u"hcd", Match::Exact, 11, kAny, SizeTable<&TMojisyu::MjsD>},
-    {u"hcc", Match::Exact, 11, kAny, SizeTable<&TMojisyu::MjsC>},
-    {u"bz", Match::Exact, 1, kAny, Survey},
-    {u"hd", Match::Exact, 1, kAny, Opening},
-    {u"hn", Match::Exact, 5, kAny, Area},
-    {u"hrgb", Match::Exact, 9, kAny, Colours},
-    {u"lgn", Match::Prefix, 1, kAny, LayerGroupName},
-    {u"lyn", Match::Prefix, 1, kAny, LayerName},
-    {u"lg", Match::Prefix, 1, kAny, LayerGroup},
-    {u"ly", Match::Prefix, 1, kAny, Layer},
-    {u"lc", Match::Prefix, 1, kAny, PenColour},
-    {u"lt", Match::Prefix, 1, kAny, LineType},
-    {u"lw", Match::Prefix, 1, kAny, LineWidth},
-    {u"cn$", Match::Prefix, 1, kAny, Font},
-    {u"cn", Match::Prefix, 1, kAny, TextSize},
-    {u"cc", Match::Prefix, 1, kAny, BasePoint},
-    {u"z1", Match::Exact, 1, kAny, Flag},
-    {u"z2", Match::Exact, 1, kAny, Flag},
-    {u"z3", Match::Exact, 1, kAny, Flag},
-    {u"z4", Match::Exact, 1, kAny, Flag},
-    {u"z5", Match::Exact, 1, kAny, Flag},
-    {u"pn", Match::Prefix, 1, kAny, PointColour},
-    {u"pl", Match::Exact, 1, kAny, Polyline},
-    {u"msg", Match::Exact, 1, kAny, DimensionStart},
-    {u"#", Match::Exact, 1, kAny, GroupEnd},
-    {u"hp", Match::Prefix, 3, kAny, IndicatedPoint},
-    {u"hhp", Match::Prefix, 1, kAny, NextEntityPointNumber},
-    {u"ci", Match::Exact, 4, 4, Entity<input::Circle>},
-    {u"ci", Match::Exact, 8, kAny, Entity<input::Arc>},
+    {u"hk", kExact, 2, kAny, [](TJGstate& s, Line& l) { s.Jikukaku = ValDbl(l.t[1]); }},
+    {u"hs", kExact, 17, kAny, [](TJGstate& s, Line& l) {
+       ForTokens(l.t, 16, [&](int k, auto v) {
+         s.LGrpScale[static_cast<std::size_t>(k - 1)] = ValDbl(v);
+       });
+     }},
+    {u"hzs", kExact, 3, kAny, [](TJGstate& s, Line& l) {
+       s.ZumenXsize = ValDbl(l.t[1]), s.ZumenYsize = ValDbl(l.t[2]);
+     }},
+    {u"hcw", kExact, 11, kAny, SizeTable<&TMojisyu::MjsW>},
+    {u"hch", kExact, 11, kAny, SizeTable<&TMojisyu::MjsH>},
+    {u"hcd", kExact, 11, kAny, SizeTable<&TMojisyu::MjsD>},
+    {u"hcc", kExact, 11, kAny, SizeTable<&TMojisyu::MjsC>},
+    {u"bz", kExact, 1, kAny, [](TJGstate& s, Line&) { s.Zusun = true; }},
+    // The first line of the tool's own output sets nothing when read back.
+    {u"hd", kExact, 1, kAny, [](TJGstate&, Line&) {}},
+    {u"hn", kExact, 5, kAny, [](TJGstate& s, Line& l) {
+       s.AreaX1 = ValDbl(l.t[1]), s.AreaY1 = ValDbl(l.t[2]);
+       s.AreaX2 = ValDbl(l.t[3]), s.AreaY2 = ValDbl(l.t[4]);
+     }},
+    {u"hrgb", kExact, 9, kAny, Colours},
+    {u"lgn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       if (s.w_LGrp >= 0 && s.w_LGrp <= 15)
+         s.LGrpName[static_cast<std::size_t>(s.w_LGrp)] = NameOf(l.t);
+     }},
+    {u"lyn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       const int idx = LayerIndex(s.w_LGrp, s.w_Lay);
+       if (idx >= 0) s.LayName[static_cast<std::size_t>(idx)] = NameOf(l.t);
+     }},
+    {u"lg", kPrefix, 1, kAny, LayerGroup},
+    {u"ly", kPrefix, 1, kAny, Layer},
+    {u"lc", kPrefix, 1, kAny, PenColour},
+    {u"lt", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       Attribute(s, s.w_FlgLtp, s.CurLtp, s.w_Ltp, ValInt(CopyFrom(l.t[0], 2)));
+     }},
+    {u"lw", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       Attribute(s, s.w_FlgWid, s.CurWid, s.w_Wid, ValInt(CopyFrom(l.t[0], 2)));
+       s.WidF = true;
+     }},
+    {u"cn$", kPrefix, 1, kAny, Font},
+    {u"cn", kPrefix, 1, kAny, TextSize},
+    {u"cc", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       s.w_Mbs = rules::BasePoint(l.t[0].size() > 2 ? ValInt(CharAt(l.t[0], 2)) : 0);
+       s.w_CrvFl = false;
+     }},
+    // "z1" .. "z5": the bit 1, 2, 4, 8 or 16 for the next entity.
+    {u"z1", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 1; }},
+    {u"z2", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 2; }},
+    {u"z3", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 4; }},
+    {u"z4", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 8; }},
+    {u"z5", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 16; }},
+    {u"pn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       s.w_PtCol = ValInt(CopyFrom(l.t[0], 2));
+       s.w_CrvFl = false;
+     }},
+    {u"pl", kExact, 1, kAny, [](TJGstate& s, Line&) {
+       s.w_CrvNo = static_cast<int>(static_cast<std::uint32_t>(s.w_CrvNo) + 1u);
+       s.w_CrvFl = true;
+       s.w_DimFl = false;
+     }},
+    {u"msg", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_DimFl = true; s.w_CrvFl = false; }},
+    {u"#", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_CrvFl = false; s.w_DimFl = false; }},
+    {u"hp", kPrefix, 3, kAny, IndicatedPoint},
+    {u"hhp", kPrefix, 1, kAny, NextEntityPointNumber},
+    {u"ci", kExact, 4, 4, Entity<input::Circle>},
+    {u"ci", kExact, 8, kAny, Entity<input::Arc>},
     {u"", Match::TextWord, 6, kAny, TextOrDimension},
-    {u"pt", Match::Exact, 3, 3, Entity<input::Point>},
-    {u"pt", Match::Exact, 6, kAny, Entity<input::Mark>},
-    {u"BL", Match::Exact, 4, kAny, Entity<input::Block>},
-    {u"sl", Match::Exact, 5, 5, Entity<input::Solid>},
-    {u"sl", Match::Exact, 7, 7, Entity<input::Solid>},
-    {u"sl", Match::Exact, 9, kAny, Entity<input::Solid>},
-    {u"sc", Match::Exact, 9, kAny, Entity<input::CircularSolid>},
-    {u"se", Match::Exact, 9, kAny, Entity<input::CircularSolid>},
-    {u"so", Match::Exact, 9, kAny, Entity<input::CircularSolid>},
-    {u"sg", Match::Exact, 9, kAny, Entity<input::CircularSolid>},
+    {u"pt", kExact, 3, 3, Entity<input::Point>},
+    {u"pt", kExact, 6, kAny, Entity<input::Mark>},
+    {u"BL", kExact, 4, kAny, Entity<input::Block>},
+    {u"sl", kExact, 5, 5, Entity<input::Solid>},
+    {u"sl", kExact, 7, 7, Entity<input::Solid>},
+    {u"sl", kExact, 9, kAny, Entity<input::Solid>},
+    {u"sc", kExact, 9, kAny, Entity<input::CircularSolid>},
+    {u"se", kExact, 9, kAny, Entity<input::CircularSolid>},
+    {u"so", kExact, 9, kAny, Entity<input::CircularSolid>},
+    {u"sg", kExact, 9, kAny, Entity<input::CircularSolid>},
 };
+// clang-format on
 
 bool Matches(const Row& row, std::u16string_view t0, int n) {
   if (n < row.least || n > row.most) return false;
@@ -348,7 +257,7 @@ bool Matches(const Row& row, std::u16string_view t0, int n) {
     case Match::Exact:
       return t0 == row.word;
     case Match::Prefix:
-      return StartsWith(t0, row.word);
+      return t0.starts_with(row.word);
     case Match::TextWord:
       break;
   }
@@ -360,12 +269,9 @@ bool Matches(const Row& row, std::u16string_view t0, int n) {
 constexpr std::array<bool, 128> FirstLetters() {
   std::array<bool, 128> first{};
   for (const Row& row : kRows) {
-    if (row.match == Match::TextWord) {
-      for (const std::u16string_view word : rules::kTextWords) first[word[0]] = true;
-    } else {
-      first[row.word[0]] = true;
-    }
+    if (row.match != Match::TextWord) first[row.word[0]] = true;
   }
+  for (const std::u16string_view word : rules::kTextWords) first[word[0]] = true;
   return first;
 }
 constexpr std::array<bool, 128> kFirstLetters = FirstLetters();
@@ -383,29 +289,25 @@ LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecor
   const int n = t.n();
   const std::u16string_view t0 = t[0];
   if (n == 1 && t0.empty()) return LineUse::Blank;
-  Words words{t};
   if (FindStr(u"file=", t0) >= 0) {
-    FileName(s, words, out);
+    s.ZumenFile = CopyFrom(t0, 5);
     return LineUse::Taken;
   }
+  Line l{t, out};
   // The lines of numbers, most of a file, are not compared with every word.
-  const Row* row = nullptr;
-  if (t0.empty() || MayBeginWord(t0[0])) {
-    for (const Row& r : kRows) {
-      if (Matches(r, t0, n)) {
-        row = &r;
-        break;
-      }
-    }
-  }
-  if (row != nullptr) {
-    row->act(s, words, out);
+  const Row* const end = std::end(kRows);
+  const Row* const row =
+      t0.empty() || MayBeginWord(t0[0])
+          ? std::find_if(kRows, end, [&](const Row& r) { return Matches(r, t0, n); })
+          : end;
+  if (row != end) {
+    row->act(s, l);
   } else if (n == 4) {
-    input::LineOrDimensionLine(s, words, out);
+    input::LineOrDimensionLine(s, l);
   } else {
     return LineUse::Ignored;
   }
-  return words.bad ? LineUse::BadNumbers : LineUse::Taken;
+  return l.bad ? LineUse::BadNumbers : LineUse::Taken;
 }
 
 bool LeavesStateAlone(const TJGstate& s, std::u16string_view line) {

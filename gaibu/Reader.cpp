@@ -2,11 +2,12 @@
 // with a report of what was read.
 #include <vorn/Gaibu.h>
 
+#include <bit>
 #include <functional>
 #include <string>
 
 #include "Platform.h"
-#include "TextSource.h"
+#include "ReadSource.h"
 
 namespace vorn {
 
@@ -42,7 +43,12 @@ bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report) {
 }
 
 void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
-  ReadSource(*this, DecodedSource(text), report, {});
+  // The text's own code units, read as UTF-16 in the machine's byte order.
+  constexpr auto kNative = std::endian::native == std::endian::little
+                               ? platform::TextEncoding::Utf16LE
+                               : platform::TextEncoding::Utf16BE;
+  const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  ReadSource(*this, platform::EndAtNul(kNative, units), report, {});
 }
 
 bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
@@ -53,7 +59,7 @@ bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
     return false;
   }
   jg.MojiCode = text.encoding == platform::TextEncoding::Utf8;
-  ReadSource(jg, EncodedSource(text), report, release);
+  ReadSource(jg, text, report, release);
   return true;
 }
 

@@ -196,6 +196,11 @@ inline const std::u16string& FontOr(const std::u16string& font, const std::u16st
   return font.empty() || font == u"<>" ? current : font;
 }
 
+// A text size kind that takes its sizes and colour from the text size table.
+inline bool TableSizeKind(int kind) {
+  return kind >= 1 && kind <= 10;
+}
+
 // A text size: kind 1..10 of the size table, or 0 with its own sizes and colour.
 struct TextSize {
   int kind;

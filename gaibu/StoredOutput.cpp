@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "EscapePoll.h"
@@ -59,63 +60,49 @@ void WritePen(TJGdata& jg, const TEntAttr& att, int a3, int a4, int a5) {
 
 // A forced text colour writes the explicit size form, also for a standard size kind.
 void WriteTextSettings(TJGdata& jg, const TEntText& t, int a6, int a7) {
-  if (a6 == -1) {
-    jg.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
-  } else {
-    jg.S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
-  }
+  jg.S_Mjs(a6 == -1 ? t.cn : 0, t.mw, t.mh, t.md, Pick(a6, t.att.Col), 0);
   jg.S_Mbs(Pick(a7, t.cc));
   jg.S_Font(t.fo);
 }
 
 // A solid stored with pen colour 10 carries its own colour value; a3 = 10 forces a8.
 void WriteSolidColour(TJGdata& jg, const TEntAttr& att, int color, int a3, int a8) {
-  if (a3 == -1) {
-    if (att.Col == 10) {
-      jg.S_SCol(color);
-    } else {
-      jg.S_Col(att.Col, 0);
-    }
-  } else if (a3 == 10) {
-    jg.S_SCol(a8);
+  const int col = Pick(a3, att.Col);
+  if (col == 10) {
+    jg.S_SCol(a3 == 10 ? a8 : color);
   } else {
-    jg.S_Col(a3, 0);
+    jg.S_Col(col, 0);
   }
 }
 
-// ---- One writer per record type: the attribute lines the record needs, its flag lines when
-// its line is drawn, and its line. out writes; w.src holds the records.
+// ---- One writer per record type: the attribute lines the record needs besides its layer,
+// its flag lines when its line is drawn, and its line. out writes; w.src holds the records.
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntLine& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WritePen(out, r.att, w.a3, w.a4, w.a5);
   if (rules::LineShape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
   out.S_Line(r.x1, r.y1, r.x2, r.y2);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntCircle& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WritePen(out, r.att, w.a3, w.a4, w.a5);
   if (rules::CircleShape(r.cx, r.cy, r.cr)) out.S_Attr(r.att.Attr);
   out.S_Circle(r.cx, r.cy, r.cr);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntArc& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WritePen(out, r.att, w.a3, w.a4, w.a5);
   if (rules::ArcShape(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka)) out.S_Attr(r.att.Attr);
   out.S_Arc(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntText& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteTextSettings(out, r, w.a6, w.a7);
   if (rules::TextShape(r.x1, r.y1, r.x2, r.y2, r.st)) out.S_Attr(r.att.Attr);
   out.S_Text(r.no, r.x1, r.y1, r.x2, r.y2, r.st);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntPnt& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   out.S_PCol(Pick(w.a3, r.att.Col), 0);
   out.S_Wid(Pick(w.a5, r.att.Wid));
   if (rules::PointShape(r.px, r.py)) out.S_Attr(r.att.Attr);
@@ -123,7 +110,6 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntPnt& r) {
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntMark& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   out.S_PCol(Pick(w.a3, r.att.Col), 0);
   out.S_Wid(Pick(w.a5, r.att.Wid));
   if (rules::MarkShape(r.px, r.py, r.bai, r.ang)) out.S_Attr(r.att.Attr);
@@ -135,18 +121,13 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntMark& r) {
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntDim& r) {
   const TEntLine& l = r.lin;
   const TEntText& t = r.txt;
-  WriteLayer(out, r.att, w.a1, w.a2);
   WritePen(out, l.att, w.a3, w.a4, w.a5);
   WriteTextSettings(out, t, w.a6, w.a7);
   if (rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st)) out.S_Attr(r.att.Attr);
   out.S_Dim(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st);
 }
 
-// Block references are never written: the exchange file cannot carry them back.
-void Write(TJGdata&, const TWalk&, EntKind, const TEntBlk&) {}
-
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld2& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   out.S_Wid(Pick(w.a5, r.att.Wid));
   if (rules::Solid2Shape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
@@ -154,14 +135,12 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld2& r) {
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld3& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   if (rules::Solid3Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3)) out.S_Attr(r.att.Attr);
   out.S_Solid3(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld4& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   if (rules::Solid4Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4)) out.S_Attr(r.att.Attr);
   out.S_Solid4(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4);
@@ -169,7 +148,6 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld4& r) {
 
 // "sc" and "se" share their record; "se" also carries a width.
 void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldC& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   if (kind == kSolidE) {
     out.S_Wid(Pick(w.a5, r.att.Wid));
@@ -183,7 +161,6 @@ void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldC& r) {
 
 // "so" and "sg" share their record.
 void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldD& r) {
-  WriteLayer(out, r.att, w.a1, w.a2);
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   if (rules::RingShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri)) out.S_Attr(r.att.Attr);
   if (kind == kSolidO) {
@@ -213,9 +190,15 @@ void WriteLinep(TJGdata& out, const TWalk& w, const TEntLine& r, int p, int& c) 
 }  // namespace
 
 void WriteEntry(TJGdata& out, const TWalk& w, int pos) {
-  if (const TEntNo* e = Entry(w.src, pos))
-    VisitEntry(w.src, *e,
-               [&](EntKind kind, const TEntAttr&, const auto& r) { Write(out, w, kind, r); });
+  const TEntNo* e = Entry(w.src, pos);
+  if (e == nullptr) return;
+  VisitEntry(w.src, *e, [&](EntKind kind, const TEntAttr& att, const auto& r) {
+    // The exchange file cannot carry block references back.
+    if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, TEntBlk>) {
+      WriteLayer(out, att, w.a1, w.a2);
+      Write(out, w, kind, r);
+    }
+  });
 }
 
 void FollowEntries(TJGdata& out, const TWalk& w, int from, int to) {

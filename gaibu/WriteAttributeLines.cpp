@@ -112,14 +112,14 @@ void TJGdata::S_Lay(int lay) {
 }
 
 void TJGdata::S_Col(int col, int mode) {
-  if (mode == 1) col = ColCode(col);
+  col = ColCode(col, mode);
   if (!TakeChange(w_FlgCol, w_Col, col)) return;
   SendMem(u"lc" + IntStr(col));
   w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int ltp, int mode) {
-  if (mode == 1) ltp = LtpCode(ltp);
+  ltp = LtpCode(ltp, mode);
   if (TakeChange(w_FlgLtp, w_Ltp, ltp)) SendMem(u"lt" + IntStr(ltp));
 }
 
@@ -131,27 +131,18 @@ void TJGdata::S_Wid(int wid) {
 }
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
-  if (mode == 1) col = ColCode(col);
-  const rules::TextSize size = rules::TextSizeOr({mjs, mw, mh, md, col}, *this);
-  mjs = size.kind;
-  mw = size.w;
-  mh = size.h;
-  md = size.d;
-  col = size.col;
+  const rules::TextSize z = rules::TextSizeOr({mjs, mw, mh, md, ColCode(col, mode)}, *this);
   const bool freeSizeChanged =
-      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
-  if (!w_FlgMjs && mjs == w_Mjs && !freeSizeChanged) return;
-  if (mjs == 0) {
-    SendMem(u"cn0 " + DblStr(mw) + u" " + DblStr(mh) + u" " + DblStr(md) + u" " +
-            DblStr(static_cast<double>(col)));
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+      z.kind == 0 && (z.w != w_MjsW || z.h != w_MjsH || z.d != w_MjsD || z.col != w_MjsC);
+  if (!w_FlgMjs && z.kind == w_Mjs && !freeSizeChanged) return;
+  if (z.kind == 0) {
+    SendMem(u"cn0 " + DblStr(z.w) + u" " + DblStr(z.h) + u" " + DblStr(z.d) + u" " +
+            DblStr(static_cast<double>(z.col)));
+    w_MjsW = z.w, w_MjsH = z.h, w_MjsD = z.d, w_MjsC = z.col;
   } else {
-    SendMem(u"cn" + IntStr(mjs));
+    SendMem(u"cn" + IntStr(z.kind));
   }
-  w_Mjs = mjs;
+  w_Mjs = z.kind;
   w_FlgMjs = false;
 }
 
@@ -166,7 +157,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
 }
 
 void TJGdata::S_PCol(int col, int mode) {
-  if (mode == 1) col = ColCode(col);
+  col = ColCode(col, mode);
   if (TakeChange(w_FlgPCol, w_PtCol, col)) SendMem(u"pn" + IntStr(col));
 }
 

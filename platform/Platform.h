@@ -13,6 +13,9 @@ namespace vorn::platform {
 
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
+// The byte-order mark of UTF-8: read to tell the encoding, written before UTF-8 output.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 struct DecodedText {
   std::u16string text;  // the whole text, byte-order mark removed
   TextEncoding encoding;
@@ -23,8 +26,8 @@ struct DecodedText {
 // nullopt only for invalid UTF-8 after its byte-order mark.
 std::optional<DecodedText> DecodeText(std::string_view bytes);
 
-// The same decoding in parts, for large files: the encoding the byte-order mark names and the
-// body, the bytes of the text after the mark up to the NUL that ends it (for UTF-16 the first
+// The same decoding a chunk at a time, for large files: the encoding the byte-order mark names and
+// the body, the bytes of the text after the mark up to the NUL that ends it (for UTF-16 the first
 // zero code unit).
 struct EncodedText {
   TextEncoding encoding;
@@ -32,6 +35,8 @@ struct EncodedText {
   bool cutShort = false;  // more than NULs, blanks and line ends follow the NUL (PadsEnd)
 };
 EncodedText SplitMark(std::string_view bytes);
+// A body in the encoding, ended at its first NUL (a zero code unit).
+EncodedText EndAtNul(TextEncoding encoding, std::string_view body);
 // A code unit that may follow the NUL ending a text without cutting it short: NULs, blanks
 // and line ends only pad the end of a file.
 constexpr bool PadsEnd(char16_t c) {
@@ -43,10 +48,10 @@ bool EndsLine(const EncodedText& text);
 // False when the body cannot be decoded: invalid UTF-8 after its byte-order mark.
 bool Decodable(const EncodedText& text);
 // The first place at or after from that is just after a line feed of the body, or the body's
-// end. The parts between such places decode to the pieces of the whole body's text.
+// end. The chunks between such places decode to the runs of lines of the whole body's text.
 std::size_t LineFeedCut(const EncodedText& text, std::size_t from);
-// Decodes the part [begin, end) of a decodable body into out, whose storage is reused.
-void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out);
+// Decodes the chunk [begin, end) of a decodable body into out, whose storage is reused.
+void DecodeChunk(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out);
 
 // The whole content of a file, read with others allowed to read but not write it.
 // nullopt when it cannot be opened or read.

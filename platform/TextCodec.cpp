@@ -12,7 +12,6 @@
 namespace vorn::platform {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
@@ -88,50 +87,51 @@ bool Utf8Into(std::string_view bytes, std::u16string& text) {
 
 }  // namespace
 
+namespace {
+
+bool Wide(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+// The code unit at byte i of a body: a byte, or for UTF-16 two bytes in the encoding's order,
+// a lone last byte a unit of its own.
+char16_t UnitAt(TextEncoding encoding, std::string_view body, std::size_t i) {
+  const unsigned a = static_cast<unsigned char>(body[i]);
+  if (!Wide(encoding)) return static_cast<char16_t>(a);
+  const unsigned b = i + 1 < body.size() ? static_cast<unsigned char>(body[i + 1]) : 0;
+  return static_cast<char16_t>(encoding == TextEncoding::Utf16LE ? a | b << 8 : a << 8 | b);
+}
+
+}  // namespace
+
+EncodedText EndAtNul(TextEncoding encoding, std::string_view body) {
+  const std::size_t unit = Wide(encoding) ? 2 : 1;
+  std::size_t end = 0;
+  while (end + unit <= body.size() && UnitAt(encoding, body, end) != 0) end += unit;
+  if (end + unit > body.size()) return {encoding, body, false};
+  bool padding = true;
+  for (std::size_t i = end; i < body.size() && padding; i += unit)
+    padding = PadsEnd(UnitAt(encoding, body, i));
+  return {encoding, body.substr(0, end), !padding};
+}
+
 EncodedText SplitMark(std::string_view bytes) {
-  // A NUL ends the text: for a byte encoding the first zero byte, for UTF-16 the first zero
-  // code unit. What follows it cuts the text short unless it only pads the end.
-  const auto cut = [](TextEncoding encoding, std::string_view body) {
-    const std::size_t nul = std::min(body.find('\0'), body.size());
-    const std::string_view after = body.substr(nul);
-    const bool padding = std::all_of(after.begin(), after.end(),
-                                     [](char c) { return PadsEnd(static_cast<unsigned char>(c)); });
-    return EncodedText{encoding, body.substr(0, nul), !padding};
-  };
-  const auto utf16 = [](TextEncoding encoding, std::string_view body) {
-    std::size_t end = 0;
-    while (end + 1 < body.size() && (body[end] != '\0' || body[end + 1] != '\0')) end += 2;
-    if (end + 1 >= body.size()) return EncodedText{encoding, body, false};
-    bool padding = true;
-    for (std::size_t i = end; i < body.size() && padding; i += 2) {
-      // A lone last byte is taken as a unit of its own.
-      const unsigned a = static_cast<unsigned char>(body[i]);
-      const unsigned b = i + 1 < body.size() ? static_cast<unsigned char>(body[i + 1]) : 0;
-      padding = PadsEnd(
-          static_cast<char16_t>(encoding == TextEncoding::Utf16LE ? a | b << 8 : a << 8 | b));
-    }
-    return EncodedText{encoding, body.substr(0, end), !padding};
-  };
-  if (bytes.starts_with(kUtf8Mark)) return cut(TextEncoding::Utf8, bytes.substr(kUtf8Mark.size()));
+  if (bytes.starts_with(kUtf8Mark))
+    return EndAtNul(TextEncoding::Utf8, bytes.substr(kUtf8Mark.size()));
   if (bytes.starts_with(kUtf16LEMark))
-    return utf16(TextEncoding::Utf16LE, bytes.substr(kUtf16LEMark.size()));
+    return EndAtNul(TextEncoding::Utf16LE, bytes.substr(kUtf16LEMark.size()));
   if (bytes.starts_with(kUtf16BEMark))
-    return utf16(TextEncoding::Utf16BE, bytes.substr(kUtf16BEMark.size()));
-  return cut(TextEncoding::Ansi, bytes);
+    return EndAtNul(TextEncoding::Utf16BE, bytes.substr(kUtf16BEMark.size()));
+  return EndAtNul(TextEncoding::Ansi, bytes);
 }
 
 bool EndsLine(const EncodedText& text) {
+  const std::size_t unit = Wide(text.encoding) ? 2 : 1;
   const std::string_view body = text.body;
   if (body.empty()) return true;
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(body[at]); };
-  unsigned last = byte(body.size() - 1);
-  if (text.encoding == TextEncoding::Utf16LE || text.encoding == TextEncoding::Utf16BE) {
-    if (body.size() % 2 != 0) return false;  // a lone last byte is no line end
-    const std::size_t unit = body.size() - 2;
-    last = text.encoding == TextEncoding::Utf16LE ? byte(unit) | byte(unit + 1) << 8
-                                                  : byte(unit) << 8 | byte(unit + 1);
-  }
-  return last == '\r' || last == '\n';
+  if (body.size() % unit != 0) return false;  // a lone last byte is no line end
+  const char16_t last = UnitAt(text.encoding, body, body.size() - unit);
+  return last == u'\r' || last == u'\n';
 }
 
 bool Decodable(const EncodedText& text) {
@@ -168,7 +168,7 @@ std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {
   return feed == std::string_view::npos ? body.size() : feed + 1;
 }
 
-void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out) {
+void DecodeChunk(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out) {
   const std::string_view part = text.body.substr(begin, end - begin);
   switch (text.encoding) {
     case TextEncoding::Utf8:
@@ -190,7 +190,7 @@ std::optional<DecodedText> DecodeText(std::string_view bytes) {
   const EncodedText text = SplitMark(bytes);
   if (!Decodable(text)) return std::nullopt;
   DecodedText decoded{{}, text.encoding};
-  DecodePart(text, 0, text.body.size(), decoded.text);
+  DecodeChunk(text, 0, text.body.size(), decoded.text);
   return decoded;
 }
 

@@ -496,9 +496,11 @@ class TJGdata : public TJGstate {
   std::size_t pieceUnits_ = 0;  // units of text per reading piece
   int pieceEntities_ = 0;       // entities per writing piece
 
-  // Pen colour and line type running numbers to codes.
+  // Pen colour and line type running numbers to codes; with a mode argument, only mode 1 maps.
   int ColCode(int col) const;
   int LtpCode(int ltp) const;
+  int ColCode(int col, int mode) const { return mode == 1 ? ColCode(col) : col; }
+  int LtpCode(int ltp, int mode) const { return mode == 1 ? LtpCode(ltp) : ltp; }
 };
 
 }  // namespace vorn

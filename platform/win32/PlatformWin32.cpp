@@ -64,23 +64,23 @@ std::string DefaultChar() {
   return bytes.empty() ? std::string("?") : bytes;
 }
 
-// Appends text that holds no surrogate. It is converted in pieces so that every length fits
+// Appends text that holds no surrogate. It is converted in chunks so that every length fits
 // an int; with no surrogates every cut falls between two characters.
 void AppendAnsi(std::string& out, std::u16string_view text, const std::string& fallback) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kChunk = std::size_t{1} << 20;
   while (!text.empty()) {
-    const std::u16string_view piece = text.substr(0, kPiece);
-    const int units = static_cast<int>(piece.size());
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(piece), units, nullptr,
+    const std::u16string_view chunk = text.substr(0, kChunk);
+    const int units = static_cast<int>(chunk.size());
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(chunk), units, nullptr,
                                          0, nullptr, nullptr);
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(size > 0 ? size : 0));
-    if (size <= 0 || WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(piece), units,
+    if (size <= 0 || WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(chunk), units,
                                          out.data() + at, size, nullptr, nullptr) != size) {
       out.resize(at);
-      for (std::size_t k = 0; k < piece.size(); ++k) out += fallback;
+      for (std::size_t k = 0; k < chunk.size(); ++k) out += fallback;
     }
-    text.remove_prefix(piece.size());
+    text.remove_prefix(chunk.size());
   }
 }
 
@@ -232,13 +232,13 @@ void FromAnsi(std::string_view bytes, std::u16string& text) {
   if (GetACP() == kJapanese) return cp932::Decode(bytes, text);
   // Another code page converts leniently by the system. A piece is cut after a line end,
   // which no code page of the system uses as a trail byte.
-  constexpr std::size_t kPiece = std::size_t{1} << 30;
+  constexpr std::size_t kChunk = std::size_t{1} << 30;
   text.clear();
   while (!bytes.empty()) {
     std::size_t size = bytes.size();
-    if (size > kPiece) {
-      const std::size_t end = bytes.rfind('\n', kPiece - 1);
-      size = end == std::string_view::npos ? kPiece : end + 1;
+    if (size > kChunk) {
+      const std::size_t end = bytes.rfind('\n', kChunk - 1);
+      size = end == std::string_view::npos ? kChunk : end + 1;
     }
     const int length = static_cast<int>(size);
     const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
