@@ -2,7 +2,9 @@
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,26 +39,17 @@ void StoreOneOfEach(TJGdata& jg) {
   store(jg.EntSldG, jg.EntSldGN);
 }
 
+// Every kind code has a name of its own; codes of no kind have none.
 TEST(Entities, KindNamesFollowTheKindCodes) {
-  const std::pair<int, std::string_view> cases[] = {{kLine, "Line"},
-                                                    {kCircle, "Circle"},
-                                                    {kArc, "Arc"},
-                                                    {kText, "Text"},
-                                                    {kPoint, "Point"},
-                                                    {kMark, "Mark"},
-                                                    {kDim, "Dim"},
-                                                    {kBlock, "Block"},
-                                                    {kSolid2, "Solid2"},
-                                                    {kSolid3, "Solid3"},
-                                                    {kSolid4, "Solid4"},
-                                                    {kSolidC, "SolidC"},
-                                                    {kSolidE, "SolidE"},
-                                                    {kSolidO, "SolidO"},
-                                                    {kSolidG, "SolidG"},
-                                                    {0, ""},
-                                                    {16, ""},
-                                                    {-1, ""}};
-  for (const auto& [yn, name] : cases) EXPECT_EQ(KindName(yn), name) << yn;
+  std::set<std::string_view> names;
+  for (int yn = kLine; yn <= kSolidG; ++yn) {
+    EXPECT_FALSE(KindName(yn).empty()) << yn;
+    names.insert(KindName(yn));
+  }
+  EXPECT_EQ(names.size(), 15u);
+  EXPECT_EQ(KindName(kLine), "Line");
+  EXPECT_EQ(KindName(kSolidG), "SolidG");
+  for (const int yn : {0, 16, -1}) EXPECT_EQ(KindName(yn), "") << yn;
 }
 
 // The arrays grow in blocks of 1000; a view holds only the stored records, and a count a

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
+#include <vorn/ModelJson.h>
+
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
 
+// Every field of a new model, in the form of the model dump; the fixture lists the defaults.
 TEST(Model, NewModelHasItsDefaults) {
-  TJGdata jg;
-  EXPECT_EQ(jg.EntN, 0);
-  EXPECT_EQ(jg.EntLineN + jg.EntCircN + jg.EntTextN + jg.EntSldGN, 0);
-  EXPECT_EQ(jg.ZumenXsize, 1189.0);
-  EXPECT_EQ(jg.ZumenYsize, 841.0);
-  for (double s : jg.LGrpScale) EXPECT_EQ(s, 1.0);
-  for (int k = 1; k <= 10; ++k) {
-    EXPECT_EQ(jg.Mojisyu[k].MjsW, 3.0);
-    EXPECT_EQ(jg.Mojisyu[k].MjsH, 3.0);
-    EXPECT_EQ(jg.Mojisyu[k].MjsD, 0.0);
-    EXPECT_EQ(jg.Mojisyu[k].MjsC, 2);
-  }
-  EXPECT_EQ(jg.w_Font, u"<ＭＳ ゴシック>");
-  EXPECT_EQ(jg.w_Font.size(), 9u);
-  EXPECT_TRUE(jg.w_FlgLGrp && jg.w_FlgMjs && jg.w_FlgSCol);
-  EXPECT_EQ(jg.w_Col, 1);
-  EXPECT_EQ(jg.CurMjsW, 2.0);
-  EXPECT_EQ(jg.EntSunLine.x2, 1.0);
-  EXPECT_EQ(jg.EntSunLine.att.Col, 1);
-  EXPECT_TRUE(jg.CurFont.empty());
-  EXPECT_EQ(jg.RGB[356], 0);
+  EXPECT_EQ(ModelJson(TJGdata()), test::FixtureBytes("new-model.json"));
 }
 
 TEST(Model, GrowthIsInBlocksOfAThousand) {

@@ -2,13 +2,11 @@
 #include <vorn/Gaibu.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Platform.h"
+#include "TestSupport.h"
 
 namespace vorn {
 namespace {
@@ -179,68 +177,43 @@ TEST(OutputBuffer, WriteOutputHandsOverTheBytesInPieces) {
   EXPECT_EQ(calls, 2);
 }
 
-class SaveTempFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / (std::string("vorn-writer-") + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-  }
-  std::vector<fs::path> Entries() const {
-    return {fs::directory_iterator(dir_), fs::directory_iterator()};
-  }
-
-  fs::path dir_;
-};
-
-TEST_F(SaveTempFileTest, ReplacesTheWholeFileAndKeepsTheBuffer) {
-  const fs::path target = dir_ / "JWC_TEMP.TXT";
-  WriteAll(target, "hd\r\nlg0\r\nly3\r\n0 0 100 50\r\n0 0 100 60\r\n");
+TEST(SaveTempFile, ReplacesTheWholeFileAndKeepsTheBuffer) {
+  const test::TempFolder dir;
+  const fs::path target = dir / "JWC_TEMP.TXT";
+  dir.Write("JWC_TEMP.TXT", "hd\r\nlg0\r\nly3\r\n0 0 100 50\r\n0 0 100 60\r\n");
   TJGdata jg;
   jg.MojiCode = true;
   jg.SendMem(u"hd");
   jg.SendMem(u"lg0");
   EXPECT_TRUE(jg.SaveTempFile(target.u16string()));
-  EXPECT_EQ(ReadAll(target), "\xEF\xBB\xBFhd\r\nlg0\r\n");
+  EXPECT_EQ(dir.Read("JWC_TEMP.TXT"), "\xEF\xBB\xBFhd\r\nlg0\r\n");
   EXPECT_EQ(jg.t_Mem.size(), 2u);
-  EXPECT_EQ(Entries(), std::vector<fs::path>{target});  // no temporary file left behind
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});  // no temporary file left
 
   jg.StopGaibu();
   jg.MojiCode = false;
   EXPECT_TRUE(jg.SaveTempFile(target.u16string()));
-  EXPECT_EQ(ReadAll(target), "hq\r\n");
+  EXPECT_EQ(dir.Read("JWC_TEMP.TXT"), "hq\r\n");
 }
 
-TEST_F(SaveTempFileTest, MissingFolderFailsWithoutAFile) {
-  const fs::path target = dir_ / "missing" / "JWC_TEMP.TXT";
+TEST(SaveTempFile, MissingFolderFailsWithoutAFile) {
+  const test::TempFolder dir;
   TJGdata jg;
   jg.SendMem(u"hd");
-  EXPECT_FALSE(jg.SaveTempFile(target.u16string()));
-  EXPECT_FALSE(fs::exists(target));
-  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_FALSE(jg.SaveTempFile((dir / "missing" / "JWC_TEMP.TXT").u16string()));
+  EXPECT_TRUE(dir.Entries().empty());
 }
 
-TEST_F(SaveTempFileTest, FailureLeavesTheTargetAsItWas) {
+TEST(SaveTempFile, FailureLeavesTheTargetAsItWas) {
   // A folder in the target's place cannot be replaced by a file.
-  const fs::path target = dir_ / "JWC_TEMP.TXT";
-  fs::create_directory(target);
-  WriteAll(target / "inside", "kept");
+  const test::TempFolder dir;
+  fs::create_directory(dir / "JWC_TEMP.TXT");
+  dir.Write("JWC_TEMP.TXT/inside", "kept");
   TJGdata jg;
   jg.SendMem(u"hd");
-  EXPECT_FALSE(jg.SaveTempFile(target.u16string()));
-  EXPECT_TRUE(fs::is_directory(target));
-  EXPECT_EQ(ReadAll(target / "inside"), "kept");
-  EXPECT_EQ(Entries(), std::vector<fs::path>{target});
+  EXPECT_FALSE(jg.SaveTempFile((dir / "JWC_TEMP.TXT").u16string()));
+  EXPECT_EQ(dir.Read("JWC_TEMP.TXT/inside"), "kept");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "Platform.h"
 
 namespace vorn::platform {
@@ -12,6 +15,17 @@ struct DecodeCase {
   TextEncoding encoding;
   std::u16string_view text;
 };
+
+// Each case decodes to its encoding and text.
+void ExpectDecoded(std::span<const DecodeCase> cases) {
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    const auto decoded = DecodeText(c.bytes);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->encoding, c.encoding);
+    EXPECT_EQ(decoded->text, c.text);
+  }
+}
 
 TEST(DecodeTextTest, ByteOrderMarkChoosesTheEncodingAndIsRemoved) {
   const DecodeCase cases[] = {
@@ -34,13 +48,7 @@ TEST(DecodeTextTest, ByteOrderMarkChoosesTheEncodingAndIsRemoved) {
       {"\xB1"sv,  // ｱ (U+FF71), half-width, one byte in Shift-JIS
        TextEncoding::Ansi, u"\uFF71"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
-    const auto decoded = DecodeText(c.bytes);
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->encoding, c.encoding);
-    EXPECT_EQ(decoded->text, c.text);
-  }
+  ExpectDecoded(cases);
 }
 
 TEST(DecodeTextTest, Utf16KeepsEveryCodeUnitAndDropsAnOddTrailingByte) {
@@ -70,13 +78,7 @@ TEST(DecodeTextTest, Utf16KeepsEveryCodeUnitAndDropsAnOddTrailingByte) {
        "\0B\x01\0\0\0A"sv,  // U+0100 holds a zero byte but is no NUL
        TextEncoding::Utf16BE, u"B\u0100"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
-    const auto decoded = DecodeText(c.bytes);
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->encoding, c.encoding);
-    EXPECT_EQ(decoded->text, c.text);
-  }
+  ExpectDecoded(cases);
 }
 
 TEST(DecodeTextTest, OnlyInvalidUtf8AfterItsMarkIsUndecodable) {
@@ -99,42 +101,33 @@ TEST(DecodeTextTest, TextEndsAtTheFirstNul) {
        TextEncoding::Ansi, u"\u30FB"},
       {"\0A"sv, TextEncoding::Ansi, u""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
-    const auto decoded = DecodeText(c.bytes);
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->encoding, c.encoding);
-    EXPECT_EQ(decoded->text, c.text);
-  }
+  ExpectDecoded(cases);
 }
 
 // Without a mark, no byte refuses the file: what the code page does not map reads as ・
 // (U+30FB), and a lead byte takes only a trail byte along.
 TEST(DecodeTextTest, AnsiBytesAreReadLeniently) {
-  const std::pair<std::string_view, std::u16string_view> cases[] = {
-      {"\x80"sv, u"\u0080"},
-      {"\xA0"sv, u"\uF8F0"},
-      {"\xFD\xFE\xFF"sv, u"\uF8F1\uF8F2\uF8F3"},
-      {"\xF0\x40"sv, u"\uE000"},  // the first user-defined character
-      {"A\x82"sv, u"A\u30FB"},    // lead byte at the end
+  constexpr auto kAnsi = TextEncoding::Ansi;
+  const DecodeCase cases[] = {
+      {"\x80"sv, kAnsi, u"\u0080"},
+      {"\xA0"sv, kAnsi, u"\uF8F0"},
+      {"\xFD\xFE\xFF"sv, kAnsi, u"\uF8F1\uF8F2\uF8F3"},
+      {"\xF0\x40"sv, kAnsi, u"\uE000"},  // the first user-defined character
+      {"A\x82"sv, kAnsi, u"A\u30FB"},    // lead byte at the end
       {"\x85\x40"
        "A"sv,
+       kAnsi,
        u"\u30FB"
        u"A"},  // unmapped pair, taken whole
-      {"\x82 A"sv, u"\u30FB A"},
-      {"\x82\"A"sv, u"\u30FB\"A"},
-      {"\x82\r\nA"sv, u"\u30FB\r\nA"},
-      {"\x82\nA"sv, u"\u30FB\nA"},
-      {"\x82\x7F"sv, u"\u30FB\x7F"},
-      {"\x82\xFD"sv, u"\u30FB\uF8F1"},
-      {"\x81\x82\xA0"sv, u"\u2260\uF8F0"},  // 81 82 is a pair (≠); A0 then stands alone
+      {"\x82 A"sv, kAnsi, u"\u30FB A"},
+      {"\x82\"A"sv, kAnsi, u"\u30FB\"A"},
+      {"\x82\r\nA"sv, kAnsi, u"\u30FB\r\nA"},
+      {"\x82\nA"sv, kAnsi, u"\u30FB\nA"},
+      {"\x82\x7F"sv, kAnsi, u"\u30FB\x7F"},
+      {"\x82\xFD"sv, kAnsi, u"\u30FB\uF8F1"},
+      {"\x81\x82\xA0"sv, kAnsi, u"\u2260\uF8F0"},  // 81 82 is a pair (≠); A0 then stands alone
   };
-  for (const auto& [bytes, text] : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
-    const auto decoded = DecodeText(bytes);
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(decoded->text, text);
-  }
+  ExpectDecoded(cases);
 }
 
 TEST(Utf8Test, DecodesEveryLengthAtItsLimits) {
