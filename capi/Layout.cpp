@@ -1,0 +1,32 @@
+// The layout of every struct that crosses the interface, fixed at compile time: clients in
+// other languages declare the same fields at the same offsets (docs/c-api.md), so a change
+// here must be a new interface version, never an edit.
+#include <cstddef>
+
+#include "vorn.h"
+
+static_assert(sizeof(vorn_read_report) == 64);
+static_assert(offsetof(vorn_read_report, status) == 4);
+static_assert(offsetof(vorn_read_report, lines) == 8);
+static_assert(offsetof(vorn_read_report, ignored) == 12);
+static_assert(offsetof(vorn_read_report, first_ignored_n) == 16);
+static_assert(offsetof(vorn_read_report, first_ignored) == 20);
+static_assert(offsetof(vorn_read_report, recognised) == 60);
+
+static_assert(sizeof(vorn_attr) == 28);
+static_assert(offsetof(vorn_attr, layer_group) == 4);
+static_assert(offsetof(vorn_attr, layer) == 8);
+static_assert(offsetof(vorn_attr, colour) == 12);
+static_assert(offsetof(vorn_attr, line_type) == 16);
+static_assert(offsetof(vorn_attr, width) == 20);
+static_assert(offsetof(vorn_attr, flags) == 24);
+
+static_assert(sizeof(vorn_write_options) == 16);
+static_assert(offsetof(vorn_write_options, keep_polylines) == 4);
+static_assert(offsetof(vorn_write_options, reset_writer) == 8);
+static_assert(offsetof(vorn_write_options, poll_escape) == 12);
+
+static_assert(sizeof(vorn_write_report) == 16);
+static_assert(offsetof(vorn_write_report, blocks_left_out) == 4);
+static_assert(offsetof(vorn_write_report, escaped) == 8);
+static_assert(offsetof(vorn_write_report, saved) == 12);

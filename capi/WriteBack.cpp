@@ -1,0 +1,88 @@
+// Writing the model back: to a file, or into memory, with the options and the report of the
+// C++ write-back. Each write-back starts from an empty output buffer and leaves it empty, so
+// that a handle can write its model any number of times.
+#include <vorn/WriteBack.h>
+
+#include <string>
+
+#include "Handle.h"
+
+namespace vorn::capi {
+namespace {
+
+WriteBackOptions OptionsOf(const vorn_write_options* options) {
+  vorn_write_options defaults{};
+  vorn_write_options_init(&defaults);
+  const vorn_write_options o = SizedIn(options, defaults);
+  return {.keepPolylines = o.keep_polylines != 0,
+          .resetWriter = o.reset_writer != 0,
+          .pollEscape = o.poll_escape != 0};
+}
+
+vorn_write_report ReportOf(const WriteBackReport& r) {
+  vorn_write_report out{};
+  out.blocks_left_out = r.blocksLeftOut;
+  out.escaped = r.escaped;
+  out.saved = r.saved;
+  return out;
+}
+
+// Runs write(jg, options) on an empty output buffer, empties it again and reports.
+template <class F>
+void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* report, F&& write) {
+  const WriteBackOptions o = OptionsOf(options);
+  SizedOut(report, vorn_write_report{});  // a bad size member fails before any work
+  m.jg->t_Mem.clear();
+  const WriteBackReport r = write(*m.jg, o);
+  m.jg->t_Mem.clear();
+  SizedOut(report, ReportOf(r));
+}
+
+}  // namespace
+}  // namespace vorn::capi
+
+using namespace vorn::capi;
+
+extern "C" {
+
+void vorn_write_options_init(vorn_write_options* options) {
+  if (options == nullptr) return;
+  *options = {
+      .size = sizeof(vorn_write_options), .keep_polylines = 0, .reset_writer = 1, .poll_escape = 1};
+}
+
+void vorn_write_report_init(vorn_write_report* report) {
+  if (report == nullptr) return;
+  *report = vorn_write_report{};
+  report->size = sizeof(vorn_write_report);
+}
+
+vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_write_options* options,
+                            vorn_write_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    const std::u16string file = Utf16Arg(path, "path");
+    bool saved = false;
+    Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
+      const vorn::WriteBackReport r = vorn::WriteBack(jg, file, o);
+      saved = r.saved;
+      return r;
+    });
+    if (!saved) Fail(VORN_E_WRITE, "the file could not be written");
+  });
+}
+
+vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
+                             vorn_write_report* report, const char** bytes, int64_t* size) {
+  return Guard(model, [&](vorn_model& m) {
+    const char*& out = Arg(bytes, "bytes");
+    int64_t& n = Arg(size, "size");
+    Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
+      const vorn::WriteBackReport r = vorn::WriteEntities(jg, o);
+      out = HandOut(m, jg.OutputBytes());
+      n = static_cast<int64_t>(m.out.size());
+      return r;
+    });
+  });
+}
+
+}  // extern "C"
