@@ -3,7 +3,7 @@
 // the name to libvorn-c.so through the program's .config file (a dllmap entry).
 //
 // Texts go in as UTF-8 bytes ended by a NUL (Vorn.Utf8) and come out as pointers to UTF-8 owned
-// by the handle, valid until its next call (Vorn.Text copies them). One handle per thread.
+// by the handle, valid until its next call (Vorn.Utf8Text copies them). One handle per thread.
 using System;
 using System.Runtime.InteropServices;
 using System.Text;
@@ -115,7 +115,7 @@ public static class Vorn {
   }
 
   // A copy of length bytes of UTF-8 the library handed out, as a string.
-  public static string Text(IntPtr text, int length) {
+  public static string Utf8Text(IntPtr text, int length) {
     var bytes = new byte[length];
     Marshal.Copy(text, bytes, 0, length);
     return Encoding.UTF8.GetString(bytes);
@@ -126,7 +126,7 @@ public static class Vorn {
     IntPtr text = vorn_last_error(model);
     int length = 0;
     while (Marshal.ReadByte(text, length) != 0) ++length;
-    return Text(text, length);
+    return Utf8Text(text, length);
   }
 }
 

@@ -66,7 +66,7 @@ def test_stats_prints_what_the_cpp_example_prints():
         assert printed == expected.read()
 
 
-TEXTS = (b"lc5\r\nly3\r\n"
+TEXTS = (b"lg0\r\nly3\r\n"
          b"c2 100 50 300 0 \"1.2,3.4V\r\n"
          b"junk\r\n"
          b"ch 0 0 1 0 \"\x8a\xbf\x8e\x9a\r\n"  # 漢字 in Shift-JIS
@@ -80,7 +80,7 @@ def test_the_structs_and_texts_cross_intact():
         assert list(report.first_ignored[:report.first_ignored_n]) == [4]
         assert [model.kind(i) for i in range(len(model))] == [vorn.TEXT, vorn.TEXT, vorn.BLOCK]
         attr = model.attr(0)
-        assert (attr.layer, attr.colour) == (3, 5)
+        assert (attr.layer_group, attr.layer) == (0, 3)
         attr.flags = 4
         model.set_attr(0, attr)
         assert model.attr(0).flags == 4
