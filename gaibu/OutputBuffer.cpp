@@ -100,4 +100,11 @@ bool TJGdata::SaveTempFile(const std::u16string& fn) const {
   });
 }
 
+// TODO(save reasons): the platform layer reports why; until then every failure is Other.
+bool TJGdata::SaveTempFile(const std::u16string& fn, TSaveResult& result) const {
+  const bool saved = SaveTempFile(fn);
+  result = {saved ? TSaveFailure::None : TSaveFailure::Other, {}};
+  return saved;
+}
+
 }  // namespace vorn

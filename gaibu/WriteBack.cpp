@@ -31,10 +31,20 @@ class PollGuard {
 
 }  // namespace
 
+int CountBlockReferences(const TJGdata& jg) {
+  int blocks = 0;
+  for (const TEntNo e : ReadingOrder(jg)) {
+    if (e.yn == kBlock && RecordAt<kBlock>(jg, e.no) != nullptr) ++blocks;
+  }
+  return blocks;
+}
+
 WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   WriteBackReport report;
-  for (const TEntNo e : ReadingOrder(jg)) {
-    if (e.yn == kBlock && RecordAt<kBlock>(jg, e.no) != nullptr) ++report.blocksLeftOut;
+  report.blocksLeftOut = CountBlockReferences(jg);
+  if (options.refuseBlocks && report.blocksLeftOut > 0) {
+    report.refused = true;
+    return report;
   }
   if (options.resetWriter) jg.S_Init();
   const PollGuard guard(jg, options.pollEscape, report.escaped);
@@ -50,7 +60,8 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
 WriteBackReport WriteBack(TJGdata& jg, const std::u16string& file,
                           const WriteBackOptions& options) {
   WriteBackReport report = WriteEntities(jg, options);
-  report.saved = jg.SaveTempFile(file);
+  if (report.refused) return report;
+  report.saved = jg.SaveTempFile(file, report.save);
   return report;
 }
 

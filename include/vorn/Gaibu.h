@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "LineStore.h"
+#include "Status.h"
 
 namespace vorn {
 
@@ -148,14 +149,6 @@ struct TMojisyu {
   int MjsC = 0;     // text colour ("hcc")
 };
 
-// Whether the file of a read could be read, or why not.
-enum class TReadStatus {
-  Read,         // the text was read (it may still hold no exchange-file line)
-  Missing,      // no file of that name
-  Folder,       // the name is a folder's
-  Unreadable,   // the file could not be opened or read
-  Undecodable,  // its bytes are not the text their byte-order mark promises
-};
 
 // What a read found besides the model: whether it could read at all, how many lines it read
 // and which no command took.
@@ -166,8 +159,16 @@ struct TReadReport {
   int lines = 0;                           // lines read, blank ones included; a NUL ends the text
   int ignored = 0;  // lines that are not blank and that no command word with its token count took
   std::vector<int> firstIgnored;  // line numbers (from 1) of the first kListed ignored lines
-  bool recognised = false;        // some line was taken: the text reads as an exchange file
+  // Entity lines that were taken although a number word of theirs is no number (it reads as
+  // 0): the drawing would change where they stand.
+  int badNumbers = 0;
+  std::vector<int> firstBadNumbers;  // line numbers (from 1) of the first kListed of them
+  bool recognised = false;           // some line was taken: the text reads as an exchange file
+  // The line (from 1) holding a NUL that cuts the text short: more than NULs, blanks and line
+  // ends follow it, so lines of the selection were not read. 0 when no NUL cut the text.
+  int nulLine = 0;
 };
+
 
 // Entity kind codes of TEntNo::yn.
 enum EntKind : int {
@@ -364,8 +365,12 @@ class TJGdata : public TJGstate {
   // The same bytes handed to sink in pieces, in order; stops and returns false as soon as
   // sink returns false.
   bool WriteOutput(const std::function<bool(std::string_view)>& sink) const;
-  // Writes the buffer as the file fn, replacing it atomically. True when written.
+  // Writes the buffer as the file fn, replacing it atomically. True when written. A target
+  // that allows no writing (no write permission bit, or the read-only attribute) is refused
+  // and left as it is.
   bool SaveTempFile(const std::u16string& fn) const;
+  // The same, telling why it failed.
+  bool SaveTempFile(const std::u16string& fn, TSaveResult& result) const;
 
   // ---- Attribute commands (WriteAttributeLines.cpp)
   void S_Init();

@@ -19,13 +19,25 @@ struct WriteBackOptions {
   // EscPoll is asked at every 100th entity; when it reports Escape the buffer is emptied and
   // nothing of the drawing is written. Off for a run without a user at the keyboard.
   bool pollEscape = true;
+  // Block references cannot be written, so the host would lose them with the selection. On,
+  // a model that holds any is not written at all: nothing is appended to the buffer, no file
+  // is touched, and the report says refused.
+  bool refuseBlocks = false;
 };
 
 struct WriteBackReport {
   int blocksLeftOut = 0;  // block references of the reading order: the file cannot hold them
-  bool escaped = false;   // Escape ended the walk; the buffer holds no entity
-  bool saved = false;     // the file was written (WriteBack only)
+  bool refused = false;   // refuseBlocks held the write-back back: nothing written or saved
+  // Escape ended the walk: the buffer lost every entity line, so the file holds no "hd" and
+  // the host keeps its selection as it was.
+  bool escaped = false;
+  bool saved = false;  // the file was written (WriteBack only)
+  TSaveResult save;    // why it was not (WriteBack only)
 };
+
+// The block references of the reading order, which a write-back leaves out: ask before
+// writing, since the host deletes the selection it handed over and draws only what comes back.
+int CountBlockReferences(const TJGdata& jg);
 
 // Appends "hd" and every stored entity to the output buffer, as S_EntAll (or S_EntAllp) with
 // nothing forced: S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0).
