@@ -10,13 +10,16 @@
 
 #include "vorn.h"
 
-_Static_assert(sizeof(vorn_read_report) == 64, "vorn_read_report");
+_Static_assert(sizeof(vorn_read_report) == 120, "vorn_read_report");
 _Static_assert(offsetof(vorn_read_report, first_ignored) == 20, "first_ignored");
 _Static_assert(offsetof(vorn_read_report, recognised) == 60, "recognised");
+_Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_numbers");
+_Static_assert(offsetof(vorn_read_report, block_references) == 116, "block_references");
 _Static_assert(sizeof(vorn_attr) == 28 && offsetof(vorn_attr, flags) == 24, "vorn_attr");
-_Static_assert(sizeof(vorn_write_options) == 16 && offsetof(vorn_write_options, poll_escape) == 12,
+_Static_assert(sizeof(vorn_write_options) == 20 &&
+                   offsetof(vorn_write_options, refuse_blocks) == 16,
                "vorn_write_options");
-_Static_assert(sizeof(vorn_write_report) == 16 && offsetof(vorn_write_report, saved) == 12,
+_Static_assert(sizeof(vorn_write_report) == 24 && offsetof(vorn_write_report, save_failure) == 20,
                "vorn_write_report");
 
 static int failures = 0;
@@ -139,7 +142,7 @@ static void MissingFile(void) {
   CHECK(report.status == VORN_READ_MISSING);
   CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 0);
   FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", NULL, &written), VORN_E_WRITE);
-  CHECK(!written.saved);
+  CHECK(!written.saved && written.save_failure != VORN_SAVE_NONE);
   vorn_free(m);
 }
 
@@ -164,7 +167,7 @@ static void Job(void) {
   vorn_read_report_init(&report);
   CHECK(vorn_read_bytes(m, kTexts, (int64_t)strlen(kTexts), &report) == VORN_OK);
   CHECK(report.lines == 6 && report.ignored == 1 && report.first_ignored_n == 1 &&
-        report.first_ignored[0] == 5);
+        report.first_ignored[0] == 5 && report.block_references == 1);
   CHECK(vorn_list_texts(m, &n, &items, &size) == VORN_OK);
   CHECK(n == 2 && size == (int64_t)sizeof kListed && memcmp(items, kListed, sizeof kListed) == 0);
   CHECK(vorn_preview_texts(m, second, 2, &n, &items, &size) == VORN_OK);
@@ -173,6 +176,15 @@ static void Job(void) {
   FAILS(m, vorn_preview_texts(m, NULL, 2, &n, &items, &size), VORN_E_ARGUMENT);
   CHECK(vorn_convert_texts(m, second, 2) == VORN_OK);
 
+  /* Asked to refuse block references, the write-back writes nothing. */
+  {
+    vorn_write_options refuse;
+    vorn_write_options_init(&refuse);
+    refuse.refuse_blocks = 1;
+    vorn_write_report_init(&written);
+    FAILS(m, vorn_write_bytes(m, &refuse, &written, &bytes, &size), VORN_E_REFUSED);
+    CHECK(written.refused && written.blocks_left_out == 1);
+  }
   vorn_write_report_init(&written);
   CHECK(vorn_write_bytes(m, NULL, &written, &bytes, &size) == VORN_OK);
   CHECK(written.blocks_left_out == 1 && !written.escaped && !written.saved);

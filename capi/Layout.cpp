@@ -5,13 +5,18 @@
 
 #include "vorn.h"
 
-static_assert(sizeof(vorn_read_report) == 64);
+static_assert(sizeof(vorn_read_report) == 120);
 static_assert(offsetof(vorn_read_report, status) == 4);
 static_assert(offsetof(vorn_read_report, lines) == 8);
 static_assert(offsetof(vorn_read_report, ignored) == 12);
 static_assert(offsetof(vorn_read_report, first_ignored_n) == 16);
 static_assert(offsetof(vorn_read_report, first_ignored) == 20);
 static_assert(offsetof(vorn_read_report, recognised) == 60);
+static_assert(offsetof(vorn_read_report, nul_line) == 64);
+static_assert(offsetof(vorn_read_report, bad_numbers) == 68);
+static_assert(offsetof(vorn_read_report, first_bad_numbers_n) == 72);
+static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76);
+static_assert(offsetof(vorn_read_report, block_references) == 116);
 
 static_assert(sizeof(vorn_attr) == 28);
 static_assert(offsetof(vorn_attr, layer_group) == 4);
@@ -21,12 +26,15 @@ static_assert(offsetof(vorn_attr, line_type) == 16);
 static_assert(offsetof(vorn_attr, width) == 20);
 static_assert(offsetof(vorn_attr, flags) == 24);
 
-static_assert(sizeof(vorn_write_options) == 16);
+static_assert(sizeof(vorn_write_options) == 20);
 static_assert(offsetof(vorn_write_options, keep_polylines) == 4);
 static_assert(offsetof(vorn_write_options, reset_writer) == 8);
 static_assert(offsetof(vorn_write_options, poll_escape) == 12);
+static_assert(offsetof(vorn_write_options, refuse_blocks) == 16);
 
-static_assert(sizeof(vorn_write_report) == 16);
+static_assert(sizeof(vorn_write_report) == 24);
 static_assert(offsetof(vorn_write_report, blocks_left_out) == 4);
 static_assert(offsetof(vorn_write_report, escaped) == 8);
 static_assert(offsetof(vorn_write_report, saved) == 12);
+static_assert(offsetof(vorn_write_report, refused) == 16);
+static_assert(offsetof(vorn_write_report, save_failure) == 20);

@@ -1,23 +1,34 @@
 // Reading a file or bytes into a handle's model, with the read report.
 #include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "Handle.h"
 
 namespace vorn::capi {
 namespace {
 
-vorn_read_report ReportOf(const TReadReport& r) {
+// Copies the listed line numbers into a fixed array; gives how many.
+int32_t List(const std::vector<int>& lines, int32_t (&out)[VORN_LISTED]) {
+  const std::size_t listed = std::min<std::size_t>(lines.size(), VORN_LISTED);
+  std::copy_n(lines.begin(), listed, out);
+  return static_cast<int32_t>(listed);
+}
+
+vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
   vorn_read_report out{};
   out.status = static_cast<int32_t>(r.status);
   out.lines = r.lines;
   out.ignored = r.ignored;
-  const std::size_t listed = std::min<std::size_t>(r.firstIgnored.size(), VORN_LISTED);
-  out.first_ignored_n = static_cast<int32_t>(listed);
-  std::copy_n(r.firstIgnored.begin(), listed, out.first_ignored);
+  out.first_ignored_n = List(r.firstIgnored, out.first_ignored);
   out.recognised = r.recognised;
+  out.nul_line = r.nulLine;
+  out.bad_numbers = r.badNumbers;
+  out.first_bad_numbers_n = List(r.firstBadNumbers, out.first_bad_numbers);
+  out.block_references = CountBlockReferences(jg);
   return out;
 }
 
@@ -31,7 +42,7 @@ void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   const bool ok = read(*jg, r);
   jg->S_Init();
   m.jg = std::move(jg);
-  SizedOut(report, ReportOf(r));
+  SizedOut(report, ReportOf(r, *m.jg));
   if (!ok)
     Fail(VORN_E_READ, "the file could not be read (read status " +
                           std::to_string(static_cast<int>(r.status)) + ")");

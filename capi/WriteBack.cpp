@@ -1,6 +1,7 @@
 // Writing the model back: to a file, or into memory, with the options and the report of the
 // C++ write-back. Each write-back starts from an empty output buffer and leaves it empty, so
 // that a handle can write its model any number of times.
+#include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
 #include <string>
@@ -16,7 +17,8 @@ WriteBackOptions OptionsOf(const vorn_write_options* options) {
   const vorn_write_options o = SizedIn(options, defaults);
   return {.keepPolylines = o.keep_polylines != 0,
           .resetWriter = o.reset_writer != 0,
-          .pollEscape = o.poll_escape != 0};
+          .pollEscape = o.poll_escape != 0,
+          .refuseBlocks = o.refuse_blocks != 0};
 }
 
 vorn_write_report ReportOf(const WriteBackReport& r) {
@@ -24,6 +26,8 @@ vorn_write_report ReportOf(const WriteBackReport& r) {
   out.blocks_left_out = r.blocksLeftOut;
   out.escaped = r.escaped;
   out.saved = r.saved;
+  out.refused = r.refused;
+  out.save_failure = static_cast<int32_t>(r.save.failure);
   return out;
 }
 
@@ -36,6 +40,9 @@ void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* 
   const WriteBackReport r = write(*m.jg, o);
   m.jg->t_Mem.clear();
   SizedOut(report, ReportOf(r));
+  if (r.refused)
+    Fail(VORN_E_REFUSED, "the model holds " + std::to_string(r.blocksLeftOut) +
+                             " block references, which the file cannot carry: nothing written");
 }
 
 }  // namespace
@@ -47,8 +54,11 @@ extern "C" {
 
 void vorn_write_options_init(vorn_write_options* options) {
   if (options == nullptr) return;
-  *options = {
-      .size = sizeof(vorn_write_options), .keep_polylines = 0, .reset_writer = 1, .poll_escape = 1};
+  *options = {.size = sizeof(vorn_write_options),
+              .keep_polylines = 0,
+              .reset_writer = 1,
+              .poll_escape = 1,
+              .refuse_blocks = 0};
 }
 
 void vorn_write_report_init(vorn_write_report* report) {
@@ -61,13 +71,17 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
                             vorn_write_report* report) {
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
-    bool saved = false;
+    vorn::WriteBackReport written;
     Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
-      const vorn::WriteBackReport r = vorn::WriteBack(jg, file, o);
-      saved = r.saved;
-      return r;
+      written = vorn::WriteBack(jg, file, o);
+      return written;
     });
-    if (!saved) Fail(VORN_E_WRITE, "the file could not be written");
+    if (!written.saved)
+      Fail(VORN_E_WRITE,
+           "the file could not be written (save failure " +
+               std::to_string(static_cast<int>(written.save.failure)) + ")" +
+               (written.save.systemText.empty() ? std::string()
+                                                : ": " + vorn::ToUtf8(written.save.systemText)));
   });
 }
 

@@ -54,6 +54,7 @@ typedef int32_t vorn_status;
 #define VORN_E_WRITE 8       /* the file could not be written */
 #define VORN_E_MEMORY 9      /* memory ran out; the call did not finish */
 #define VORN_E_INTERNAL 10   /* a fault of the library, caught at the interface */
+#define VORN_E_REFUSED 11    /* refuse_blocks held the write-back back: nothing was written */
 
 /* ---- Entity kinds: the codes of the C++ library's EntKind */
 #define VORN_LINE 1
@@ -108,6 +109,11 @@ typedef struct vorn_read_report {
   int32_t first_ignored_n;            /* how many of first_ignored are filled, 0..VORN_LISTED */
   int32_t first_ignored[VORN_LISTED]; /* line numbers (from 1) of the first ignored lines */
   int32_t recognised;                 /* some line was taken: the text reads as an exchange file */
+  int32_t nul_line;            /* the line (from 1) whose NUL cut the text short; 0 when none did */
+  int32_t bad_numbers;         /* entity lines taken with a number word that is no number */
+  int32_t first_bad_numbers_n; /* how many of first_bad_numbers are filled */
+  int32_t first_bad_numbers[VORN_LISTED]; /* their line numbers (from 1) */
+  int32_t block_references; /* block references read: a write-back cannot carry them back */
 } vorn_read_report;
 
 /* Sets report->size and the rest to zero. */
@@ -215,13 +221,25 @@ typedef struct vorn_write_options {
   int32_t keep_polylines; /* default 0: polylines as groups after the rest, or each line alone */
   int32_t reset_writer;   /* default 1: reset the writer first */
   int32_t poll_escape;    /* default 1: Escape held (Windows) empties the output */
+  int32_t refuse_blocks;  /* default 0: with block references, write nothing (VORN_E_REFUSED) */
 } vorn_write_options;
+
+/* Why a save failed (vorn_write_report.save_failure). */
+#define VORN_SAVE_NONE 0            /* the file was written */
+#define VORN_SAVE_READ_ONLY 1       /* the target or its medium may not be written */
+#define VORN_SAVE_IN_USE 2          /* another program holds the target */
+#define VORN_SAVE_NO_SPACE 3        /* the disk or the quota is full */
+#define VORN_SAVE_NO_FOLDER 4       /* the target's folder does not exist */
+#define VORN_SAVE_FOLDER_IN_PLACE 5 /* a folder stands where the file should be */
+#define VORN_SAVE_OTHER 6           /* anything else: vorn_last_error has the system's words */
 
 typedef struct vorn_write_report {
   uint32_t size;           /* set by the caller: sizeof(vorn_write_report) */
   int32_t blocks_left_out; /* block references the file cannot carry back */
   int32_t escaped;         /* Escape ended the walk: the output holds no entity */
   int32_t saved;           /* the file was written (vorn_write_file only) */
+  int32_t refused;         /* refuse_blocks held the write-back back */
+  int32_t save_failure;    /* VORN_SAVE_NONE, or why the save failed (vorn_write_file only) */
 } vorn_write_report;
 
 /* Set the size and the defaults: options as above, the report all zero. */
@@ -230,11 +248,12 @@ VORN_API void vorn_write_report_init(vorn_write_report* report);
 
 /* Writes the model back to the file at path (UTF-8), replacing it atomically. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:
-   it is then as it was. */
+   it is then as it was, report->save_failure says why and vorn_last_error adds the system's
+   own words. VORN_E_REFUSED when refuse_blocks held it back: the file is untouched. */
 VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
                                      const vorn_write_options* options, vorn_write_report* report);
 /* The same write-back into memory: *bytes gets the file's bytes (owned by the handle), *size
-   their number. */
+   their number; none after VORN_E_REFUSED. */
 VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report, const char** bytes, int64_t* size);
 

@@ -15,7 +15,9 @@ public struct ReadReport {
   public uint Size;
   public int Status, Lines, Ignored, FirstIgnoredN;
   [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstIgnored;
-  public int Recognised;
+  public int Recognised, NulLine, BadNumbers, FirstBadNumbersN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstBadNumbers;
+  public int BlockReferences;
 }
 
 [StructLayout(LayoutKind.Sequential)]
@@ -26,20 +28,21 @@ public struct Attr {
 [StructLayout(LayoutKind.Sequential)]
 public struct WriteOptions {
   public uint Size;
-  public int KeepPolylines, ResetWriter, PollEscape;
+  public int KeepPolylines, ResetWriter, PollEscape, RefuseBlocks;
 }
 
 [StructLayout(LayoutKind.Sequential)]
 public struct WriteReport {
   public uint Size;
-  public int BlocksLeftOut, Escaped, Saved;
+  public int BlocksLeftOut, Escaped, Saved, Refused, SaveFailure;
 }
 
 public static class Vorn {
   const string Lib = "vorn";
 
   public const int Ok = 0, ENullHandle = 1, EArgument = 2, EIndex = 3, EKind = 4, EBuffer = 5,
-                   EText = 6, ERead = 7, EWrite = 8, EMemory = 9, EInternal = 10;
+                   EText = 6, ERead = 7, EWrite = 8, EMemory = 9, EInternal = 10,
+                   ERefused = 11;
   public const int Line = 1, Circle = 2, Arc = 3, Text = 4, Point = 5, Mark = 6, Dim = 7,
                    Block = 8, Solid2 = 9, Solid3 = 10, Solid4 = 11, SolidC = 12, SolidE = 13,
                    SolidO = 14, SolidG = 15;

@@ -78,6 +78,7 @@ def test_the_structs_and_texts_cross_intact():
         report = model.read_bytes(TEXTS)
         assert (report.status, report.lines, report.ignored, report.recognised) == (0, 6, 1, 1)
         assert list(report.first_ignored[:report.first_ignored_n]) == [4]
+        assert report.block_references == 1
         assert [model.kind(i) for i in range(len(model))] == [vorn.TEXT, vorn.TEXT, vorn.BLOCK]
         attr = model.attr(0)
         assert (attr.layer_group, attr.layer) == (0, 3)
@@ -104,7 +105,8 @@ def test_the_structs_and_texts_cross_intact():
     (lambda m: m.set_geometry(2, [1.0]), 2),          # a count of another kind
     (lambda m: m.append(vorn.BLOCK, [0, 0]), 4),      # blocks cannot be appended
     (lambda m: m.layer_name(16, 0), 2),               # no such layer
-    (lambda m: m.write_file("/no/such/folder/JWC_TEMP.TXT"), 8),
+    (lambda m: m.write_file("/no/such/folder/JWC_TEMP.TXT"), vorn.E_WRITE),
+    (lambda m: m.write_bytes(refuse_blocks=True), vorn.E_REFUSED),
 ])
 def test_failures_raise_with_the_library_status(call, status):
     with vorn.Model() as model:

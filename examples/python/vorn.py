@@ -17,7 +17,7 @@ KIND_NAMES = {LINE: "Line", CIRCLE: "Circle", ARC: "Arc", TEXT: "Text", POINT: "
               SOLIDG: "SolidG"}
 FIELD_CONTENT, FIELD_FONT = 0, 1
 GEOMETRY_MAX = 15
-E_TEXT, E_READ = 6, 7
+E_TEXT, E_READ, E_WRITE, E_REFUSED = 6, 7, 8, 11
 
 
 class VornError(Exception):
@@ -29,7 +29,10 @@ class VornError(Exception):
 class ReadReport(ctypes.Structure):
     _fields_ = [("size", ctypes.c_uint32), ("status", ctypes.c_int32), ("lines", ctypes.c_int32),
                 ("ignored", ctypes.c_int32), ("first_ignored_n", ctypes.c_int32),
-                ("first_ignored", ctypes.c_int32 * 10), ("recognised", ctypes.c_int32)]
+                ("first_ignored", ctypes.c_int32 * 10), ("recognised", ctypes.c_int32),
+                ("nul_line", ctypes.c_int32), ("bad_numbers", ctypes.c_int32),
+                ("first_bad_numbers_n", ctypes.c_int32),
+                ("first_bad_numbers", ctypes.c_int32 * 10), ("block_references", ctypes.c_int32)]
 
 
 class Attr(ctypes.Structure):
@@ -39,12 +42,14 @@ class Attr(ctypes.Structure):
 
 class WriteOptions(ctypes.Structure):
     _fields_ = [("size", ctypes.c_uint32), ("keep_polylines", ctypes.c_int32),
-                ("reset_writer", ctypes.c_int32), ("poll_escape", ctypes.c_int32)]
+                ("reset_writer", ctypes.c_int32), ("poll_escape", ctypes.c_int32),
+                ("refuse_blocks", ctypes.c_int32)]
 
 
 class WriteReport(ctypes.Structure):
     _fields_ = [("size", ctypes.c_uint32), ("blocks_left_out", ctypes.c_int32),
-                ("escaped", ctypes.c_int32), ("saved", ctypes.c_int32)]
+                ("escaped", ctypes.c_int32), ("saved", ctypes.c_int32),
+                ("refused", ctypes.c_int32), ("save_failure", ctypes.c_int32)]
 
 
 def _load():
@@ -201,23 +206,27 @@ class Model:
         self._call(_lib.vorn_convert_texts, flags, len(selected))
 
     @staticmethod
-    def _options(keep_polylines, reset_writer, poll_escape):
+    def _options(keep_polylines, reset_writer, poll_escape, refuse_blocks):
         return WriteOptions(size=ctypes.sizeof(WriteOptions), keep_polylines=keep_polylines,
-                            reset_writer=reset_writer, poll_escape=poll_escape)
+                            reset_writer=reset_writer, poll_escape=poll_escape,
+                            refuse_blocks=refuse_blocks)
 
-    def write_file(self, path, keep_polylines=False, reset_writer=True, poll_escape=True):
+    def write_file(self, path, keep_polylines=False, reset_writer=True, poll_escape=True,
+                   refuse_blocks=False):
         """Writes the model back to the file; the WriteReport (blocks_left_out, escaped,
-        saved). Raises VornError when the file could not be written."""
+        saved, refused, save_failure). Raises VornError when the file could not be written
+        (E_WRITE) or refuse_blocks held it back (E_REFUSED)."""
         report = WriteReport(size=ctypes.sizeof(WriteReport))
-        options = self._options(keep_polylines, reset_writer, poll_escape)
+        options = self._options(keep_polylines, reset_writer, poll_escape, refuse_blocks)
         self._call(_lib.vorn_write_file, _utf8(os.fspath(path)), ctypes.byref(options),
                    ctypes.byref(report))
         return report
 
-    def write_bytes(self, keep_polylines=False, reset_writer=True, poll_escape=True):
+    def write_bytes(self, keep_polylines=False, reset_writer=True, poll_escape=True,
+                    refuse_blocks=False):
         """The write-back's bytes and its WriteReport."""
         report = WriteReport(size=ctypes.sizeof(WriteReport))
-        options = self._options(keep_polylines, reset_writer, poll_escape)
+        options = self._options(keep_polylines, reset_writer, poll_escape, refuse_blocks)
         data, size = ctypes.c_void_p(), ctypes.c_int64()
         self._call(_lib.vorn_write_bytes, ctypes.byref(options), ctypes.byref(report),
                    ctypes.byref(data), ctypes.byref(size))
