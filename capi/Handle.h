@@ -85,6 +85,13 @@ inline const char* HandOut(vorn_model& m, std::string text) {
 // Structs with a leading size member: the caller's struct may be of an earlier interface
 // version, shorter than ours. In reads the fields it has over defaults; Out writes the fields
 // it has.
+// A sized struct zeroed, with its size set: what the _init calls give (a null one is ignored).
+template <class T>
+void SizedInit(T* p) {
+  if (p == nullptr) return;
+  *p = T{};
+  p->size = sizeof(T);
+}
 template <class T>
 T SizedIn(const T* p, T defaults) {
   if (p == nullptr) return defaults;

@@ -56,9 +56,7 @@ using namespace vorn::capi;
 extern "C" {
 
 void vorn_read_report_init(vorn_read_report* report) {
-  if (report == nullptr) return;
-  *report = vorn_read_report{};
-  report->size = sizeof(vorn_read_report);
+  SizedInit(report);
 }
 
 vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report) {

@@ -62,9 +62,7 @@ void vorn_write_options_init(vorn_write_options* options) {
 }
 
 void vorn_write_report_init(vorn_write_report* report) {
-  if (report == nullptr) return;
-  *report = vorn_write_report{};
-  report->size = sizeof(vorn_write_report);
+  SizedInit(report);
 }
 
 vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_write_options* options,
