@@ -24,6 +24,8 @@ constexpr std::u16string_view kProcessing = u"処理中です";
 constexpr std::u16string_view kWritingFile = u"ファイル生成中です";
 constexpr std::u16string_view kNotWritten =
     u"変換結果を書き込めませんでした。図形は変更されません。";
+constexpr std::u16string_view kCutByNul =
+    u"JWC_TEMP.TXTの途中にNUL文字があるため、最後まで読めません。図形は変更されません。";
 
 bool IsSeparator(char16_t c) {
   return c == u'\\' || c == u'/';
@@ -75,10 +77,18 @@ void TForm1::FormShow() {
   w_.LabelM.SetText(u"");
   OKflag = false;
   JG = std::make_unique<TJGdata>();
-  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile));
+  TReadReport report;
+  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report);
+  CutShort = report.nulLine > 0;
   JG->S_Init();
   Fill(w_.ListBox1, ListTexts(*JG));
   Fill(w_.ListBox2, {});
+}
+
+void TForm1::FormShown() {
+  if (!CutShort) return;
+  w_.Messages.Warn(std::u16string(kCutByNul));
+  Button2Click();
 }
 
 // A remembered position that would leave the window on no screen at all is brought back

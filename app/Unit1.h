@@ -20,6 +20,10 @@ class TForm1 {
 
   // Once, before the window becomes visible: places it and loads the exchange file.
   void FormShow();
+  // Once, as soon as the window is visible: an exchange file that a NUL cuts short holds only
+  // part of the selection, and writing it back would lose the rest; the user is told so, and
+  // the window closes as a cancel does.
+  void FormShown();
   // For every way of closing, while the controls can still be read: after a confirmed OK runs
   // the conversion and, once its result is written, saves the position; when the result could
   // not be written, says so and ends as a cancel does. In every case releases the model.
@@ -48,6 +52,7 @@ class TForm1 {
   std::u16string ExePath;  // the program's folder, with its trailing separator
   std::u16string DatFile;  // the position file: the program's path with the extension ".dat"
   bool OKflag = false;     // the user confirmed with OK: closing runs the conversion
+  bool CutShort = false;   // a NUL cut the exchange file short: it cannot be converted
   int Fmx = 50;            // outer left edge of the window, screen pixels
   int Fmy = 50;            // outer top edge of the window, screen pixels
 

@@ -125,6 +125,8 @@ constexpr char16_t kBlocksDropped[] =
     u"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
     u"変換を実行しますか？";
 constexpr char16_t kNotWritten[] = u"変換結果を書き込めませんでした。図形は変更されません。";
+constexpr char16_t kCutByNul[] =
+    u"JWC_TEMP.TXTの途中にNUL文字があるため、最後まで読めません。図形は変更されません。";
 
 class Form1Test : public ::testing::Test {
  protected:
@@ -433,6 +435,29 @@ TEST_F(Form1Test, ConvertsTheSelectionAtOkWhateverThePreviewShowed) {
   ASSERT_TRUE(out);
   EXPECT_NE(out->find("\"1V\r\n"), std::string::npos);
   EXPECT_NE(out->find("\"2000V\r\n"), std::string::npos);
+}
+
+// A NUL that cuts the exchange file short: once the window is up the user is warned, and the
+// window closes as a cancel does, writing nothing. A NUL that only pads the end is no cut.
+TEST_F(Form1Test, ExchangeFileCutByANulIsWarnedOfAndLeftAsItWas) {
+  const std::pair<std::string, bool> cases[] = {
+      {std::string(kTypicalInput) + std::string("\0c2 0 0 1 0 \"2V\r\n", 16), true},
+      {std::string(kTypicalInput) + std::string("\0\0 \r\n", 5), false},
+  };
+  for (const auto& [input, cut] : cases) {
+    SCOPED_TRACE(cut ? "cut" : "padded");
+    messages.warned.clear();
+    window.closeRequests = 0;
+    Put("JWC_TEMP.TXT", input);
+    Show();
+    const std::vector<std::string> before = Snapshot();
+    form->FormShown();
+    EXPECT_EQ(messages.warned,
+              cut ? std::vector<std::u16string>{kCutByNul} : std::vector<std::u16string>{});
+    EXPECT_EQ(window.closeRequests, cut ? 1 : 0);
+    EXPECT_EQ(form->JG == nullptr, cut);
+    EXPECT_EQ(Snapshot(), before);
+  }
 }
 
 TEST_F(Form1Test, BlockReferencesAreDroppedOnlyWhenTheUserAgrees) {

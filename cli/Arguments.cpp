@@ -66,6 +66,10 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
   CLI::Option* convertNone =
       convertCmd->add_flag("--none")->description("convert nothing and write every entity back");
   MutuallyExclusive({convertAll, convertSelect, convertNone});
+  convertCmd->add_flag("--drop-blocks", req.dropBlocks)
+      ->description(
+          "write the file without its block references, which cannot be written back: the "
+          "host then deletes them from the drawing (without this, convert refuses)");
   CLI::Option* output = convertCmd->add_option(
       "-o", outPath, "write to OUT instead of FILE; \"-\" writes to standard output");
   output->type_name("OUT");

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cli.h"
@@ -22,6 +23,13 @@ constexpr char kRoad[] = "lg0\r\nly3\r\ncn1\r\nc2 100 50 300 0 \"1.2,3.4V\r\n";
 // A 2.5D-looking "ch" text, which is no 2.5D text.
 constexpr char kNoTexts[] = "ch 0 0 10 0 \"1.2V\r\n";
 constexpr char kUsage[] = "\nRun with --help for more information.\n";
+// The road, then a NUL at the start of line 5 with lines after it.
+const std::string kCut = std::string(kRoad) + std::string("\0c2 0 0 1 0 \"2V\r\n", 16);
+// No 2.5D text, and a NUL inside line 1.
+const std::string kCutNoTexts = std::string("ch 0 0 1 0 \"x\0\"y\r\n", 19);
+// The road with one block reference, and with two.
+const std::string kOneBlock = std::string(kRoad) + "BL 0 0 door\r\n";
+const std::string kTwoBlocks = kOneBlock + "BL 5 0 door\r\n";
 
 struct Outcome {
   int code;
@@ -36,6 +44,10 @@ class CliRun : public testing::Test {
   void SetUp() override {
     folder_.Write("in.txt", kRoad);
     folder_.Write("none.txt", kNoTexts);
+    folder_.Write("cut.txt", kCut);
+    folder_.Write("cut-none.txt", kCutNoTexts);
+    folder_.Write("block.txt", kOneBlock);
+    folder_.Write("blocks.txt", kTwoBlocks);
     folder_.Write("bad-utf8.txt",
                   "\xEF\xBB\xBF"
                   "c2 0 0 1 0 \"\xC3\x28\r\n");  // C3 28: cut
@@ -81,16 +93,20 @@ TEST_P(CliRefusal, ExitsWithTheMessageAndTouchesNoFile) {
   EXPECT_EQ(run.err, Placed(c.message));
   EXPECT_EQ(folder_.Read("in.txt"), kRoad);
   EXPECT_EQ(folder_.Read("none.txt"), kNoTexts);
+  EXPECT_EQ(folder_.Read("cut.txt"), kCut);
+  EXPECT_EQ(folder_.Read("blocks.txt"), kTwoBlocks);
   EXPECT_EQ(folder_.Entries(),
-            (std::vector<std::string>{"bad-utf8.txt", "folder", "in.txt", "none.txt"}));
+            (std::vector<std::string>{"bad-utf8.txt", "block.txt", "blocks.txt", "cut-none.txt",
+                                      "cut.txt", "folder", "in.txt", "none.txt"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
 }
 
 const std::string kNoTextsMessage = "2.5D文字がありません。\n";
 const std::string kNothingSelected = "2.5D文字を選択していません。\n";
 
-// The checks come in this order: usage (2), FILE (2), the window's two refusals in its words
-// (1), items that do not exist (2), OUT that cannot be written (2).
+// The checks come in this order: usage (2), FILE (2), a NUL that cuts FILE short (2), the
+// window's two refusals in its words (1), items that do not exist (2), block references
+// without --drop-blocks (1), OUT that cannot be written (2).
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliRefusal,
     testing::Values(
@@ -152,6 +168,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {"dump", "@bad-utf8.txt"},
                     2,
                     "vorn-cli: @bad-utf8.txt: cannot be decoded\n"},
+        RefusalCase{"NulCut",
+                    {"convert", "@cut.txt", "--all", "-o", "@out.txt"},
+                    2,
+                    "vorn-cli: @cut.txt: a NUL character on line 5 cuts the file short; nothing is "
+                    "written\n"},
+        RefusalCase{"NulCutWithNone",
+                    {"convert", "@cut.txt", "--none"},
+                    2,
+                    "vorn-cli: @cut.txt: a NUL character on line 5 cuts the file short; nothing is "
+                    "written\n"},
+        RefusalCase{"NulCutBeforeNoTexts",
+                    {"convert", "@cut-none.txt", "--all"},
+                    2,
+                    "vorn-cli: @cut-none.txt: a NUL character on line 1 cuts the file short; "
+                    "nothing is written\n"},
+        RefusalCase{"OneBlock",
+                    {"convert", "@block.txt", "--all"},
+                    1,
+                    "vorn-cli: 1 block reference cannot be written back and would be deleted from "
+                    "the drawing; give --drop-blocks to convert without them\n"},
+        RefusalCase{"Blocks",
+                    {"convert", "@blocks.txt", "--none", "-o", "@out.txt"},
+                    1,
+                    "vorn-cli: 2 block references cannot be written back and would be deleted "
+                    "from the drawing; give --drop-blocks to convert without them\n"},
+        RefusalCase{"NoSelectionBeforeBlocks", {"convert", "@blocks.txt"}, 1, kNothingSelected},
+        RefusalCase{"MissingItemBeforeBlocks",
+                    {"convert", "@blocks.txt", "--select", "2"},
+                    2,
+                    "vorn-cli: --select: item 2 does not exist; the file has 1 2.5D text\n"},
         RefusalCase{"NoTexts", {"convert", "@none.txt", "--all"}, 1, kNoTextsMessage},
         RefusalCase{"NoTextsBeforeNoSelection", {"convert", "@none.txt"}, 1, kNoTextsMessage},
         RefusalCase{"NoTextsBeforeMissingItem",
@@ -199,6 +245,38 @@ TEST_F(CliRun, NoneWritesEveryEntityBackWithoutTexts) {
   EXPECT_EQ(folder_.Read("none.txt"), kNoTexts);
 }
 
+// --drop-blocks writes the file without its block references, and says so.
+TEST_F(CliRun, DropBlocksWritesWithoutThem) {
+  const Outcome run = Cli({"convert", "@blocks.txt", "--all", "--drop-blocks"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "vorn-cli: warning: 2 block references are left out of the output\n");
+  const std::string written = folder_.Read("blocks.txt").value_or("");
+  EXPECT_NE(written.find("c2 100 50 300 0 \"1200,3400V\r\n"), std::string::npos);
+  EXPECT_EQ(written.find("BL"), std::string::npos);
+}
+
+// Printing commands show what was read before the NUL and warn that it is not the whole file.
+TEST_F(CliRun, PrintingCommandsWarnOfANulCut) {
+  const std::string warning =
+      "vorn-cli: warning: " + Placed("@cut.txt") +
+      ": a NUL character on line 5 cuts the file short; the lines after it are not read\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"list", "@cut.txt"}, "1\t1.2,3.4V\n"},
+      {{"preview", "@cut.txt", "--all"}, "1\t1200,3400V\n"},
+  };
+  for (const auto& [args, out] : cases) {
+    const Outcome run = Cli(args);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, warning);
+  }
+  const Outcome dump = Cli({"dump", "@cut.txt"});
+  EXPECT_EQ(dump.code, 0);
+  EXPECT_NE(dump.out.find("\n\"EntN\":1,"), std::string::npos);
+  EXPECT_EQ(dump.err, warning);
+  EXPECT_EQ(folder_.Read("cut.txt"), kCut);
+}
+
 // Version and help are successes on standard output.
 TEST_F(CliRun, VersionAndHelpPrintToStandardOutput) {
   const Outcome version = Cli({"--version"});
@@ -212,6 +290,9 @@ TEST_F(CliRun, VersionAndHelpPrintToStandardOutput) {
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
   EXPECT_EQ(help.err, "");
+  const Outcome convertHelp = Cli({"convert", "--help"});
+  EXPECT_EQ(convertHelp.code, 0);
+  EXPECT_NE(convertHelp.out.find("--drop-blocks"), std::string::npos);
 }
 
 }  // namespace

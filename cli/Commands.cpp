@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include <vorn/Conversion.h>
+#include <vorn/ModelJson.h>
 
 #include <optional>
 #include <string>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "InputFile.h"
-#include "ModelJson.h"
 #include "Platform.h"
 
 namespace vorn::cli {
@@ -64,7 +64,25 @@ bool WriteToFile(const std::string& file, const TJGdata& jg) {
   return path && jg.SaveTempFile(*path);
 }
 
-int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& err) {
+// Block references cannot be written back, and the host deletes the selection it handed
+// over: they would be lost. Refused unless the caller asked to drop them.
+bool RefuseBlocks(const TJGdata& jg, const Request& req, std::ostream& err) {
+  const int blocks = CountBlockReferences(jg);
+  if (blocks == 0 || req.dropBlocks) return false;
+  err << "vorn-cli: " << blocks << " block reference" << (blocks == 1 ? " cannot" : "s cannot")
+      << " be written back and would be deleted from the drawing; give --drop-blocks to convert "
+         "without them\n";
+  return true;
+}
+
+int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostream& out,
+            std::ostream& err) {
+  // A file cut short by a NUL holds only part of the selection: writing it back would lose
+  // the rest.
+  if (read.nulLine > 0) {
+    err << "vorn-cli: " << NulCut(req.file, read) << "; nothing is written\n";
+    return kExitError;
+  }
   std::vector<bool> flags;
   if (req.selection != Selection::None) {
     const std::size_t listed = CountTexts(jg);
@@ -77,6 +95,7 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
     if (!selected) return kExitError;
     flags = std::move(*selected);
   }
+  if (RefuseBlocks(jg, req, err)) return kExitRefused;
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   const WriteBackReport report = ConvertAndWrite(jg, flags, false);
@@ -96,7 +115,11 @@ int Convert(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
 }  // namespace
 
 int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
-  if (!LoadModel(req.file, jg, err)) return kExitError;
+  TReadReport read;
+  if (!LoadModel(req.file, jg, read, err)) return kExitError;
+  // What is printed stands for the whole file only when no NUL cut it short.
+  if (read.nulLine > 0 && req.command != Command::Convert)
+    err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";
 
   switch (req.command) {
     case Command::List:
@@ -105,7 +128,7 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
     case Command::Preview:
       return Preview(jg, req, out, err);
     case Command::Convert:
-      return Convert(jg, req, out, err);
+      return Convert(jg, req, read, out, err);
     case Command::Dump:
       out << ModelJson(jg);
       return kExitOk;

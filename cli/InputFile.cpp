@@ -24,18 +24,22 @@ const char* Why(TReadStatus status) {
 
 }  // namespace
 
-bool LoadModel(const std::string& file, TJGdata& jg, std::ostream& err) {
+bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err) {
   const auto path = platform::FromUtf8(file);
   if (!path) {
     err << "vorn-cli: " << file << ": the name is not valid UTF-8\n";
     return false;
   }
-  TReadReport report;
   if (!jg.OpenTempFile(*path, report)) {
     err << "vorn-cli: " << file << ": " << Why(report.status) << "\n";
     return false;
   }
   return true;
+}
+
+std::string NulCut(const std::string& file, const TReadReport& report) {
+  return file + ": a NUL character on line " + std::to_string(report.nulLine) +
+         " cuts the file short";
 }
 
 }  // namespace vorn::cli

@@ -21,11 +21,12 @@ struct Request {
   Selection selection = Selection::Unset;
   std::vector<SelectionRange> listed;  // for Selection::Listed
   std::optional<std::string> out;      // "-o": a path, or "-" for standard output
+  bool dropBlocks = false;             // convert: write without the block references
 };
 
 // Exit codes.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 1;  // the window would refuse OK with this selection
+inline constexpr int kExitRefused = 1;  // the window would refuse OK, or blocks would be lost
 inline constexpr int kExitError = 2;    // usage, file or writing errors
 
 }  // namespace vorn::cli

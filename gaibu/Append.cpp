@@ -130,7 +130,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
   r.att.Col = w_PtCol;
   r.px = ax;
   r.py = ay;
-  r.bai = rules::MarkScale(abai);
+  r.bai = rules::RatioOrOne(abai);
   r.ang = aang;
   r.cod = rules::MarkCode(acod);
 }
@@ -145,6 +145,8 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
+  // An appended arc of ratio zero is kept as a circular one; the writer drops a zero ratio.
+  ah = rules::RatioOrOne(ah);
   if (!rules::ArcShape(ax, ay, ar, asa, aea, ah, aka)) return;
   TEntArc& r = NewRecord(*this, kArc, EntArc, EntArcN);
   r.cx = ax;

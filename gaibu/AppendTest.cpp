@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CircleRadiusAtTolerance", [](TJGdata& jg) { jg.A_Circle(0, 0, 1e-10); }, 0},
         AcceptCase{"Circle", [](TJGdata& jg) { jg.A_Circle(0, 0, 2e-10); }, kCircle},
         AcceptCase{"ArcZeroRadius", [](TJGdata& jg) { jg.A_Arc(0, 0, 0, 0, 90, 1, 0); }, 0},
-        AcceptCase{"ArcZeroRatio", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 1e-10, 0); }, 0},
+        AcceptCase{"ArcZeroRatio", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, 1e-10, 0); }, kArc},
         AcceptCase{"Arc", [](TJGdata& jg) { jg.A_Arc(0, 0, 1, 0, 90, -2e-10, 0); }, kArc},
         AcceptCase{"TextOfBlanks", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u" \u3000 "); }, 0},
         AcceptCase{"TextZeroVector", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 0, 0, u"a"); }, 0},
@@ -164,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         AcceptCase{"SolidG", [](TJGdata& jg) { jg.A_SolidG(0, 0, 5, -1, 0, 0, 360, 2); }, kSolidG}),
     test::CaseName());
+
+// An arc appended with ratio zero is kept with ratio 1, and so written; a zero ratio given to
+// the writer directly still draws nothing.
+TEST(Append, ArcOfZeroRatioIsStoredWithRatioOne) {
+  TJGdata jg;
+  jg.A_Arc(1, 2, 3, 0, 90, 0, 0.5);
+  ASSERT_EQ(jg.EntArcN, 1);
+  EXPECT_EQ(jg.EntArc[0].he, 1);
+  jg.S_Init();
+  jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+  jg.S_Arc(1, 2, 3, 0, 90, 0, 0.5);
+  const auto lines = test::BufferedLines(jg);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), u"ci 1 2 3 0 90 1 0.5"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::u16string& l) { return l.starts_with(u"ci "); }),
+            1);
+}
 
 struct Solid4Case {
   const char* name;

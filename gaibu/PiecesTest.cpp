@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
+#include <vorn/ModelJson.h>
 #include <vorn/WriteBack.h>
 
 #include <string>
 #include <vector>
 
-#include "ModelJson.h"
 #include "Pieces.h"
 #include "Platform.h"
 #include "TestSupport.h"
@@ -48,7 +48,7 @@ constexpr std::string_view kStateful =
 
 // Everything the model holds that a read sets: the JSON dump and the arrays as they are.
 std::string Snapshot(const TJGdata& jg) {
-  std::string all = cli::ModelJson(jg);
+  std::string all = ModelJson(jg);
   ForEachArray(jg, [&](EntKind kind, const auto& array, int count) {
     all += " " + std::to_string(kind) + ":" + std::to_string(count) + "/" +
            std::to_string(array.size());
@@ -57,13 +57,6 @@ std::string Snapshot(const TJGdata& jg) {
   const TEntLine& d = jg.EntSunLine;
   all += " sun:" + std::to_string(d.att.Col) + "," + std::to_string(d.x2);
   return all;
-}
-
-std::string ReportText(const TReadReport& r) {
-  std::string s = std::to_string(r.lines) + " " + std::to_string(r.ignored) + " " +
-                  std::to_string(r.recognised) + " [";
-  for (const int line : r.firstIgnored) s += std::to_string(line) + " ";
-  return s + "]";
 }
 
 struct Read {
@@ -77,7 +70,7 @@ Read ReadAll(const std::vector<std::string>& inputs, std::size_t units) {
   jg.Pieces.readUnits = units;
   TReadReport report;
   for (const std::string& bytes : inputs) EXPECT_TRUE(jg.ReadBytes(bytes, report));
-  return {Snapshot(jg), ReportText(report)};
+  return {Snapshot(jg), ReadReportJson(report)};
 }
 
 TEST(Pieces, ReadingInPiecesGivesTheModelOfOnePass) {
@@ -110,7 +103,7 @@ TEST(Pieces, ReadingDecodedTextInPiecesGivesTheModelOfOnePass) {
   whole.ReadText(text, wholeReport);
   cut.ReadText(text, cutReport);
   EXPECT_EQ(Snapshot(cut), Snapshot(whole));
-  EXPECT_EQ(ReportText(cutReport), ReportText(wholeReport));
+  EXPECT_EQ(ReadReportJson(cutReport), ReadReportJson(wholeReport));
 }
 
 // Invalid UTF-8 anywhere leaves the model as it was, however the text would be cut.
@@ -166,7 +159,7 @@ test::Lines Written(const std::string& bytes, int entities, std::array<int, 8> f
   jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8);
   test::Lines lines = test::BufferedLines(jg);
   // The walk leaves the state a single walk leaves, and the next walk writes from it.
-  lines.push_back(platform::FromUtf8(cli::ModelJson(jg)).value());
+  lines.push_back(platform::FromUtf8(ModelJson(jg)).value());
   escapeAt = 0;
   jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8);
   lines.emplace_back(u"-- again --");

@@ -5,27 +5,33 @@
 #include <cmath>
 
 #include "NewRecord.h"
+#include "NumberText.h"
 #include "Rules.h"
 
 namespace vorn::input {
 
+double Words::Num(int k) {
+  const std::optional<double> v = ReadDbl(t[k]);
+  bad = bad || !v;
+  return v.value_or(0);
+}
+
+int Words::Int(int k) {
+  const std::optional<int> v = ReadInt(t[k]);
+  bad = bad || !v;
+  return v.value_or(0);
+}
+
 namespace {
 
-double Num(const Tokens& t, int k) {
-  return ValDbl(t[k]);
-}
-int Int(const Tokens& t, int k) {
-  return ValInt(t[k]);
-}
-
 // Settings from the pending values, then points and content of a text line.
-void FillText(const TJGdata& jg, const Tokens& t, TEntText& e) {
+void FillText(const TJGdata& jg, Words& w, TEntText& e) {
   TakeTextSettings(jg, e);
-  e.x1 = Num(t, 1);
-  e.y1 = Num(t, 2);
-  e.x2 = Num(t, 3);
-  e.y2 = Num(t, 4);
-  e.st = t[5];
+  e.x1 = w.Num(1);
+  e.y1 = w.Num(2);
+  e.x2 = w.Num(3);
+  e.y2 = w.Num(4);
+  e.st = w.t[5];
 }
 
 // Corners of a solid coincide within 1e-12 on both axes.
@@ -68,31 +74,31 @@ void EndEntity(TJGdata& jg) {
   jg.w_DimFl = false;
 }
 
-void Circle(TJGdata& jg, const Tokens& t) {
+void Circle(TJGdata& jg, Words& w) {
   TEntCircle& e = NewRecord(jg, kCircle, jg.EntCirc, jg.EntCircN);
-  e.cx = Num(t, 1);
-  e.cy = Num(t, 2);
-  e.cr = Num(t, 3);
+  e.cx = w.Num(1);
+  e.cy = w.Num(2);
+  e.cr = w.Num(3);
 }
 
-void Arc(TJGdata& jg, const Tokens& t) {
+void Arc(TJGdata& jg, Words& w) {
   TEntArc& e = NewRecord(jg, kArc, jg.EntArc, jg.EntArcN);
-  e.cx = Num(t, 1);
-  e.cy = Num(t, 2);
-  e.cr = Num(t, 3);
-  e.sa = Num(t, 4);
-  e.ea = Num(t, 5);
-  e.he = Num(t, 6);
-  e.ka = Num(t, 7);
+  e.cx = w.Num(1);
+  e.cy = w.Num(2);
+  e.cr = w.Num(3);
+  e.sa = w.Num(4);
+  e.ea = w.Num(5);
+  e.he = w.Num(6);
+  e.ka = w.Num(7);
 }
 
-void Text(TJGdata& jg, const Tokens& t) {
+void Text(TJGdata& jg, Words& w) {
   TEntText& e = NewRecord(jg, kText, jg.EntText, jg.EntTextN);
-  e.no = rules::TextKind(t[0]);
-  FillText(jg, t, e);
+  e.no = rules::TextKind(w.t[0]);
+  FillText(jg, w, e);
 }
 
-void Dimension(TJGdata& jg, const Tokens& t) {
+void Dimension(TJGdata& jg, Words& w) {
   TEntDim& e = NewRecord(jg, kDim, jg.EntDim, jg.EntDimN);
   e.lin.att = jg.EntSunLine.att;
   e.lin.CrvNo = 0;
@@ -102,37 +108,40 @@ void Dimension(TJGdata& jg, const Tokens& t) {
   e.lin.y2 = jg.EntSunLine.y2;
   jg.SetEntAttr(e.txt.att);
   e.txt.no = 2;
-  FillText(jg, t, e.txt);
+  FillText(jg, w, e.txt);
 }
 
-void Point(TJGdata& jg, const Tokens& t) {
+void Point(TJGdata& jg, Words& w) {
   TEntPnt& e = NewRecord(jg, kPoint, jg.EntPnt, jg.EntPntN);
-  e.px = Num(t, 1);
-  e.py = Num(t, 2);
+  e.px = w.Num(1);
+  e.py = w.Num(2);
   e.att.Col = jg.w_PtCol;
 }
 
-void Mark(TJGdata& jg, const Tokens& t) {
+void Mark(TJGdata& jg, Words& w) {
   TEntMark& e = NewRecord(jg, kMark, jg.EntMark, jg.EntMarkN);
-  e.px = Num(t, 1);
-  e.py = Num(t, 2);
+  e.px = w.Num(1);
+  e.py = w.Num(2);
   e.att.Col = jg.w_PtCol;
-  e.bai = Num(t, 3);
-  e.ang = Num(t, 4);
-  e.cod = Int(t, 5);
+  e.bai = w.Num(3);
+  e.ang = w.Num(4);
+  e.cod = w.Int(5);
 }
 
-void Block(TJGdata& jg, const Tokens& t) {
+void Block(TJGdata& jg, Words& w) {
   TEntBlk& e = NewRecord(jg, kBlock, jg.EntBlk, jg.EntBlkN);
-  e.px = Num(t, 1);
-  e.py = Num(t, 2);
-  e.nam = t[3];
+  e.px = w.Num(1);
+  e.py = w.Num(2);
+  e.nam = w.t[3];
 }
 
-void Solid(TJGdata& jg, const Tokens& t) {
-  const Pt p1{Num(t, 1), Num(t, 2)}, p2{Num(t, 3), Num(t, 4)};
-  const Pt p3{Num(t, 5), Num(t, 6)}, p4{Num(t, 7), Num(t, 8)};
-  const int n = t.n();
+void Solid(TJGdata& jg, Words& w) {
+  // Only the corners the line holds are read: the others are no number words of it.
+  const int n = w.t.n();
+  const auto corner = [&](int k) {
+    return n > 2 * k ? Pt{w.Num(2 * k - 1), w.Num(2 * k)} : Pt{0, 0};
+  };
+  const Pt p1 = corner(1), p2 = corner(2), p3 = corner(3), p4 = corner(4);
   if (n == 5) {
     StoreSolid2(jg, p1, p2);
   } else if (n == 7) {
@@ -162,35 +171,35 @@ void Solid(TJGdata& jg, const Tokens& t) {
   }
 }
 
-void CircularSolid(TJGdata& jg, const Tokens& t) {
-  const std::u16string_view w = t[0];
-  if (w == u"sc" || w == u"se") {
-    TEntSldC& e = w == u"sc" ? NewRecord(jg, kSolidC, jg.EntSldC, jg.EntSldCN)
-                             : NewRecord(jg, kSolidE, jg.EntSldE, jg.EntSldEN);
+void CircularSolid(TJGdata& jg, Words& w) {
+  const std::u16string_view word = w.t[0];
+  if (word == u"sc" || word == u"se") {
+    TEntSldC& e = word == u"sc" ? NewRecord(jg, kSolidC, jg.EntSldC, jg.EntSldCN)
+                                : NewRecord(jg, kSolidE, jg.EntSldE, jg.EntSldEN);
     e.Color = jg.w_SlCol;
-    e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
-    e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7);
-    e.fl = Int(t, 8);
+    e.cx = w.Num(1), e.cy = w.Num(2), e.cr = w.Num(3), e.he = w.Num(4);
+    e.ka = w.Num(5), e.sa = w.Num(6), e.da = w.Num(7);
+    e.fl = w.Int(8);
   } else {
-    TEntSldD& e = w == u"so" ? NewRecord(jg, kSolidO, jg.EntSldO, jg.EntSldON)
-                             : NewRecord(jg, kSolidG, jg.EntSldG, jg.EntSldGN);
+    TEntSldD& e = word == u"so" ? NewRecord(jg, kSolidO, jg.EntSldO, jg.EntSldON)
+                                : NewRecord(jg, kSolidG, jg.EntSldG, jg.EntSldGN);
     e.Color = jg.w_SlCol;
-    e.cx = Num(t, 1), e.cy = Num(t, 2), e.cr = Num(t, 3), e.he = Num(t, 4);
-    e.ka = Num(t, 5), e.sa = Num(t, 6), e.da = Num(t, 7), e.ri = Num(t, 8);
+    e.cx = w.Num(1), e.cy = w.Num(2), e.cr = w.Num(3), e.he = w.Num(4);
+    e.ka = w.Num(5), e.sa = w.Num(6), e.da = w.Num(7), e.ri = w.Num(8);
   }
 }
 
-void LineOrDimensionLine(TJGdata& jg, const Tokens& t, bool keep) {
+void LineOrDimensionLine(TJGdata& jg, Words& w, bool keep) {
   if (jg.w_DimFl) {
     // The dimension line is state that the dimension's text takes up: kept in either case.
     TEntLine& e = jg.EntSunLine;
     jg.SetEntAttr(e.att);
     e.CrvNo = 0;
-    e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
+    e.x1 = w.Num(0), e.y1 = w.Num(1), e.x2 = w.Num(2), e.y2 = w.Num(3);
   } else if (keep) {
     TEntLine& e = NewRecord(jg, kLine, jg.EntLine, jg.EntLineN);
     e.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
-    e.x1 = Num(t, 0), e.y1 = Num(t, 1), e.x2 = Num(t, 2), e.y2 = Num(t, 3);
+    e.x1 = w.Num(0), e.y1 = w.Num(1), e.x2 = w.Num(2), e.y2 = w.Num(3);
   }
   // Polyline and dimension state carry on to the next line of four numbers.
   jg.w_Attr = 0;

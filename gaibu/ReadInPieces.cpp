@@ -105,12 +105,16 @@ void ReserveLike(TJGdata& jg, const Counts& before, std::size_t read, std::size_
 
 // Adds the report of a later piece to the report of the text before it.
 void JoinReport(TReadReport& report, const TReadReport& piece) {
-  for (const int line : piece.firstIgnored) {
-    if (report.firstIgnored.size() < TReadReport::kListed)
-      report.firstIgnored.push_back(report.lines + line);
-  }
+  const auto join = [&](int& count, std::vector<int>& first, int more,
+                        const std::vector<int>& listed) {
+    for (const int line : listed) {
+      if (first.size() < TReadReport::kListed) first.push_back(report.lines + line);
+    }
+    count += more;
+  };
+  join(report.ignored, report.firstIgnored, piece.ignored, piece.firstIgnored);
+  join(report.badNumbers, report.firstBadNumbers, piece.badNumbers, piece.firstBadNumbers);
   report.lines += piece.lines;
-  report.ignored += piece.ignored;
   report.recognised = report.recognised || piece.recognised;
 }
 
@@ -125,9 +129,17 @@ void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
     const std::size_t end = target == source.Size() ? target : source.Cut(target);
     if (ends.empty() || end > ends.back()) ends.push_back(end);
   }
+  // The line a cutting NUL stands on follows the lines read, or ends the last of them. Asked
+  // now: the source may be released before the lines are counted.
+  const bool cutShort = source.CutShort();
+  const int nulAfter = source.EndsLine() ? 1 : 0;
+  const auto noteCut = [&] {
+    if (cutShort) report.nulLine = report.lines + nulAfter;
+  };
   if (ends.size() == 1) {
     ReadPart(source, 0, source.Size(), true, report);
     if (release) release();
+    noteCut();
     return;
   }
 
@@ -162,6 +174,7 @@ void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
     JoinRecords(*this, *later[j]);
     JoinReport(report, reports[j]);
   }
+  noteCut();
   static_cast<TJGstate&>(*this) = std::move(*later.back());
   later.clear();
   platform::ReleaseFreeMemory();

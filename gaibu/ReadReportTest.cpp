@@ -40,6 +40,76 @@ TEST(ReadReport, LineEndingsAndTheNulDecideWhatALineIs) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(Report(text).lines, lines);
 }
 
+// A NUL followed by more than NULs, blanks and line ends cuts lines of the selection off: the
+// report names the line it stands on. Padding after it cuts nothing.
+TEST(ReadReport, NulThatCutsTheTextShortGivesItsLine) {
+  using namespace std::string_view_literals;
+  const std::pair<std::u16string_view, int> cases[] = {
+      {u"lg0\n0 0 1 1\n\0"
+       u"0 0 2 2\n"sv,
+       3},                         // at the start of line 3
+      {u"lg0\n0 0\0 1 1\n"sv, 2},  // inside line 2
+      {u"\0lg0"sv, 1},
+      {u"lg0\r\n\0\x1A"sv, 2},       // an end-of-file mark is no padding
+      {u"lg0\n\0\0 \t\r\n\0"sv, 0},  // padding
+      {u"lg0\n\0"sv, 0},
+      {u"lg0\n"sv, 0},
+  };
+  for (const auto& [text, line] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(text)));
+    EXPECT_EQ(Report(text).nulLine, line);
+  }
+}
+
+// Every encoding looks at what follows the NUL in its own code units: in UTF-16 a zero byte
+// inside a character is no NUL, and the padding is made of whole units.
+TEST(ReadReport, NulCutIsFoundInTheFileBytesOfEveryEncoding) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, int> cases[] = {
+      {"lg0\r\n\0ly1\r\n"sv, 2},                // code page
+      {"\xEF\xBB\xBFlg0\r\n\0ly1"sv, 2},        // UTF-8
+      {"\xFF\xFEl\0g\0\n\0\0\0l\0"sv, 2},       // UTF-16 LE
+      {"\xFE\xFF\0l\0g\0\n\0\0\0l"sv, 2},       // UTF-16 BE
+      {"\xFF\xFEl\0\0\0 \0\r\0\n\0\0\0"sv, 0},  // UTF-16 padding
+      {"\xFF\xFE\0\x01\0\0 \x01"sv, 1},         // U+2000 after the NUL
+      {"lg0\r\n\0\0\r\n  "sv, 0},
+  };
+  for (const auto& [bytes, line] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    TJGdata jg;
+    TReadReport report;
+    ASSERT_TRUE(jg.ReadBytes(bytes, report));
+    EXPECT_EQ(report.nulLine, line);
+  }
+}
+
+// The library's own output reads back clean: "hd" is a known line.
+TEST(ReadReport, OpeningLineOfTheOutputIsKnown) {
+  const TReadReport r = Report(u"hd\nlg0\n0 0 1 1\n");
+  EXPECT_EQ(r.ignored, 0);
+  EXPECT_EQ(r.badNumbers, 0);
+}
+
+// A line taken as an entity whose number words are not numbers reads them as 0: the report
+// counts and lists it, and such lines alone do not make a text an exchange file.
+TEST(ReadReport, EntityLinesWithWordsThatAreNoNumbersAreListed) {
+  const TReadReport r = Report(
+      u"abc 10 20 30\n"           // 1: four words, taken as a line
+      u"0 0 1 1\n"                // 2: a line
+      u"ci 1 2 x\n"               // 3
+      u"sl 0 0 1 0\n"             // 4: a two-corner solid reads only its own corners
+      u"pt 1 2 1 0 $A\n"          // 5: a mark code may be hexadecimal
+      u"c2 1 2 3 four \"a b\n"    // 6: the content is no number word
+      u"ci 1 2 3 4 5 6 1e999\n"   // 7: too large reads as 0 but is a number
+      u"pt 1 2 1 0 9999999999\n"  // 8: an integer out of range is none
+  );
+  EXPECT_EQ(r.badNumbers, 4);
+  EXPECT_EQ(r.firstBadNumbers, (std::vector<int>{1, 3, 6, 8}));
+  EXPECT_EQ(r.ignored, 0);
+  EXPECT_TRUE(r.recognised);
+  EXPECT_FALSE(Report(u"abc 10 20 30\nx y z w\n").recognised);
+}
+
 // A text file that is no exchange file reads without complaint and without entities; only
 // the report tells it apart.
 TEST(ReadReport, TextThatIsNoExchangeFileIsRecognisedAsNone) {

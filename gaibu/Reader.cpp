@@ -177,6 +177,12 @@ bool PassesUnchanged(const TJGdata& jg, std::u16string_view line) {
   return number && line.find(u'=') == std::u16string_view::npos;
 }
 
+// Counts a line of the report's kind and lists its number among the first ones.
+void List(int& count, std::vector<int>& first, int line) {
+  ++count;
+  if (first.size() < TReadReport::kListed) first.push_back(line);
+}
+
 // Reads count values of row tokens 1..count into a table through set(k, token).
 template <class Set>
 void ForTokens(const Tokens& t, int count, Set set) {
@@ -263,9 +269,10 @@ void TJGdata::ReadPart(const TTextSource& source, std::size_t begin, std::size_t
         report.recognised = true;
         break;
       case LineUse::Ignored:
-        ++report.ignored;
-        if (report.firstIgnored.size() < TReadReport::kListed)
-          report.firstIgnored.push_back(report.lines);
+        List(report.ignored, report.firstIgnored, report.lines);
+        break;
+      case LineUse::BadNumbers:
+        List(report.badNumbers, report.firstBadNumbers, report.lines);
         break;
       case LineUse::Blank:
         break;
@@ -285,8 +292,10 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t, bool ke
   const std::u16string_view t0 = t[0];
   if (n == 1 && t0.empty()) return LineUse::Blank;
   // An entity line stores its record when records are kept, and ends the entity either way.
-  const auto entity = [&](void (*store)(TJGdata&, const Tokens&)) {
-    if (keep) store(*this, t);
+  // Its number words are judged only where they are read.
+  input::Words words{t};
+  const auto entity = [&](void (*store)(TJGdata&, input::Words&)) {
+    if (keep) store(*this, words);
     input::EndEntity(*this);
   };
 
@@ -298,7 +307,7 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t, bool ke
     // Of the later rows only the last can take a first token that begins with none of their
     // words: the lines of numbers, most of a file, are not compared with every word.
     if (n != 4) return LineUse::Ignored;
-    input::LineOrDimensionLine(*this, t, keep);
+    input::LineOrDimensionLine(*this, words, keep);
   } else if (t0 == u"hk" && n >= 2) {
     Jikukaku = ValDbl(t[1]);
   } else if (t0 == u"hs" && n >= 17) {
@@ -317,6 +326,8 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t, bool ke
     ForTokens(t, 10, [&](int k, auto v) { Mojisyu[static_cast<std::size_t>(k)].MjsC = ValInt(v); });
   } else if (t0 == u"bz") {
     Zusun = true;
+  } else if (t0 == u"hd") {
+    // The opening line of the tool's own output: it sets nothing when read back.
   } else if (t0 == u"hn" && n >= 5) {
     AreaX1 = ValDbl(t[1]);
     AreaY1 = ValDbl(t[2]);
@@ -387,11 +398,11 @@ TJGdata::LineUse TJGdata::ReadTempLine(std::u16string_view s, Tokens& t, bool ke
   } else if ((t0 == u"sc" || t0 == u"se" || t0 == u"so" || t0 == u"sg") && n >= 9) {
     entity(input::CircularSolid);
   } else if (n == 4) {
-    input::LineOrDimensionLine(*this, t, keep);
+    input::LineOrDimensionLine(*this, words, keep);
   } else {
     return LineUse::Ignored;
   }
-  return LineUse::Taken;
+  return words.bad ? LineUse::BadNumbers : LineUse::Taken;
 }
 
 }  // namespace vorn

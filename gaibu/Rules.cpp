@@ -42,6 +42,14 @@ SolidCorners Solid4Corners(const std::array<Pt, 4>& p) {
   return {4, p};
 }
 
+bool Solid4Shape(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                 double y4) {
+  const SolidCorners kept = Solid4Corners({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}});
+  const auto& c = kept.p;
+  return kept.count == 4 ||
+         (kept.count == 3 && Solid3Shape(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y));
+}
+
 std::u16string_view TextWord(int no) {
   return kTextWords[static_cast<std::size_t>(TextKindNo(no))];
 }

@@ -48,6 +48,14 @@ inline bool NoVector(double x, double y) {
 
 // ---- Which entities are drawn. Each is true when the entity is written (or appended).
 
+inline bool PointShape(double x, double y) {
+  return Finite(x, y);
+}
+
+inline bool MarkShape(double x, double y, double bai, double ang) {
+  return Finite(x, y, bai, ang);
+}
+
 inline bool LineShape(double x1, double y1, double x2, double y2) {
   return Finite(x1, y1, x2, y2) && !Coincide(x1, y1, x2, y2);
 }
@@ -96,6 +104,10 @@ struct SolidCorners {
 };
 SolidCorners Solid4Corners(const std::array<Pt, 4>& p);
 
+// A four-corner solid is drawn with all four corners, or with the three that remain.
+bool Solid4Shape(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                 double y4);
+
 // Circular solids "sc" and "se" need a radius and a ratio.
 inline bool CircularShape(double x, double y, double r, double h, double ka, double sa, double da) {
   return Finite(x, y, r, h, ka, sa, da) && !NoRadius(r) && !NoRatio(h);
@@ -116,6 +128,15 @@ inline bool SolidECode(int cod) {
   return cod == 0 || cod == 100;
 }
 
+inline bool SolidCShape(double x, double y, double r, double h, double ka, double sa, double da,
+                        int cod) {
+  return CircularShape(x, y, r, h, ka, sa, da) && SolidCCode(cod);
+}
+inline bool SolidEShape(double x, double y, double r, double h, double ka, double sa, double da,
+                        int cod) {
+  return CircularShape(x, y, r, h, ka, sa, da) && SolidECode(cod);
+}
+
 // ---- Values brought into their ranges.
 
 // A mark code outside -7..11 becomes -3.
@@ -123,9 +144,9 @@ inline int MarkCode(int cod) {
   return cod < -7 || cod > 11 ? -3 : cod;
 }
 
-// A zero mark scale becomes 1.
-inline double MarkScale(double bai) {
-  return NoRatio(bai) ? 1 : bai;
+// A zero ratio or scale becomes 1: a mark's scale when written, an arc's ratio when appended.
+inline double RatioOrOne(double v) {
+  return NoRatio(v) ? 1 : v;
 }
 
 // A text kind outside 0..9 becomes 0 ("ch").

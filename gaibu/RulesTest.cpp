@@ -117,9 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](TJGdata& jg, const Input& i) { jg.A_Mark(i.v[0], i.v[1], i.v[2], i.v[3], i.code); }},
         KindCase{"Circle", [](TJGdata& jg, const Input& i) { jg.S_Circle(i.v[0], i.v[1], i.v[2]); },
                  [](TJGdata& jg, const Input& i) { jg.A_Circle(i.v[0], i.v[1], i.v[2]); }},
+        // An appended arc takes a zero ratio as 1, which the writer would drop.
         KindCase{"Arc",
                  [](TJGdata& jg, const Input& i) {
-                   jg.S_Arc(i.v[0], i.v[1], i.v[2], i.v[3], i.v[4], i.v[5], i.v[6]);
+                   jg.S_Arc(i.v[0], i.v[1], i.v[2], i.v[3], i.v[4], rules::RatioOrOne(i.v[5]),
+                            i.v[6]);
                  },
                  [](TJGdata& jg, const Input& i) {
                    jg.A_Arc(i.v[0], i.v[1], i.v[2], i.v[3], i.v[4], i.v[5], i.v[6]);

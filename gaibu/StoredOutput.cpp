@@ -9,6 +9,7 @@
 
 #include "EscapePoll.h"
 #include "Pieces.h"
+#include "Rules.h"
 
 namespace vorn {
 
@@ -229,7 +230,7 @@ void TJGdata::S_EntLine(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  S_Attr(r->att.Attr);
+  if (rules::LineShape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
   if (w.draw) S_Line(r->x1, r->y1, r->x2, r->y2);
 }
 
@@ -242,7 +243,7 @@ void TJGdata::S_EntLinep(const TWalk& w, int i, int p, int& c) {
     S_PLineStart();
     c = r->CrvNo;
   }
-  S_Attr(r->att.Attr);
+  if (rules::LineShape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
   S_Line(r->x1, r->y1, r->x2, r->y2);
   // The group stays open while the entry after p is a line of the same curve.
   const TEntLine* next = p + 1 <= w.src.EntN - 1 ? LineAt(w.src, p + 1) : nullptr;
@@ -256,7 +257,7 @@ void TJGdata::S_EntCirc(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  S_Attr(r->att.Attr);
+  if (rules::CircleShape(r->cx, r->cy, r->cr)) S_Attr(r->att.Attr);
   if (w.draw) S_Circle(r->cx, r->cy, r->cr);
 }
 
@@ -265,7 +266,7 @@ void TJGdata::S_EntArc(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  S_Attr(r->att.Attr);
+  if (rules::ArcShape(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka)) S_Attr(r->att.Attr);
   if (w.draw) S_Arc(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka);
 }
 
@@ -274,7 +275,7 @@ void TJGdata::S_EntText(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteTextSettings(*this, *r, w.a6, w.a7);
-  S_Attr(r->att.Attr);
+  if (rules::TextShape(r->x1, r->y1, r->x2, r->y2, r->st)) S_Attr(r->att.Attr);
   if (w.draw) S_Text(r->no, r->x1, r->y1, r->x2, r->y2, r->st);
 }
 
@@ -284,7 +285,7 @@ void TJGdata::S_EntPnt(const TWalk& w, int i) {
   WriteLayer(*this, r->att, w.a1, w.a2);
   S_PCol(Pick(w.a3, r->att.Col), 0);
   S_Wid(Pick(w.a5, r->att.Wid));
-  S_Attr(r->att.Attr);
+  if (rules::PointShape(r->px, r->py)) S_Attr(r->att.Attr);
   if (w.draw) S_Ten(r->px, r->py);
 }
 
@@ -294,7 +295,7 @@ void TJGdata::S_EntMark(const TWalk& w, int i) {
   WriteLayer(*this, r->att, w.a1, w.a2);
   S_PCol(Pick(w.a3, r->att.Col), 0);
   S_Wid(Pick(w.a5, r->att.Wid));
-  S_Attr(r->att.Attr);
+  if (rules::MarkShape(r->px, r->py, r->bai, r->ang)) S_Attr(r->att.Attr);
   if (w.draw) S_Mark(r->px, r->py, r->bai, r->ang, r->cod);
 }
 
@@ -306,7 +307,9 @@ void TJGdata::S_EntDim(const TWalk& w, int i) {
   WriteLayer(*this, r->att, w.a1, w.a2);
   WritePen(*this, r->lin.att, w.a3, w.a4, w.a5);
   WriteTextSettings(*this, r->txt, w.a6, w.a7);
-  S_Attr(r->att.Attr);
+  if (rules::DimShape(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2,
+                      r->txt.y2, r->txt.st))
+    S_Attr(r->att.Attr);
   if (w.draw)
     S_Dim(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2, r->txt.y2,
           r->txt.st);
@@ -318,7 +321,7 @@ void TJGdata::S_EntSld2(const TWalk& w, int i) {
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Wid(Pick(w.a5, r->att.Wid));
-  S_Attr(r->att.Attr);
+  if (rules::Solid2Shape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
   if (w.draw) S_Solid2(r->x1, r->y1, r->x2, r->y2);
 }
 
@@ -327,7 +330,7 @@ void TJGdata::S_EntSld3(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Attr(r->att.Attr);
+  if (rules::Solid3Shape(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3)) S_Attr(r->att.Attr);
   if (w.draw) S_Solid3(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3);
 }
 
@@ -336,7 +339,8 @@ void TJGdata::S_EntSld4(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Attr(r->att.Attr);
+  if (rules::Solid4Shape(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4))
+    S_Attr(r->att.Attr);
   if (w.draw) S_Solid4(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4);
 }
 
@@ -345,7 +349,8 @@ void TJGdata::S_EntSldC(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Attr(r->att.Attr);
+  if (rules::SolidCShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl))
+    S_Attr(r->att.Attr);
   if (w.draw) S_SolidC(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
 }
 
@@ -355,7 +360,8 @@ void TJGdata::S_EntSldE(const TWalk& w, int i) {
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
   S_Wid(Pick(w.a5, r->att.Wid));
-  S_Attr(r->att.Attr);
+  if (rules::SolidEShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl))
+    S_Attr(r->att.Attr);
   if (w.draw) S_SolidD(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
 }
 
@@ -364,7 +370,7 @@ void TJGdata::S_EntSldO(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Attr(r->att.Attr);
+  if (rules::RingShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri)) S_Attr(r->att.Attr);
   if (w.draw) S_SolidO(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
 }
 
@@ -373,7 +379,7 @@ void TJGdata::S_EntSldG(const TWalk& w, int i) {
   if (r == nullptr) return;
   WriteLayer(*this, r->att, w.a1, w.a2);
   WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Attr(r->att.Attr);
+  if (rules::RingShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri)) S_Attr(r->att.Attr);
   if (w.draw) S_SolidG(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -342,6 +343,40 @@ TEST_P(BothWalks, SkipsEntriesWithoutAWriter) {
   StoreCircle(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1});
   Run(jg);
   EXPECT_EQ(BufferedLines(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"0 0 1 0", u"ci 1 2 3"}));
+}
+
+// Flag lines go only with an entity whose line is written: the host gives them to the next
+// entity it draws, so those of a dropped entity would mark another one.
+TEST_P(BothWalks, DroppedEntitiesWriteNoFlagLines) {
+  TJGdata jg;
+  jg.ReadText(
+      u"z4\n0 0 0 0\n"                       // a line of zero length
+      u"z1\nci 1 1 0\n"                      // a circle of no radius
+      u"z2\nci 1 1 1 0 90 0 0\n"             // an arc of ratio zero
+      u"z3\nc2 0 0 1 0 \"  \n"               // a text of blanks
+      u"z5\nsl 0 0 1 1 1 1 0 0 0 0\n"        // a solid whose corners collapse
+      u"z5\nsc 0 0 5 1 0 0 360 1\n"          // a circular solid of a code it does not take
+      u"msg\n0 0 0 0\nz3\ncs 0 0 1 0 \"x\n"  // a dimension of a line of zero length
+      u"10 10 20 20\n");                     // drawn, with no flag of its own
+  jg.S_Init();
+  Run(jg);
+  const Lines lines = BufferedLines(jg);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::u16string& l) { return l.starts_with(u"z"); }),
+            0)
+      << testing::PrintToString(lines);
+  EXPECT_EQ(lines.back(), u"10 10 20 20");
+}
+
+// A flagged entity that is drawn keeps its flags right before its line.
+TEST_P(BothWalks, DrawnEntitiesKeepTheirFlagLines) {
+  TJGdata jg;
+  jg.ReadText(u"z4\n0 0 0 0\nz1\nz3\nci 1 1 2\n");
+  jg.S_Init();
+  Run(jg);
+  const Lines lines = BufferedLines(jg);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ((Lines(lines.end() - 3, lines.end())), (Lines{u"z1", u"z3", u"ci 1 1 2"}));
 }
 
 TEST_P(BothWalks, EscapeAtTheStartLeavesOnlyTheClosingLines) {

@@ -1,6 +1,7 @@
 // The text a read parses: decoded text, or the body of a file's bytes decoded a part at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct TTextSource {
   // The text of the units [begin, end) between two cuts; buffer may hold it.
   virtual std::u16string_view Text(std::size_t begin, std::size_t end,
                                    std::u16string& buffer) const = 0;
+  // A NUL cut the text short (platform::PadsEnd): lines of it follow the NUL.
+  virtual bool CutShort() const = 0;
+  // The text is empty or ends with a line end: a NUL after it stands on a line of its own.
+  virtual bool EndsLine() const = 0;
 
  protected:
   ~TTextSource() = default;
@@ -26,7 +31,10 @@ struct TTextSource {
 // Decoded text, read up to its first NUL.
 class DecodedSource final : public TTextSource {
  public:
-  explicit DecodedSource(std::u16string_view text) : text_(text.substr(0, text.find(u'\0'))) {}
+  explicit DecodedSource(std::u16string_view text)
+      : text_(text.substr(0, text.find(u'\0'))),
+        cutShort_(!std::all_of(text.begin() + static_cast<std::ptrdiff_t>(text_.size()), text.end(),
+                               platform::PadsEnd)) {}
   std::size_t Size() const override { return text_.size(); }
   std::size_t Cut(std::size_t from) const override {
     const std::size_t feed = text_.find(u'\n', from);
@@ -35,9 +43,14 @@ class DecodedSource final : public TTextSource {
   std::u16string_view Text(std::size_t begin, std::size_t end, std::u16string&) const override {
     return text_.substr(begin, end - begin);
   }
+  bool CutShort() const override { return cutShort_; }
+  bool EndsLine() const override {
+    return text_.empty() || text_.back() == u'\r' || text_.back() == u'\n';
+  }
 
  private:
   std::u16string_view text_;
+  bool cutShort_;
 };
 
 // The body of a decodable file (platform::Decodable).
@@ -51,6 +64,8 @@ class EncodedSource final : public TTextSource {
     platform::DecodePart(text_, begin, end, buffer);
     return buffer;
   }
+  bool CutShort() const override { return text_.cutShort; }
+  bool EndsLine() const override { return platform::EndsLine(text_); }
 
  private:
   platform::EncodedText text_;

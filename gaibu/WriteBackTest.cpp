@@ -55,6 +55,30 @@ TEST(WriteBack, CountsOnlyBlocksThatExist) {
   EXPECT_EQ(WriteEntities(jg).blocksLeftOut, 1);
 }
 
+// A tool that must not lose block references asks for a refusal: nothing is appended and the
+// target stays as it was. Without blocks the option changes nothing.
+TEST(WriteBack, RefuseBlocksLeavesBufferAndFileAlone) {
+  const test::TempFolder dir;
+  dir.Write("JWC_TEMP.TXT", "old");
+  const std::u16string target = (dir / "JWC_TEMP.TXT").u16string();
+  TJGdata jg;
+  jg.ReadText(kInput);
+  EXPECT_EQ(CountBlockReferences(jg), 2);
+  const WriteBackReport refused = WriteBack(jg, target, {.refuseBlocks = true});
+  EXPECT_TRUE(refused.refused);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_EQ(refused.blocksLeftOut, 2);
+  EXPECT_TRUE(jg.t_Mem.empty());
+  EXPECT_EQ(dir.Read("JWC_TEMP.TXT"), "old");
+
+  TJGdata plain;
+  plain.ReadText(u"0 0 1 1\n");
+  const WriteBackReport written = WriteBack(plain, target, {.refuseBlocks = true});
+  EXPECT_FALSE(written.refused);
+  EXPECT_TRUE(written.saved);
+  EXPECT_EQ(written.save.failure, TSaveFailure::None);
+}
+
 // Without the reset the writer remembers what it wrote: a second write-back leaves out the
 // setting lines that did not change.
 TEST(WriteBack, ResetWriterDecidesWhetherSettingsAreWrittenAgain) {

@@ -97,13 +97,13 @@ void TJGdata::S_PLine() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
-  if (!rules::Finite(x, y)) return;
+  if (!rules::PointShape(x, y)) return;
   SendMem(NumberLine(t_Line, u"pt ", {x, y}));
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
-  if (!rules::Finite(x, y, bai, ang)) return;
-  SendMem(CodeLine(t_Line, u"pt ", {x, y, rules::MarkScale(bai), ang}, rules::MarkCode(cod)));
+  if (!rules::MarkShape(x, y, bai, ang)) return;
+  SendMem(CodeLine(t_Line, u"pt ", {x, y, rules::RatioOrOne(bai), ang}, rules::MarkCode(cod)));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
@@ -153,13 +153,13 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (!rules::CircularShape(x, y, r, h, ka, sa, da) || !rules::SolidCCode(cod)) return;
+  if (!rules::SolidCShape(x, y, r, h, ka, sa, da, cod)) return;
   SendMem(CodeLine(t_Line, u"sc ", {x, y, r, h, ka, sa, da}, cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (!rules::CircularShape(x, y, r, h, ka, sa, da) || !rules::SolidECode(cod)) return;
+  if (!rules::SolidEShape(x, y, r, h, ka, sa, da, cod)) return;
   SendMem(CodeLine(t_Line, u"se ", {x, y, r, h, ka, sa, da}, cod));
 }
 

@@ -93,37 +93,41 @@ double ReadExactly(std::u16string_view s) {
 
 }  // namespace
 
-int ValInt(std::u16string_view s) {
+std::optional<int> ReadInt(std::u16string_view s) {
   bool negative = false;
   s.remove_prefix(SkipSpacesAndSign(s, negative));
   if (const size_t prefix = HexPrefixLength(s); prefix > 0) {
     s.remove_prefix(prefix);
-    if (s.empty()) return 0;
+    if (s.empty()) return std::nullopt;
     std::uint32_t bits = 0;
     for (const char16_t c : s) {
       const int digit = HexDigit(c);
-      if (digit < 0 || bits > 0x0FFFFFFFu) return 0;
+      if (digit < 0 || bits > 0x0FFFFFFFu) return std::nullopt;
       bits = bits << 4 | static_cast<std::uint32_t>(digit);
     }
     // The bits are a 32-bit two's-complement value; the sign negates it modulo 2^32.
     return static_cast<int>(negative ? 0u - bits : bits);
   }
-  if (s.empty()) return 0;
+  if (s.empty()) return std::nullopt;
   const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
   std::int64_t magnitude = 0;
   for (const char16_t c : s) {
-    if (!IsDigit(c)) return 0;
+    if (!IsDigit(c)) return std::nullopt;
     magnitude = magnitude * 10 + (c - u'0');
-    if (magnitude > limit) return 0;
+    if (magnitude > limit) return std::nullopt;
   }
   return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int ValInt(std::u16string_view s) {
+  return ReadInt(s).value_or(0);
 }
 
 std::u16string IntStr(int v) {
   return Widen(DecimalText(v));
 }
 
-double ValDbl(std::u16string_view s) {
+std::optional<double> ReadDbl(std::u16string_view s) {
   bool negative = false;
   s.remove_prefix(SkipSpacesAndSign(s, negative));
   // One pass checks the grammar and gathers the significant digits (leading zeros left out)
@@ -153,7 +157,7 @@ double ValDbl(std::u16string_view s) {
     mantissaDigits += skipped + decimals;
     q = -(skipped + decimals);
   }
-  if (mantissaDigits == 0) return 0;
+  if (mantissaDigits == 0) return std::nullopt;
   if (p != end && (*p == u'e' || *p == u'E')) {
     ++p;
     const bool negativeExponent = p != end && *p == u'-';
@@ -163,16 +167,20 @@ double ValDbl(std::u16string_view s) {
     for (; p != end && IsDigit(*p); ++p) {
       if (e < kExponentLimit) e = e * 10 + (*p - u'0');
     }
-    if (p == exponentStart) return 0;
+    if (p == exponentStart) return std::nullopt;
     q += negativeExponent ? -e : e;
   }
-  if (p != end) return 0;
+  if (p != end) return std::nullopt;
 
   double value = 0;
   // Beyond 19 significant digits m has wrapped around and only the exact reading serves.
   if (significant > 19 || !ExactInOneStep(m, q, value))
     value = significant == 0 ? 0 : ReadExactly(s);
   return negative ? -value : value;
+}
+
+double ValDbl(std::u16string_view s) {
+  return ReadDbl(s).value_or(0);
 }
 
 void AppendDblStr(std::u16string& out, double v) {

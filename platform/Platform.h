@@ -27,8 +27,17 @@ std::optional<DecodedText> DecodeText(std::string_view bytes);
 struct EncodedText {
   TextEncoding encoding;
   std::string_view body;
+  bool cutShort = false;  // more than NULs, blanks and line ends follow the NUL (PadsEnd)
 };
 EncodedText SplitMark(std::string_view bytes);
+// A code unit that may follow the NUL ending a text without cutting it short: NULs, blanks
+// and line ends only pad the end of a file.
+constexpr bool PadsEnd(char16_t c) {
+  return c == 0 || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+// The body is empty or its last code unit ends a line (CR or LF): a NUL after it stands at
+// the start of the next line.
+bool EndsLine(const EncodedText& text);
 // False when the body cannot be decoded: invalid UTF-8 after its byte-order mark.
 bool Decodable(const EncodedText& text);
 // The first place at or after from that is just after a line feed of the body, or the body's

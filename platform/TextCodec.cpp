@@ -90,14 +90,27 @@ bool Utf8Into(std::string_view bytes, std::u16string& text) {
 
 EncodedText SplitMark(std::string_view bytes) {
   // A NUL ends the text: for a byte encoding the first zero byte, for UTF-16 the first zero
-  // code unit.
+  // code unit. What follows it cuts the text short unless it only pads the end.
   const auto cut = [](TextEncoding encoding, std::string_view body) {
-    return EncodedText{encoding, body.substr(0, body.find('\0'))};
+    const std::size_t nul = std::min(body.find('\0'), body.size());
+    const std::string_view after = body.substr(nul);
+    const bool padding = std::all_of(after.begin(), after.end(),
+                                     [](char c) { return PadsEnd(static_cast<unsigned char>(c)); });
+    return EncodedText{encoding, body.substr(0, nul), !padding};
   };
   const auto utf16 = [](TextEncoding encoding, std::string_view body) {
     std::size_t end = 0;
     while (end + 1 < body.size() && (body[end] != '\0' || body[end + 1] != '\0')) end += 2;
-    return EncodedText{encoding, body.substr(0, end + 1 < body.size() ? end : body.size())};
+    if (end + 1 >= body.size()) return EncodedText{encoding, body, false};
+    bool padding = true;
+    for (std::size_t i = end; i < body.size() && padding; i += 2) {
+      // A lone last byte is taken as a unit of its own.
+      const unsigned a = static_cast<unsigned char>(body[i]);
+      const unsigned b = i + 1 < body.size() ? static_cast<unsigned char>(body[i + 1]) : 0;
+      padding = PadsEnd(
+          static_cast<char16_t>(encoding == TextEncoding::Utf16LE ? a | b << 8 : a << 8 | b));
+    }
+    return EncodedText{encoding, body.substr(0, end), !padding};
   };
   if (bytes.starts_with(kUtf8Mark)) return cut(TextEncoding::Utf8, bytes.substr(kUtf8Mark.size()));
   if (bytes.starts_with(kUtf16LEMark))
@@ -105,6 +118,20 @@ EncodedText SplitMark(std::string_view bytes) {
   if (bytes.starts_with(kUtf16BEMark))
     return utf16(TextEncoding::Utf16BE, bytes.substr(kUtf16BEMark.size()));
   return cut(TextEncoding::Ansi, bytes);
+}
+
+bool EndsLine(const EncodedText& text) {
+  const std::string_view body = text.body;
+  if (body.empty()) return true;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(body[at]); };
+  unsigned last = byte(body.size() - 1);
+  if (text.encoding == TextEncoding::Utf16LE || text.encoding == TextEncoding::Utf16BE) {
+    if (body.size() % 2 != 0) return false;  // a lone last byte is no line end
+    const std::size_t unit = body.size() - 2;
+    last = text.encoding == TextEncoding::Utf16LE ? byte(unit) | byte(unit + 1) << 8
+                                                  : byte(unit) << 8 | byte(unit + 1);
+  }
+  return last == '\r' || last == '\n';
 }
 
 bool Decodable(const EncodedText& text) {

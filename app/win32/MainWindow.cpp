@@ -21,6 +21,8 @@ constexpr int kLabelMMargin = 1;  // LabelM's distance from Panel1's left, right
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+// Posted once the window is shown (TForm1::FormShown).
+constexpr UINT kShownMessage = WM_APP + 1;
 constexpr DWORD kPushButton = WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY;
 constexpr DWORD kListBox = WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 constexpr DWORD kLabel = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
@@ -98,6 +100,9 @@ bool MainWindow::Open(int showCommand) {
   }
   ShowWindow(hwnd_, showCommand);
   UpdateWindow(hwnd_);
+  // Handled from the message loop, once the window is up: a message box owned by it then
+  // stands in front of the drawn window.
+  PostMessageW(hwnd_, kShownMessage, 0, 0);
   return true;
 }
 
@@ -187,6 +192,9 @@ LRESULT MainWindow::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case DM_GETDEFID:
       return MAKELRESULT(defaultId_, DC_HASDEFID);
+    case kShownMessage:
+      form_.FormShown();
+      return 0;
     case WM_CLOSE:
       OnClose();
       return 0;

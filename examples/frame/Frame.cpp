@@ -8,6 +8,7 @@
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 #include <vorn/MyFunc.h>
+#include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
 #include <algorithm>
@@ -125,8 +126,14 @@ int main(int argc, char* argv[]) {
   const std::u16string file = std::filesystem::path(argv[1]).u16string();
 
   vorn::TJGdata jg;
-  if (!jg.OpenTempFile(file)) {
+  vorn::TReadReport read;
+  if (!jg.OpenTempFile(file, read)) {
     std::cerr << "frame: cannot read " << argv[1] << '\n';
+    return 1;
+  }
+  // Only part of the selection was read: writing it back would delete the rest.
+  if (read.nulLine > 0) {
+    std::cerr << "frame: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
     return 1;
   }
   jg.S_Init();  // the reader used the writer's memory as its own working state
@@ -138,12 +145,16 @@ int main(int argc, char* argv[]) {
   }
   AppendFrame(jg, extent);
 
-  const vorn::WriteBackReport report = vorn::WriteBack(jg, file);
-  if (!report.saved) {
-    std::cerr << "frame: cannot write " << argv[1] << '\n';
+  // Block references cannot be written back: the host would delete them with the selection.
+  const vorn::WriteBackReport report = vorn::WriteBack(jg, file, {.refuseBlocks = true});
+  if (report.refused) {
+    std::cerr << "frame: " << report.blocksLeftOut << " block references cannot be written back\n";
     return 1;
   }
-  if (report.blocksLeftOut > 0)
-    std::cerr << "frame: " << report.blocksLeftOut << " block references were left out\n";
+  if (!report.saved) {
+    std::cerr << "frame: cannot write " << argv[1] << ": " << vorn::ToUtf8(report.save.systemText)
+              << '\n';
+    return 1;
+  }
   return 0;
 }

@@ -79,19 +79,29 @@ int main(int argc, char* argv[]) {
   }
 
   vorn::TJGdata jg;
-  if (!jg.OpenTempFile(*file)) {
+  vorn::TReadReport read;
+  if (!jg.OpenTempFile(*file, read)) {
     std::cerr << "offset: cannot read " << argv[1] << '\n';
+    return 1;
+  }
+  // Only part of the selection was read: writing it back would delete the rest.
+  if (read.nulLine > 0) {
+    std::cerr << "offset: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
     return 1;
   }
   const Offset offset{*dx, *dy};
   vorn::ForEachEntity(jg, [&](vorn::EntKind, vorn::TEntAttr&, auto& r) { offset(r); });
 
-  const vorn::WriteBackReport report = vorn::WriteBack(jg, *file);
-  if (!report.saved) {
-    std::cerr << "offset: cannot write " << argv[1] << '\n';
+  // Block references cannot be written back: the host would delete them with the selection.
+  const vorn::WriteBackReport report = vorn::WriteBack(jg, *file, {.refuseBlocks = true});
+  if (report.refused) {
+    std::cerr << "offset: " << report.blocksLeftOut << " block references cannot be written back\n";
     return 1;
   }
-  if (report.blocksLeftOut > 0)
-    std::cerr << "offset: " << report.blocksLeftOut << " block references were left out\n";
+  if (!report.saved) {
+    std::cerr << "offset: cannot write " << argv[1] << ": " << vorn::ToUtf8(report.save.systemText)
+              << '\n';
+    return 1;
+  }
   return 0;
 }

@@ -149,7 +149,6 @@ struct TMojisyu {
   int MjsC = 0;     // text colour ("hcc")
 };
 
-
 // What a read found besides the model: whether it could read at all, how many lines it read
 // and which no command took.
 struct TReadReport {
@@ -168,7 +167,6 @@ struct TReadReport {
   // ends follow it, so lines of the selection were not read. 0 when no NUL cut the text.
   int nulLine = 0;
 };
-
 
 // Entity kind codes of TEntNo::yn.
 enum EntKind : int {
@@ -481,9 +479,10 @@ class TJGdata : public TJGstate {
   void DataFree();
 
   // Reader: parses one line, split into the reader's tokens t, and says what became of it:
-  // blank, taken by a command, or ignored. Without keep it stores no entity record and only
-  // follows the state the line leaves (settings, pending attributes).
-  enum class LineUse { Blank, Taken, Ignored };
+  // blank, taken by a command (with a number word that is no number: BadNumbers), or ignored.
+  // Without keep it stores no entity record and only follows the state the line leaves (settings,
+  // pending attributes).
+  enum class LineUse { Blank, Taken, BadNumbers, Ignored };
   LineUse ReadTempLine(std::u16string_view s, Tokens& t, bool keep);
   // ReadBytes, calling release once the bytes are no longer needed.
   bool ReadBytes(std::string_view bytes, TReadReport& report, const std::function<void()>& release);

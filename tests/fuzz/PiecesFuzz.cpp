@@ -4,6 +4,7 @@
 // second the writing pieces and the poll, the rest (after WithChosenMark) is the file.
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
+#include <vorn/ModelJson.h>
 #include <vorn/WriteBack.h>
 
 #include <cstddef>
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "ModelJson.h"
 
 namespace {
 
@@ -21,18 +21,15 @@ std::string Run(const std::string& bytes, std::size_t readUnits, int writeEntiti
   jg.Pieces.writeEntities = writeEntities;
   vorn::TReadReport report;
   std::string all = jg.ReadBytes(bytes, report) ? "read " : "not read ";
-  all += std::to_string(report.lines) + " " + std::to_string(report.ignored) + " " +
-         std::to_string(report.recognised) + " [";
-  for (const int line : report.firstIgnored) all += std::to_string(line) + " ";
-  all += "] ";
+  all += vorn::ReadReportJson(report);
   vorn::ForEachArray(jg, [&](vorn::EntKind, const auto& array, int count) {
     all += std::to_string(count) + "/" + std::to_string(array.size()) + " ";
   });
-  all += std::to_string(jg.EntNo.size()) + " " + vorn::cli::ModelJson(jg);
+  all += std::to_string(jg.EntNo.size()) + " " + vorn::ModelJson(jg);
   int polls = 0;
   jg.EscPoll = [&] { return escapeAt > 0 && ++polls >= escapeAt; };
   vorn::WriteEntities(jg, {.pollEscape = true});
-  all += jg.OutputBytes() + vorn::cli::ModelJson(jg);
+  all += jg.OutputBytes() + vorn::ModelJson(jg);
   return all;
 }
 

@@ -135,10 +135,14 @@ def case_output(cli, fixtures, t):
     t.equal(cli.run("convert", "--all", "--", "-"), (0, b"", b""), "FILE named -")
     t.equal(cli.read("-"), road_output(FONT_SJIS), "FILE named - after convert")
 
-    # Block references are never written; the user is told how many were left out.
+    # Block references cannot be written: convert refuses them unless told to drop them, and
+    # then says how many were left out.
     cli.write("blocks.txt", ROAD_INPUT + b"BL 0 0 door\r\nBL 5 5 window\r\n")
     rc, out, err = cli.run("convert", "blocks.txt", "--all", "-o", "-")
-    t.equal((rc, out), (0, road_output(FONT_SJIS)), "convert with block references")
+    t.equal((rc, out), (1, b""), "convert refuses block references")
+    t.check(b"2 block references cannot" in err, f"refusal names the two: {err!r}")
+    rc, out, err = cli.run("convert", "blocks.txt", "--all", "--drop-blocks", "-o", "-")
+    t.equal((rc, out), (0, road_output(FONT_SJIS)), "convert --drop-blocks")
     t.check(b"2 block references" in err, f"warning names the two block references: {err!r}")
 
 
@@ -210,7 +214,7 @@ def case_round_trip(cli, fixtures, t):
     t.equal(sorted({e["yn"] for e in before["entities"]}), list(range(1, 16)),
             "the fixture holds every entity kind")
 
-    rc, out, err = cli.run("convert", "in.txt", "--none", "-o", "out.txt")
+    rc, out, err = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "out.txt")
     t.equal((rc, out), (0, b""), "convert --none")
     t.check(b"1 block reference is left out" in err, f"block reference warning: {err!r}")
     rc, dumped, err = cli.run("dump", "out.txt")

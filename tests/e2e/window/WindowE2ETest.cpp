@@ -35,6 +35,8 @@ constexpr wchar_t kBlocksDropped[] =
     L"選択範囲にブロック図形が含まれています。ブロック図形は書き戻せないため削除されます。"
     L"変換を実行しますか？";
 constexpr wchar_t kNotWritten[] = L"変換結果を書き込めませんでした。図形は変更されません。";
+constexpr wchar_t kCutByNul[] =
+    L"JWC_TEMP.TXTの途中にNUL文字があるため、最後まで読めません。図形は変更されません。";
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -302,6 +304,28 @@ TEST_F(WindowTest, ResultThatCannotBeWrittenIsReportedAndNothingChanges) {
   CloseHandle(held.file);
   held.file = INVALID_HANDLE_VALUE;
   EXPECT_EQ(folder.Read(kExchange), kTypicalInput);
+  EXPECT_EQ(folder.Read(kPosition), "300\r\n200\r\n");
+}
+
+// A NUL cuts the exchange file short: the window shows, a warning box owned by it says so,
+// and after OK the program ends as after a cancel, both files as they were.
+TEST_F(WindowTest, ExchangeFileCutByANulIsReportedAndNothingChanges) {
+  const std::string input = std::string(kTypicalInput) + std::string("\0c2 0 0 1 0 \"2V\r\n", 16);
+  const Folder folder = Fresh();
+  folder.Write(kExchange, input);
+  folder.Write(kPosition, "300\r\n200\r\n");
+  App app(folder);
+  ASSERT_TRUE(app.Main());
+  const HWND box = app.WaitMessageBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(GetWindow(box, GW_OWNER), app.Main());
+  EXPECT_EQ(app.Text(box), VORN_TITLE_W);
+  EXPECT_EQ(App::MessageText(box), kCutByNul);
+  EXPECT_TRUE(App::MessageHasIcon(box));
+  EXPECT_FALSE(app.WaitExit(300).has_value());  // the message waits for the user
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(folder.Read(kExchange), input);
   EXPECT_EQ(folder.Read(kPosition), "300\r\n200\r\n");
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorn::cli {
+namespace vorn {
 
 class JsonWriter {
  public:
@@ -37,4 +37,4 @@ class JsonWriter {
   bool breakPending_ = false;
 };
 
-}  // namespace vorn::cli
+}  // namespace vorn

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
+#include <vorn/ModelJson.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "ModelJson.h"
-
-namespace vorn::cli {
+namespace vorn {
 namespace {
 
 // The lines of the dump; each member of the model object stands on a line of its own.
@@ -148,4 +147,4 @@ TEST(ModelJson, WritesEntitiesInReadingOrderWithTheirRecords) {
 }
 
 }  // namespace
-}  // namespace vorn::cli
+}  // namespace vorn

@@ -5,7 +5,7 @@
 
 #include "JsonWriter.h"
 
-namespace vorn::cli {
+namespace vorn {
 namespace {
 
 std::string NumberText(double v) {
@@ -64,4 +64,4 @@ TEST(JsonWriter, SeparatesMembersAndElements) {
 }
 
 }  // namespace
-}  // namespace vorn::cli
+}  // namespace vorn

@@ -1,7 +1,6 @@
 // JSON form of the model: fields by name, entities as records in reading order.
-#include "ModelJson.h"
-
 #include <vorn/Entities.h>
+#include <vorn/ModelJson.h>
 
 #include <span>
 #include <string_view>
@@ -11,7 +10,7 @@
 
 #include "JsonWriter.h"
 
-namespace vorn::cli {
+namespace vorn {
 
 namespace {
 
@@ -263,4 +262,32 @@ std::string ModelJson(const TJGdata& jg) {
   return w.Text() + "\n";
 }
 
-}  // namespace vorn::cli
+std::string ReadReportJson(const TReadReport& report) {
+  JsonWriter w;
+  const auto numbers = [&w](const std::vector<int>& lines) {
+    w.BeginArray();
+    for (const int line : lines) w.Int(line);
+    w.EndArray();
+  };
+  w.BeginObject();
+  w.Key("status");
+  w.Int(static_cast<int>(report.status));
+  w.Key("lines");
+  w.Int(report.lines);
+  w.Key("ignored");
+  w.Int(report.ignored);
+  w.Key("firstIgnored");
+  numbers(report.firstIgnored);
+  w.Key("badNumbers");
+  w.Int(report.badNumbers);
+  w.Key("firstBadNumbers");
+  numbers(report.firstBadNumbers);
+  w.Key("recognised");
+  w.Bool(report.recognised);
+  w.Key("nulLine");
+  w.Int(report.nulLine);
+  w.EndObject();
+  return w.Text() + "\n";
+}
+
+}  // namespace vorn

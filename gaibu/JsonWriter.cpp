@@ -7,7 +7,7 @@
 
 #include "Utf16.h"
 
-namespace vorn::cli {
+namespace vorn {
 
 namespace {
 
@@ -121,4 +121,4 @@ void JsonWriter::LineBreak() {
   breakPending_ = true;
 }
 
-}  // namespace vorn::cli
+}  // namespace vorn
