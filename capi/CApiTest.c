@@ -143,6 +143,10 @@ static void MissingFile(void) {
   CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 0);
   FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", NULL, &written), VORN_E_WRITE);
   CHECK(!written.saved && written.save_failure != VORN_SAVE_NONE);
+  {
+    const char* why = NULL;
+    CHECK(vorn_save_text(m, &why) == VORN_OK && why != NULL);
+  }
   vorn_free(m);
 }
 
@@ -198,6 +202,8 @@ static void Job(void) {
     memcpy(first, bytes, (size_t)size);
     CHECK(vorn_read_bytes(again, bytes, size, NULL) == VORN_OK);
     CHECK(vorn_entry_count(again, &n) == VORN_OK && n == 3);
+    CHECK(vorn_model_json(again, &items, &size) == VORN_OK && (size_t)size == strlen(items));
+    CHECK(strstr(items, "\"entities\"") != NULL && strstr(items, "45250G") != NULL);
     CHECK(vorn_write_bytes(m, NULL, NULL, &bytes, &size) == VORN_OK);
     CHECK(memcmp(first, bytes, (size_t)size) == 0);
     vorn_free(again);

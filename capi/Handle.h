@@ -16,8 +16,9 @@
 
 struct vorn_model {
   std::unique_ptr<vorn::TJGdata> jg = std::make_unique<vorn::TJGdata>();
-  std::string error;  // what vorn_last_error gives
-  std::string out;    // the text or bytes last handed out
+  std::string error;     // what vorn_last_error gives
+  std::string out;       // the text or bytes last handed out
+  std::string saveText;  // the system's words for the last failed save
 };
 
 namespace vorn::capi {

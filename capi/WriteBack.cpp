@@ -70,17 +70,20 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
     vorn::WriteBackReport written;
+    m.saveText.clear();
     Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
       written = vorn::WriteBack(jg, file, o);
       return written;
     });
+    m.saveText = vorn::ToUtf8(written.save.systemText);
     if (!written.saved)
-      Fail(VORN_E_WRITE,
-           "the file could not be written (save failure " +
-               std::to_string(static_cast<int>(written.save.failure)) + ")" +
-               (written.save.systemText.empty() ? std::string()
-                                                : ": " + vorn::ToUtf8(written.save.systemText)));
+      Fail(VORN_E_WRITE, "the file could not be written (save failure " +
+                             std::to_string(static_cast<int>(written.save.failure)) + ")");
   });
+}
+
+vorn_status vorn_save_text(vorn_model* model, const char** text) {
+  return Guard(model, [&](vorn_model& m) { Arg(text, "text") = HandOut(m, m.saveText); });
 }
 
 vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,

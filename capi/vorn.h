@@ -231,7 +231,7 @@ typedef struct vorn_write_options {
 #define VORN_SAVE_NO_SPACE 3        /* the disk or the quota is full */
 #define VORN_SAVE_NO_FOLDER 4       /* the target's folder does not exist */
 #define VORN_SAVE_FOLDER_IN_PLACE 5 /* a folder stands where the file should be */
-#define VORN_SAVE_OTHER 6           /* anything else: vorn_last_error has the system's words */
+#define VORN_SAVE_OTHER 6           /* anything else: vorn_save_text has the system's words */
 
 typedef struct vorn_write_report {
   uint32_t size;           /* set by the caller: sizeof(vorn_write_report) */
@@ -248,14 +248,22 @@ VORN_API void vorn_write_report_init(vorn_write_report* report);
 
 /* Writes the model back to the file at path (UTF-8), replacing it atomically. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:
-   it is then as it was, report->save_failure says why and vorn_last_error adds the system's
+   it is then as it was, report->save_failure says why and vorn_save_text gives the system's
    own words. VORN_E_REFUSED when refuse_blocks held it back: the file is untouched. */
 VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
                                      const vorn_write_options* options, vorn_write_report* report);
+/* The system's own words (UTF-8, owned by the handle) for why the handle's last
+   vorn_write_file failed; "" after a save that succeeded, or when the system gave none. */
+VORN_API vorn_status vorn_save_text(vorn_model* model, const char** text);
 /* The same write-back into memory: *bytes gets the file's bytes (owned by the handle), *size
    their number; none after VORN_E_REFUSED. */
 VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report, const char** bytes, int64_t* size);
+
+/* ---- Inspection */
+/* The whole model as one JSON object (UTF-8, owned by the handle; *size its bytes): the
+   settings and every entity in reading order, the members named as the C++ model's fields. */
+VORN_API vorn_status vorn_model_json(vorn_model* model, const char** json, int64_t* size);
 
 #ifdef __cplusplus
 }

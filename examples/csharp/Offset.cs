@@ -62,18 +62,30 @@ static class Offset {
         Console.Error.Write("offset: cannot read " + args[0] + "\n");
         return 1;
       }
+      // Only part of the selection was read: writing it back would delete the rest.
+      if (read.NulLine > 0) {
+        Console.Error.Write("offset: a NUL on line " + read.NulLine + " cuts " + args[0] +
+                            " short\n");
+        return 1;
+      }
+      // Block references cannot be written back: the host would delete them with the selection.
       var options = new WriteOptions();
       var report = new WriteReport();
       Vorn.vorn_write_options_init(ref options);
+      options.RefuseBlocks = 1;
       Vorn.vorn_write_report_init(ref report);
-      if (!Move(model, dx, dy) ||
-          Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report) != Vorn.Ok) {
-        Console.Error.Write("offset: cannot write " + args[0] + "\n");
-        return 1;
+      int status = Move(model, dx, dy)
+                       ? Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report)
+                       : Vorn.EWrite;
+      if (status == Vorn.ERefused) {
+        Console.Error.Write("offset: " + report.BlocksLeftOut +
+                            " block references cannot be written back\n");
+      } else if (status != Vorn.Ok) {
+        IntPtr why;
+        Vorn.vorn_save_text(model, out why);
+        Console.Error.Write("offset: cannot write " + args[0] + ": " + Vorn.Utf8Text(why) + "\n");
       }
-      if (report.BlocksLeftOut > 0)
-        Console.Error.Write("offset: " + report.BlocksLeftOut + " block references were left out\n");
-      return 0;
+      return status == Vorn.Ok ? 0 : 1;
     } finally {
       Vorn.vorn_free(model);
     }

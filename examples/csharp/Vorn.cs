@@ -108,6 +108,9 @@ public static class Vorn {
   [DllImport(Lib)] public static extern int vorn_write_file(IntPtr model, byte[] path,
                                                             ref WriteOptions options,
                                                             ref WriteReport report);
+  [DllImport(Lib)] public static extern int vorn_save_text(IntPtr model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_model_json(IntPtr model, out IntPtr json,
+                                                            out long size);
   [DllImport(Lib)] public static extern int vorn_write_bytes(IntPtr model, ref WriteOptions options,
                                                              ref WriteReport report,
                                                              out IntPtr bytes, out long size);
@@ -124,9 +127,8 @@ public static class Vorn {
     return Encoding.UTF8.GetString(bytes);
   }
 
-  // The message of the handle's last failure.
-  public static string LastError(IntPtr model) {
-    IntPtr text = vorn_last_error(model);
+  // A copy of a UTF-8 text ended by a NUL that the library handed out.
+  public static string Utf8Text(IntPtr text) {
     int length = 0;
     while (Marshal.ReadByte(text, length) != 0) ++length;
     return Utf8Text(text, length);

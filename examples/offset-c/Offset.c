@@ -67,6 +67,8 @@ int main(int argc, char* argv[]) {
   double dx = 0, dy = 0;
   int32_t n = 0, i;
   vorn_model* m;
+  vorn_read_report read;
+  vorn_write_options options;
   vorn_write_report report;
   vorn_status s;
   int ok;
@@ -76,7 +78,8 @@ int main(int argc, char* argv[]) {
   }
   m = vorn_create();
   if (m == NULL) return 1;
-  s = vorn_read_file(m, argv[1], NULL);
+  vorn_read_report_init(&read);
+  s = vorn_read_file(m, argv[1], &read);
   if (s != VORN_OK) {
     /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
     const int usage = s == VORN_E_TEXT;
@@ -85,17 +88,28 @@ int main(int argc, char* argv[]) {
     vorn_free(m);
     return usage ? 2 : 1;
   }
-  ok = vorn_entry_count(m, &n) == VORN_OK;
-  for (i = 0; ok && i < n; ++i) ok = Move(m, i, dx, dy) == VORN_OK;
-
-  vorn_write_report_init(&report);
-  if (!ok || vorn_write_file(m, argv[1], NULL, &report) != VORN_OK) {
-    fprintf(stderr, "offset: cannot write %s\n", argv[1]);
+  /* Only part of the selection was read: writing it back would delete the rest. */
+  if (read.nul_line > 0) {
+    fprintf(stderr, "offset: a NUL on line %d cuts %s short\n", (int)read.nul_line, argv[1]);
     vorn_free(m);
     return 1;
   }
-  if (report.blocks_left_out > 0)
-    fprintf(stderr, "offset: %d block references were left out\n", (int)report.blocks_left_out);
+  ok = vorn_entry_count(m, &n) == VORN_OK;
+  for (i = 0; ok && i < n; ++i) ok = Move(m, i, dx, dy) == VORN_OK;
+
+  /* Block references cannot be written back: the host would delete them with the selection. */
+  vorn_write_options_init(&options);
+  options.refuse_blocks = 1;
+  vorn_write_report_init(&report);
+  s = ok ? vorn_write_file(m, argv[1], &options, &report) : VORN_E_WRITE;
+  if (s == VORN_E_REFUSED) {
+    fprintf(stderr, "offset: %d block references cannot be written back\n",
+            (int)report.blocks_left_out);
+  } else if (s != VORN_OK) {
+    const char* why = "";
+    vorn_save_text(m, &why);
+    fprintf(stderr, "offset: cannot write %s: %s\n", argv[1], why);
+  }
   vorn_free(m);
-  return 0;
+  return s == VORN_OK ? 0 : 1;
 }

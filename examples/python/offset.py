@@ -41,21 +41,29 @@ def main(argv):
     path = os.fsencode(argv[1])
     with vorn.Model() as model:
         try:
-            model.read_file(path)
+            read = model.read_file(path)
         except vorn.VornError as error:
             if error.status == vorn.E_TEXT:  # bytes that are no UTF-8 name no file
                 print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
                 return 2
             print(f"offset: cannot read {argv[1]}", file=sys.stderr)
             return 1
-        try:
-            offset(model, float(argv[2]), float(argv[3]))
-            report = model.write_file(path)
-        except vorn.VornError:
-            print(f"offset: cannot write {argv[1]}", file=sys.stderr)
+        # Only part of the selection was read: writing it back would delete the rest.
+        if read.nul_line > 0:
+            print(f"offset: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
             return 1
-    if report.blocks_left_out > 0:
-        print(f"offset: {report.blocks_left_out} block references were left out", file=sys.stderr)
+        offset(model, float(argv[2]), float(argv[3]))
+        # Block references cannot be written back: the host would delete them with the
+        # selection.
+        try:
+            model.write_file(path, refuse_blocks=True)
+        except vorn.VornError as error:
+            if error.status == vorn.E_REFUSED:
+                print(f"offset: {read.block_references} block references cannot be written back",
+                      file=sys.stderr)
+            else:
+                print(f"offset: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
+            return 1
     return 0
 
 

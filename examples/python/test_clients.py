@@ -1,8 +1,9 @@
 """The Python clients against the C++ examples, and the module's marshalling of each struct.
 
 The environment names what the tests need: VORN_LIBRARY (the C interface's shared library),
-VORN_OFFSET (the C++ offset example), VORN_INPUTS (selections, separated by the path
-separator) and VORN_STATS_EXPECTED (what the C++ stats example prints for the first input).
+VORN_OFFSET (the C++ offset example), VORN_INPUTS (selections it moves) and VORN_REFUSED
+(selections it refuses), each separated by the path separator, and VORN_STATS_EXPECTED (what
+the C++ stats example prints for the first input).
 """
 import os
 import shutil
@@ -16,8 +17,10 @@ import vorn
 
 INPUTS = os.environ["VORN_INPUTS"].split(os.pathsep)
 ARGUMENTS = [("10", "-5"), ("0.1", "-1e3")]
-# A number that is none, an argument short, and a missing file.
-REFUSALS = [(INPUTS[0], ("10", "x")), (INPUTS[0], ("10",)), (None, ("10", "-5"))]
+# Selections that cannot be written back (block references, a NUL cut), a number that is none,
+# an argument short, and a missing file.
+REFUSALS = [(source, ("10", "-5")) for source in os.environ["VORN_REFUSED"].split(os.pathsep)] + [
+    (INPUTS[0], ("10", "x")), (INPUTS[0], ("10",)), (None, ("10", "-5"))]
 
 
 def run_both(tmp_path, monkeypatch, capsys, source, args):
@@ -97,6 +100,7 @@ def test_the_structs_and_texts_cross_intact():
         data, written = model.write_bytes()
         assert (written.blocks_left_out, written.escaped, written.saved) == (1, 0, 0)
         assert b'"1200,3400V\r\n' in data and '"文字'.encode("cp932") in data
+        assert '"entities"' in model.json()
 
 
 @pytest.mark.parametrize("call, status", [
@@ -107,6 +111,7 @@ def test_the_structs_and_texts_cross_intact():
     (lambda m: m.layer_name(16, 0), 2),               # no such layer
     (lambda m: m.write_file("/no/such/folder/JWC_TEMP.TXT"), vorn.E_WRITE),
     (lambda m: m.write_bytes(refuse_blocks=True), vorn.E_REFUSED),
+    (lambda m: m.write_file("JWC_TEMP.TXT", refuse_blocks=True), vorn.E_REFUSED),
 ])
 def test_failures_raise_with_the_library_status(call, status):
     with vorn.Model() as model:

@@ -80,6 +80,8 @@ def _load():
         "vorn_convert_texts": (I32, [P, BP, I32]),
         "vorn_write_file": (I32, [P, S, ctypes.POINTER(WriteOptions),
                                   ctypes.POINTER(WriteReport)]),
+        "vorn_save_text": (I32, [P, CP]),
+        "vorn_model_json": (I32, [P, VP, pl]),
         "vorn_write_bytes": (I32, [P, ctypes.POINTER(WriteOptions), ctypes.POINTER(WriteReport),
                                    VP, pl]),
     }
@@ -221,6 +223,18 @@ class Model:
         self._call(_lib.vorn_write_file, _utf8(os.fspath(path)), ctypes.byref(options),
                    ctypes.byref(report))
         return report
+
+    def save_text(self):
+        """The system's own words for why the last write_file failed; "" when none."""
+        text = ctypes.c_char_p()
+        self._call(_lib.vorn_save_text, ctypes.byref(text))
+        return text.value.decode("utf-8")
+
+    def json(self):
+        """The whole model as a JSON text."""
+        data, size = ctypes.c_void_p(), ctypes.c_int64()
+        self._call(_lib.vorn_model_json, ctypes.byref(data), ctypes.byref(size))
+        return ctypes.string_at(data.value, size.value).decode("utf-8")
 
     def write_bytes(self, keep_polylines=False, reset_writer=True, poll_escape=True,
                     refuse_blocks=False):
