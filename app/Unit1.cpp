@@ -172,7 +172,7 @@ void TForm1::OpenDatFile() {
   Fmx = kDefaultEdge;
   Fmy = kDefaultEdge;
   const platform::TextFile file = platform::ReadTextFile(DatFile);
-  if (file.status != platform::ReadStatus::Ok) return;
+  if (file.status != TReadStatus::Read) return;
   int n = 0;
   ForEachLine(file.decoded.text, [&](std::u16string_view line) {
     if (n == 0) Fmx = ValInt(line);

@@ -31,6 +31,11 @@ const std::string kCutNoTexts = std::string("ch 0 0 1 0 \"x\0\"y\r\n", 19);
 const std::string kOneBlock = std::string(kRoad) + "BL 0 0 door\r\n";
 const std::string kTwoBlocks = kOneBlock + "BL 5 0 door\r\n";
 
+// The entries of the test's folder, which no refusal may change.
+const std::vector<std::string> kEntries = {"bad-utf8.txt", "block.txt", "blocks.txt",
+                                           "cut-none.txt", "cut.txt",   "folder",
+                                           "in.txt",       "none.txt"};
+
 struct Outcome {
   int code;
   std::string out;
@@ -95,9 +100,7 @@ TEST_P(CliRefusal, ExitsWithTheMessageAndTouchesNoFile) {
   EXPECT_EQ(folder_.Read("none.txt"), kNoTexts);
   EXPECT_EQ(folder_.Read("cut.txt"), kCut);
   EXPECT_EQ(folder_.Read("blocks.txt"), kTwoBlocks);
-  EXPECT_EQ(folder_.Entries(),
-            (std::vector<std::string>{"bad-utf8.txt", "block.txt", "blocks.txt", "cut-none.txt",
-                                      "cut.txt", "folder", "in.txt", "none.txt"}));
+  EXPECT_EQ(folder_.Entries(), kEntries);
   EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
 }
 
@@ -106,7 +109,7 @@ const std::string kNothingSelected = "2.5D文字を選択していません。\n
 
 // The checks come in this order: usage (2), FILE (2), a NUL that cuts FILE short (2), the
 // window's two refusals in its words (1), items that do not exist (2), block references
-// without --drop-blocks (1), OUT that cannot be written (2).
+// without --drop-blocks (1); then OUT that cannot be written (2), below.
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliRefusal,
     testing::Values(
@@ -222,16 +225,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PreviewItemWithoutTexts",
                     {"preview", "@none.txt", "--select", "1"},
                     2,
-                    "vorn-cli: --select: item 1 does not exist; the file has 0 2.5D texts\n"},
-        RefusalCase{"OutInMissingFolder",
-                    {"convert", "@in.txt", "--all", "-o", "@nodir/out.txt"},
-                    2,
-                    "vorn-cli: @nodir/out.txt: cannot be written\n"},
-        RefusalCase{"OutIsFolder",
-                    {"convert", "@in.txt", "--all", "-o", "@folder"},
-                    2,
-                    "vorn-cli: @folder: cannot be written\n"}),
+                    "vorn-cli: --select: item 1 does not exist; the file has 0 2.5D texts\n"}),
     test::CaseName());
+
+// OUT that cannot be written (2): the message gives the reason, then the system's own words,
+// which differ between systems and languages.
+TEST_F(CliRun, OutThatCannotBeWrittenSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"@nodir/out.txt", "vorn-cli: @nodir/out.txt: cannot be written: no folder ("},
+      {"@folder", "vorn-cli: @folder: cannot be written: a folder in its place ("},
+  };
+  for (const auto& [out, message] : cases) {
+    SCOPED_TRACE(out);
+    const Outcome run = Cli({"convert", "@in.txt", "--all", "-o", out});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string start = Placed(message);
+    EXPECT_EQ(run.err.substr(0, start.size()), start);
+    EXPECT_GT(run.err.size(), start.size() + 2);  // the system's words are there
+    EXPECT_EQ(run.err.substr(run.err.size() - 2), ")\n");
+    EXPECT_EQ(folder_.Entries(), kEntries);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
+  }
+}
 
 // --none converts nothing, so it passes the checks of texts and items.
 TEST_F(CliRun, NoneWritesEveryEntityBackWithoutTexts) {

@@ -11,6 +11,7 @@
 
 #include "InputFile.h"
 #include "Platform.h"
+#include "SaveMessage.h"
 
 namespace vorn::cli {
 
@@ -59,9 +60,11 @@ bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
   return written && static_cast<bool>(out);
 }
 
-bool WriteToFile(const std::string& file, const TJGdata& jg) {
+// Saves the file, or says in saved why not.
+bool WriteToFile(const std::string& file, const TJGdata& jg, TSaveResult& saved) {
   const auto path = platform::FromUtf8(file);
-  return path && jg.SaveTempFile(*path);
+  if (!path) saved.failure = TSaveFailure::Other;
+  return path && jg.SaveTempFile(*path, saved);
 }
 
 // Block references cannot be written back, and the host deletes the selection it handed
@@ -99,11 +102,13 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   const WriteBackReport report = ConvertAndWrite(jg, flags, false);
+  platform::ReleaseFreeMemory();
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
-  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg)) {
-    err << "vorn-cli: " << target << ": cannot be written\n";
+  TSaveResult saved;
+  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg, saved)) {
+    err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
     return kExitError;
   }
   if (report.blocksLeftOut > 0)
@@ -117,6 +122,9 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
 int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
   TReadReport read;
   if (!LoadModel(req.file, jg, read, err)) return kExitError;
+  // A large file is read on several threads, whose freed memory the system would otherwise
+  // keep for them; a run is short and its peak memory matters more.
+  platform::ReleaseFreeMemory();
   // What is printed stands for the whole file only when no NUL cut it short.
   if (read.nulLine > 0 && req.command != Command::Convert)
     err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";

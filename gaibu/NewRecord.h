@@ -20,6 +20,6 @@ T& NewRecord(TJGdata& jg, int kind, std::vector<T>& a, int& n) {
 
 // Base point, size kind, sizes, text colour and font of a new text from the pending values;
 // a size kind 1..10 takes its sizes and colour from the text size table.
-void TakeTextSettings(const TJGdata& jg, TEntText& t);
+void TakeTextSettings(const TJGstate& s, TEntText& t);
 
 }  // namespace vorn

@@ -29,7 +29,8 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
 }  // namespace
 
 void TJGdata::SendMem(std::u16string_view s) {
-  t_Mem.push_back(s);
+  // A writer that only follows its state keeps no line.
+  if (!t_Follow) t_Mem.push_back(s);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
@@ -90,21 +91,20 @@ std::string TJGdata::OutputBytes() const {
 
 // The target is replaced in one step or not at all: it holds the selection the host
 // handed over, so a failed write must neither truncate nor delete it.
-bool TJGdata::SaveTempFile(const std::u16string& fn) const {
-  return platform::WriteFileAtomic(fn, [this](const platform::ByteSink& sink) {
+bool TJGdata::SaveTempFile(const std::u16string& fn, TSaveResult& result) const {
+  result = platform::WriteFileAtomic(fn, [this](const platform::ByteSink& sink) {
     try {
       return WriteOutput(sink);
     } catch (const std::exception&) {  // out of memory while converting
       return false;
     }
   });
+  return result.failure == TSaveFailure::None;
 }
 
-// TODO(save reasons): the platform layer reports why; until then every failure is Other.
-bool TJGdata::SaveTempFile(const std::u16string& fn, TSaveResult& result) const {
-  const bool saved = SaveTempFile(fn);
-  result = {saved ? TSaveFailure::None : TSaveFailure::Other, {}};
-  return saved;
+bool TJGdata::SaveTempFile(const std::u16string& fn) const {
+  TSaveResult result;
+  return SaveTempFile(fn, result);
 }
 
 }  // namespace vorn

@@ -8,7 +8,7 @@
 namespace vorn::pieces {
 
 std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t threshold,
-                              double pass) {
+                              double pass, int maxThreads) {
   std::vector<std::size_t> ends;
   if (forced > 0) {
     const std::size_t step = std::max(forced, (size + kMost - 1) / kMost);
@@ -16,7 +16,8 @@ std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t 
     ends.push_back(size);
     return ends;
   }
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  if (maxThreads > 0) cores = std::min(cores, static_cast<std::size_t>(maxThreads));
   if (size < threshold || cores == 1) return {size};
   // Piece j first passes over the pieces before it: its own length is what is left of the
   // common time after that pass. Once that is less than a quarter, a further core would
@@ -38,7 +39,7 @@ std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t 
   return ends;
 }
 
-void Run(std::size_t count, const std::function<void(std::size_t)>& work,
+void Run(std::size_t count, int maxThreads, const std::function<void(std::size_t)>& work,
          const std::function<void()>& waiting) {
   std::vector<std::exception_ptr> failed(count);
   const auto guarded = [&](std::size_t j) {
@@ -49,16 +50,20 @@ void Run(std::size_t count, const std::function<void(std::size_t)>& work,
     }
   };
   std::vector<std::thread> threads;
-  std::vector<std::size_t> inline_;
+  std::vector<std::size_t> onCaller;
   for (std::size_t j = 1; j < count; ++j) {
+    if (maxThreads > 0 && threads.size() + 1 >= static_cast<std::size_t>(maxThreads)) {
+      onCaller.push_back(j);
+      continue;
+    }
     try {
       threads.emplace_back(guarded, j);
     } catch (const std::system_error&) {
-      inline_.push_back(j);
+      onCaller.push_back(j);
     }
   }
   guarded(0);
-  for (const std::size_t j : inline_) guarded(j);
+  for (const std::size_t j : onCaller) guarded(j);
   if (waiting) {
     try {
       waiting();

@@ -6,9 +6,12 @@
 #include <vorn/ModelJson.h>
 #include <vorn/WriteBack.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ModelInternals.h"
 #include "Pieces.h"
 #include "Platform.h"
 #include "TestSupport.h"
@@ -67,7 +70,7 @@ struct Read {
 // Reads the inputs one after another into one model, in pieces of `units` (0: whole).
 Read ReadAll(const std::vector<std::string>& inputs, std::size_t units) {
   TJGdata jg;
-  jg.Pieces.readUnits = units;
+  TModelInternals::PieceUnits(jg) = units;
   TReadReport report;
   for (const std::string& bytes : inputs) EXPECT_TRUE(jg.ReadBytes(bytes, report));
   return {Snapshot(jg), ReadReportJson(report)};
@@ -98,7 +101,7 @@ TEST(Pieces, ReadingDecodedTextInPiecesGivesTheModelOfOnePass) {
       platform::FromUtf8(std::string(kStateful) + "\0after the NUL\n" + std::string(kStateful))
           .value();
   TJGdata whole, cut;
-  cut.Pieces.readUnits = 3;
+  TModelInternals::PieceUnits(cut) = 3;
   TReadReport wholeReport, cutReport;
   whole.ReadText(text, wholeReport);
   cut.ReadText(text, cutReport);
@@ -109,7 +112,7 @@ TEST(Pieces, ReadingDecodedTextInPiecesGivesTheModelOfOnePass) {
 // Invalid UTF-8 anywhere leaves the model as it was, however the text would be cut.
 TEST(Pieces, UndecodableTextIsNotReadInPartAtAll) {
   TJGdata jg;
-  jg.Pieces.readUnits = 1;
+  TModelInternals::PieceUnits(jg) = 1;
   TReadReport report;
   const std::string bytes = "\xEF\xBB\xBF" + std::string(kStateful) + "ch 1 2 3 4 \"\xC3\n";
   EXPECT_FALSE(jg.ReadBytes(bytes, report));
@@ -119,24 +122,41 @@ TEST(Pieces, UndecodableTextIsNotReadInPartAtAll) {
 }
 
 TEST(Pieces, EndsCutEveryForcedSizeAndAtMostTheMostPieces) {
-  EXPECT_EQ(pieces::Ends(10, 3, 0, 0.3), (std::vector<std::size_t>{3, 6, 9, 10}));
-  EXPECT_EQ(pieces::Ends(0, 3, 0, 0.3), (std::vector<std::size_t>{0}));
-  EXPECT_LE(pieces::Ends(1000, 1, 0, 0.3).size(), pieces::kMost);
-  EXPECT_EQ(pieces::Ends(500, 0, 1000, 0.3), (std::vector<std::size_t>{500}));
-  const std::vector<std::size_t> machine = pieces::Ends(1 << 20, 0, 1000, 0.3);
+  EXPECT_EQ(pieces::Ends(10, 3, 0, 0.3, 0), (std::vector<std::size_t>{3, 6, 9, 10}));
+  EXPECT_EQ(pieces::Ends(0, 3, 0, 0.3, 0), (std::vector<std::size_t>{0}));
+  EXPECT_LE(pieces::Ends(1000, 1, 0, 0.3, 0).size(), pieces::kMost);
+  EXPECT_EQ(pieces::Ends(500, 0, 1000, 0.3, 0), (std::vector<std::size_t>{500}));
+  const std::vector<std::size_t> machine = pieces::Ends(1 << 20, 0, 1000, 0.3, 0);
   EXPECT_EQ(machine.back(), std::size_t{1} << 20);
   for (std::size_t j = 1; j < machine.size(); ++j) EXPECT_LT(machine[j - 1], machine[j]);
+  // A limit of one thread keeps the work whole.
+  EXPECT_EQ(pieces::Ends(1 << 20, 0, 1000, 0.3, 1), (std::vector<std::size_t>{1 << 20}));
 }
 
 TEST(Pieces, RunRethrowsWhatAPieceThrew) {
   std::vector<int> done(5, 0);
-  EXPECT_THROW(pieces::Run(5,
+  EXPECT_THROW(pieces::Run(5, 0,
                            [&](std::size_t j) {
                              done[j] = 1;
                              if (j == 3) throw std::runtime_error("piece 3");
                            }),
                std::runtime_error);
   EXPECT_EQ(done, std::vector<int>(5, 1));
+}
+
+// No more threads run at once than the limit allows, the calling one included; with a limit
+// of one every piece runs on the calling thread.
+TEST(Pieces, RunKeepsToTheThreadLimit) {
+  for (const int limit : {1, 2, 3}) {
+    std::vector<std::thread::id> ran(6);
+    pieces::Run(ran.size(), limit, [&](std::size_t j) { ran[j] = std::this_thread::get_id(); });
+    std::sort(ran.begin(), ran.end());
+    const auto threads = std::unique(ran.begin(), ran.end()) - ran.begin();
+    EXPECT_EQ(threads, limit) << limit;
+  }
+  std::thread::id only;
+  pieces::Run(1, 1, [&](std::size_t) { only = std::this_thread::get_id(); });
+  EXPECT_EQ(only, std::this_thread::get_id());
 }
 
 }  // namespace
@@ -151,7 +171,7 @@ test::Lines Written(const std::string& bytes, int entities, std::array<int, 8> f
                     int escapeAt = 0) {
   TJGdata jg;
   EXPECT_TRUE(jg.ReadBytes(bytes));
-  jg.Pieces.writeEntities = entities;
+  TModelInternals::PieceEntities(jg) = entities;
   int polls = 0;
   jg.EscPoll = [&] { return escapeAt > 0 && ++polls >= escapeAt; };
   jg.SendMem(u"hd");
@@ -221,8 +241,8 @@ TEST(Pieces, ALargeFileReadAndWrittenByTheMachineIsTheSame) {
   const auto output = [&](bool whole) {
     TJGdata jg;
     if (whole) {
-      jg.Pieces.readUnits = bytes.size();
-      jg.Pieces.writeEntities = 1 << 30;
+      TModelInternals::PieceUnits(jg) = bytes.size();
+      TModelInternals::PieceEntities(jg) = 1 << 30;
     }
     EXPECT_TRUE(jg.ReadBytes(bytes));
     WriteEntities(jg, {.pollEscape = false});

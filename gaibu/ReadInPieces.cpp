@@ -1,7 +1,9 @@
-// A read split into pieces: each later piece first passes over the text before it without
-// storing records, which leaves it the state a single pass has there, then reads its own
-// lines into a model of its own. The records are joined in file order and the model takes the
+// Reading a source, in pieces when it is large. Piece 0 reads the start of the text into the
+// model itself; each later piece first follows the state over the text before it, dropping
+// what the lines yield, then reads its own lines into a model of its own. Only the source is
+// shared, and it is only read. The records are joined in file order and the model takes the
 // state the last piece ends with, so reading order, counts and settings are a single pass's.
+// With one piece this is simply a read of the whole text.
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 
@@ -13,94 +15,104 @@
 #include <utility>
 #include <vector>
 
+#include "Lines.h"
+#include "ModelInternals.h"
 #include "Pieces.h"
 #include "Platform.h"
+#include "ReadLine.h"
 #include "TextSource.h"
+#include "Tokens.h"
 
 namespace vorn {
 
 namespace {
 
-// Text below this many units is read whole. Passing over a unit without storing records costs
-// about this share of reading it.
+// Text below this many units is read whole. Following the state over a unit costs about this
+// share of reading it.
 constexpr std::size_t kReadThreshold = std::size_t{1} << 20;
-constexpr double kPassCost = 0.2;
-// The part after which a piece judges how many records it will hold.
-constexpr std::size_t kSample = std::size_t{1} << 20;
+constexpr double kFollowCost = 0.2;
 
-// Appends more elements to an array of count elements by the growth rule (GrowAppend) in one
-// step: the array takes the size the rule's last resize before count + more gives it.
-template <class T, class Source>
-void GrowBy(std::vector<T>& a, int& count, Source first, int more) {
-  if (more <= 0) return;
-  // The rule resizes at every count that leaves 1 on division by the block; the last such
-  // count decides the size.
-  const int total = count + more;
-  const int lastResize = total - (total - 1) % kGrowthBlock;
-  if (lastResize > count) {
-    const std::size_t size = static_cast<std::size_t>(lastResize) + kGrowthBlock - 1;
-    // Room for exactly the new size: growing by doubling would leave up to half of it unused.
-    if (a.capacity() < size) a.reserve(size);
-    a.resize(size);
+// The text is decoded a chunk at a time into memory that stays small and is reused; after
+// the first chunk a piece judges how many records it will hold.
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+// Calls f(line) for every line of the source's units [begin, end), a chunk at a time.
+template <class F>
+void ForEachSourceLine(const TTextSource& source, std::size_t begin, std::size_t end, F&& f) {
+  std::u16string buffer;
+  while (begin < end) {
+    const std::size_t next = std::min(end, source.Cut(std::min(end, begin + kChunk)));
+    ForEachLine(source.Text(begin, next, buffer), f);
+    begin = next;
   }
-  std::move(first, first + more, a.begin() + count);
+}
+
+// Reads the lines [begin, end) into the model: each record is stored, each line reported.
+void ReadLines(TJGdata& jg, const TTextSource& source, std::size_t begin, std::size_t end,
+               TReadReport& report) {
+  Tokens t;
+  TNewRecord record;
+  const auto list = [&report](int& count, std::vector<int>& first) {
+    ++count;
+    if (first.size() < TReadReport::kListed) first.push_back(report.lines);
+  };
+  ForEachSourceLine(source, begin, end, [&](std::u16string_view line) {
+    ++report.lines;
+    switch (ReadTempLine(jg, line, t, record)) {
+      case LineUse::Taken:
+        report.recognised = true;
+        break;
+      case LineUse::BadNumbers:
+        list(report.badNumbers, report.firstBadNumbers);
+        break;
+      case LineUse::Ignored:
+        list(report.ignored, report.firstIgnored);
+        break;
+      case LineUse::Blank:
+        break;
+    }
+    if (record.kind != 0) Store(jg, record);
+  });
+}
+
+// Follows the state over the lines [begin, end): what they yield is dropped.
+void FollowLines(TJGstate& state, const TTextSource& source, std::size_t begin, std::size_t end) {
+  Tokens t;
+  TNewRecord dropped;
+  ForEachSourceLine(source, begin, end, [&](std::u16string_view line) {
+    if (!LeavesStateAlone(state, line)) ReadTempLine(state, line, t, dropped);
+  });
+}
+
+// Moves the records of more after those of the array, which ends as GrowAppend would leave it
+// after appending them one by one.
+template <class T>
+void Join(std::vector<T>& a, int& count, std::vector<T>& more, int moreCount) {
+  const int total = count + std::max(moreCount, 0);
+  if (GrownSize(total) > GrownSize(count)) {
+    // Room for exactly the new size: growing by doubling would leave up to half of it unused.
+    if (a.capacity() < GrownSize(total)) a.reserve(GrownSize(total));
+    a.resize(GrownSize(total));
+  }
+  std::move(more.begin(), more.begin() + (total - count), a.begin() + count);
   count = total;
+  std::vector<T>().swap(more);
 }
 
 // Appends the records and the reading order of piece after those of jg, as if jg had read
-// them itself, and releases them from piece.
+// them itself.
 void JoinRecords(TJGdata& jg, TJGdata& piece) {
   std::array<int, kSolidG + 1> offset{};
   entities_detail::AnyKind([&](auto k) {
     constexpr EntKind kKind = decltype(k)::value;
-    auto& from = piece.*KindTraits<kKind>::kArray;
     offset[kKind] = jg.*KindTraits<kKind>::kCount;
-    GrowBy(jg.*KindTraits<kKind>::kArray, jg.*KindTraits<kKind>::kCount, from.begin(),
-           piece.*KindTraits<kKind>::kCount);
-    std::remove_reference_t<decltype(from)>().swap(from);
+    Join(jg.*KindTraits<kKind>::kArray, jg.*KindTraits<kKind>::kCount,
+         piece.*KindTraits<kKind>::kArray, piece.*KindTraits<kKind>::kCount);
     return false;
   });
-  for (TEntNo& e : piece.EntNo) e.no += offset[static_cast<std::size_t>(e.yn)];
-  GrowBy(jg.EntNo, jg.EntN, piece.EntNo.begin(), piece.EntN);
-  std::vector<TEntNo>().swap(piece.EntNo);
-}
-
-// The records of every kind and the reading order, as counted before a part was read.
-using Counts = std::array<int, kSolidG + 2>;
-
-Counts CountsOf(const TJGdata& jg) {
-  Counts counts{};
-  ForEachArray(jg, [&](EntKind kind, const auto&, int count) {
-    counts[static_cast<std::size_t>(kind)] = count;
-  });
-  counts.back() = jg.EntN;
-  return counts;
-}
-
-// Room for count more or less records. Only a help: when the system refuses that much memory
-// up front (a first part much denser than the rest), the array grows as it goes.
-template <class T>
-void Reserve(std::vector<T>& a, double count) {
-  // The growth rule sizes the array up to a block past its count.
-  const auto wanted = static_cast<std::size_t>(count) + kGrowthBlock;
-  if (wanted <= a.capacity()) return;
-  try {
-    a.reserve(wanted);
-  } catch (const std::exception&) {  // std::bad_alloc, std::length_error
-    return;
-  }
-  platform::PreferLargePages(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
-}
-
-// Room for the records `units` of text will likely hold, judged by what the `read` units since
-// `before` gave, with a fifth to spare. Growing by doubling instead would copy the arrays
-// again and again, and joining the pieces would copy them once more.
-void ReserveLike(TJGdata& jg, const Counts& before, std::size_t read, std::size_t units) {
-  const double scale = 1.2 * static_cast<double>(units) / static_cast<double>(read);
-  ForEachArray(jg, [&](EntKind kind, auto& records, int count) {
-    Reserve(records, count + (count - before[static_cast<std::size_t>(kind)]) * scale);
-  });
-  Reserve(jg.EntNo, jg.EntN + (jg.EntN - before.back()) * scale);
+  for (TEntNo& e : entities_detail::FirstN(piece.EntNo, piece.EntN))
+    e.no += offset[static_cast<std::size_t>(e.yn)];
+  Join(jg.EntNo, jg.EntN, piece.EntNo, piece.EntN);
 }
 
 // Adds the report of a later piece to the report of the text before it.
@@ -118,13 +130,65 @@ void JoinReport(TReadReport& report, const TReadReport& piece) {
   report.recognised = report.recognised || piece.recognised;
 }
 
+// The records of every kind and the reading order, as counted before a chunk was read.
+using Counts = std::array<int, kSolidG + 2>;
+
+Counts CountsOf(const TJGdata& jg) {
+  Counts counts{};
+  ForEachArray(jg, [&](EntKind kind, const auto&, int count) {
+    counts[static_cast<std::size_t>(kind)] = count;
+  });
+  counts.back() = jg.EntN;
+  return counts;
+}
+
+// Room for count more or less records. Only a help: when the system refuses that much memory
+// up front (a first chunk much denser than the rest), the array grows as it goes.
+template <class T>
+void Reserve(std::vector<T>& a, double count) {
+  // The growth rule sizes the array up to a block past its count.
+  const auto wanted = static_cast<std::size_t>(count) + kGrowthBlock;
+  if (wanted <= a.capacity()) return;
+  try {
+    a.reserve(wanted);
+  } catch (const std::exception&) {  // std::bad_alloc, std::length_error
+    return;
+  }
+  platform::PreferLargePages(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
+}
+
+// Reads the lines [begin, end) into the model, making room after the first chunk for what
+// `room` units will likely hold, judged by what that chunk gave, with a fifth to spare.
+// Growing by doubling instead would copy the arrays again and again, and joining the pieces
+// would copy them once more.
+void ReadPiece(TJGdata& jg, const TTextSource& source, std::size_t begin, std::size_t end,
+               std::size_t room, TReadReport& report) {
+  const Counts before = CountsOf(jg);
+  const std::size_t first = std::min(end, source.Cut(std::min(end, begin + kChunk)));
+  ReadLines(jg, source, begin, first, report);
+  if (first < end) {
+    const double scale = 1.2 * static_cast<double>(room) / static_cast<double>(first - begin);
+    ForEachArray(jg, [&](EntKind kind, auto& records, int count) {
+      Reserve(records, count + (count - before[static_cast<std::size_t>(kind)]) * scale);
+    });
+    Reserve(jg.EntNo, jg.EntN + (jg.EntN - before.back()) * scale);
+  }
+  ReadLines(jg, source, first, end, report);
+}
+
+// A later piece: the model it reads into and the report of its own lines.
+struct LaterPiece {
+  TJGdata model;
+  TReadReport report;
+};
+
 }  // namespace
 
-void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
-                         const std::function<void()>& release) {
+void ReadSource(TJGdata& jg, const TTextSource& source, TReadReport& report,
+                const std::function<void()>& release) {
   std::vector<std::size_t> ends;
-  for (const std::size_t target :
-       pieces::Ends(source.Size(), Pieces.readUnits, kReadThreshold, kPassCost)) {
+  for (const std::size_t target : pieces::Ends(source.Size(), TModelInternals::PieceUnits(jg),
+                                               kReadThreshold, kFollowCost, jg.MaxThreads)) {
     // A piece ends after a line feed: pieces hold whole lines.
     const std::size_t end = target == source.Size() ? target : source.Cut(target);
     if (ends.empty() || end > ends.back()) ends.push_back(end);
@@ -133,51 +197,30 @@ void TJGdata::ReadSource(const TTextSource& source, TReadReport& report,
   // now: the source may be released before the lines are counted.
   const bool cutShort = source.CutShort();
   const int nulAfter = source.EndsLine() ? 1 : 0;
-  const auto noteCut = [&] {
-    if (cutShort) report.nulLine = report.lines + nulAfter;
-  };
-  if (ends.size() == 1) {
-    ReadPart(source, 0, source.Size(), true, report);
-    if (release) release();
-    noteCut();
-    return;
-  }
 
-  std::vector<std::unique_ptr<TJGdata>> later(ends.size() - 1);
-  std::vector<TReadReport> reports(later.size());
+  // Every later piece starts from the model's state, copied before any piece runs.
+  std::vector<std::unique_ptr<LaterPiece>> later(ends.size() - 1);
   for (auto& piece : later) {
-    piece = std::make_unique<TJGdata>();
-    static_cast<TJGstate&>(*piece) = *this;
+    piece = std::make_unique<LaterPiece>();
+    piece->model.State() = jg.State();
   }
-  // A piece reads a first part, then makes room for what the rest of its text (for the
-  // first piece: the whole text, which is joined into it) will likely hold.
-  const auto readKept = [&](TJGdata& jg, std::size_t begin, std::size_t end, std::size_t room,
-                            TReadReport& r) {
-    const Counts before = CountsOf(jg);
-    const std::size_t first = std::min(end, source.Cut(std::min(end, begin + kSample)));
-    jg.ReadPart(source, begin, first, true, r);
-    if (first < end) ReserveLike(jg, before, first - begin, room);
-    jg.ReadPart(source, first, end, true, r);
-  };
-  pieces::Run(ends.size(), [&](std::size_t j) {
+  pieces::Run(ends.size(), jg.MaxThreads, [&](std::size_t j) {
     if (j == 0) {
-      readKept(*this, 0, ends[0], source.Size(), report);
+      // The first piece reads into the model, which the others are joined into.
+      ReadPiece(jg, source, 0, ends[0], source.Size(), report);
       return;
     }
-    TJGdata& piece = *later[j - 1];
-    TReadReport passed;
-    piece.ReadPart(source, 0, ends[j - 1], false, passed);
-    readKept(piece, ends[j - 1], ends[j], ends[j] - ends[j - 1], reports[j - 1]);
+    LaterPiece& piece = *later[j - 1];
+    FollowLines(piece.model, source, 0, ends[j - 1]);
+    ReadPiece(piece.model, source, ends[j - 1], ends[j], ends[j] - ends[j - 1], piece.report);
   });
   if (release) release();
-  for (std::size_t j = 0; j < later.size(); ++j) {
-    JoinRecords(*this, *later[j]);
-    JoinReport(report, reports[j]);
+  for (auto& piece : later) {
+    JoinRecords(jg, piece->model);
+    JoinReport(report, piece->report);
+    jg.State() = std::move(piece->model.State());
   }
-  noteCut();
-  static_cast<TJGstate&>(*this) = std::move(*later.back());
-  later.clear();
-  platform::ReleaseFreeMemory();
+  if (cutShort) report.nulLine = report.lines + nulAfter;
 }
 
 }  // namespace vorn

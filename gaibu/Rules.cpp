@@ -6,13 +6,6 @@
 
 namespace vorn::rules {
 
-namespace {
-
-constexpr std::array<std::u16string_view, 10> kTextWords = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                            u"cp", u"ct", u"ck", u"cz", u"c2"};
-
-}  // namespace
-
 bool TextShape(double x1, double y1, double x2, double y2, std::u16string_view content) {
   return Finite(x1, y1, x2, y2) && !NoVector(x2, y2) && !IsBlank(content);
 }

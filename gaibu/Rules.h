@@ -13,8 +13,10 @@
 
 namespace vorn::rules {
 
-// The tolerance of every shape test.
+// The tolerance of every shape test of the writer and the append operations.
 inline constexpr double kEps = 1e-10;
+// The reader's own, finer test of solid corners that coincide: within it on both axes.
+inline constexpr double kCornerEps = 1e-12;
 
 // The largest solid colour value: eight bits each of red, green and blue.
 inline constexpr int kMaxColorValue = 0xFFFFFF;
@@ -153,6 +155,10 @@ inline double RatioOrOne(double v) {
 inline int TextKindNo(int no) {
   return no >= 0 && no <= 9 ? no : 0;
 }
+
+// The command words of the text kinds 0..9.
+inline constexpr std::array<std::u16string_view, 10> kTextWords = {
+    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
 
 // The command word of a text kind; any kind outside 0..9 is written as "ch".
 std::u16string_view TextWord(int no);

@@ -1,5 +1,7 @@
 // Output of the stored entities: the reading order walked once, each entity written with
 // the attribute commands that give it its attributes and the entity command that draws it.
+#include "StoredOutput.h"
+
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 
@@ -8,7 +10,7 @@
 #include <vector>
 
 #include "EscapePoll.h"
-#include "Pieces.h"
+#include "ModelInternals.h"
 #include "Rules.h"
 
 namespace vorn {
@@ -81,37 +83,153 @@ void WriteSolidColour(TJGdata& jg, const TEntAttr& att, int color, int a3, int a
   }
 }
 
-// Walks of fewer entities stay whole. Passing over an entity to decide its attribute lines
-// costs about this share of writing it.
-constexpr std::size_t kWriteThreshold = 20000;
-constexpr double kWritePassCost = 0.1;
+// ---- One writer per record type: the attribute lines the record needs, its flag lines when
+// its line is drawn, and its line. out writes; w.src holds the records.
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntLine& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WritePen(out, r.att, w.a3, w.a4, w.a5);
+  if (rules::LineShape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
+  out.S_Line(r.x1, r.y1, r.x2, r.y2);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntCircle& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WritePen(out, r.att, w.a3, w.a4, w.a5);
+  if (rules::CircleShape(r.cx, r.cy, r.cr)) out.S_Attr(r.att.Attr);
+  out.S_Circle(r.cx, r.cy, r.cr);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntArc& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WritePen(out, r.att, w.a3, w.a4, w.a5);
+  if (rules::ArcShape(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka)) out.S_Attr(r.att.Attr);
+  out.S_Arc(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntText& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteTextSettings(out, r, w.a6, w.a7);
+  if (rules::TextShape(r.x1, r.y1, r.x2, r.y2, r.st)) out.S_Attr(r.att.Attr);
+  out.S_Text(r.no, r.x1, r.y1, r.x2, r.y2, r.st);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntPnt& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  out.S_PCol(Pick(w.a3, r.att.Col), 0);
+  out.S_Wid(Pick(w.a5, r.att.Wid));
+  if (rules::PointShape(r.px, r.py)) out.S_Attr(r.att.Attr);
+  out.S_Ten(r.px, r.py);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntMark& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  out.S_PCol(Pick(w.a3, r.att.Col), 0);
+  out.S_Wid(Pick(w.a5, r.att.Wid));
+  if (rules::MarkShape(r.px, r.py, r.bai, r.ang)) out.S_Attr(r.att.Attr);
+  out.S_Mark(r.px, r.py, r.bai, r.ang, r.cod);
+}
+
+// Group, layer and Attr come from the dimension's own record, pen settings from its line,
+// text settings from its text.
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntDim& r) {
+  const TEntLine& l = r.lin;
+  const TEntText& t = r.txt;
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WritePen(out, l.att, w.a3, w.a4, w.a5);
+  WriteTextSettings(out, t, w.a6, w.a7);
+  if (rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st)) out.S_Attr(r.att.Attr);
+  out.S_Dim(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st);
+}
+
+// Block references are never written: the exchange file cannot carry them back.
+void Write(TJGdata&, const TWalk&, EntKind, const TEntBlk&) {}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld2& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
+  out.S_Wid(Pick(w.a5, r.att.Wid));
+  if (rules::Solid2Shape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
+  out.S_Solid2(r.x1, r.y1, r.x2, r.y2);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld3& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
+  if (rules::Solid3Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3)) out.S_Attr(r.att.Attr);
+  out.S_Solid3(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3);
+}
+
+void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld4& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
+  if (rules::Solid4Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4)) out.S_Attr(r.att.Attr);
+  out.S_Solid4(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4);
+}
+
+// "sc" and "se" share their record; "se" also carries a width.
+void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldC& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
+  if (kind == kSolidE) {
+    out.S_Wid(Pick(w.a5, r.att.Wid));
+    if (rules::SolidEShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl)) out.S_Attr(r.att.Attr);
+    out.S_SolidD(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl);
+  } else {
+    if (rules::SolidCShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl)) out.S_Attr(r.att.Attr);
+    out.S_SolidC(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl);
+  }
+}
+
+// "so" and "sg" share their record.
+void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldD& r) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
+  if (rules::RingShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri)) out.S_Attr(r.att.Attr);
+  if (kind == kSolidO) {
+    out.S_SolidO(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri);
+  } else {
+    out.S_SolidG(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri);
+  }
+}
+
+// A line of S_EntAllp at position p of the order, c the curve being written (0: none). The
+// group stays open while the entry after p is a line of the same curve.
+void WriteLinep(TJGdata& out, const TWalk& w, const TEntLine& r, int p, int& c) {
+  WriteLayer(out, r.att, w.a1, w.a2);
+  WritePen(out, r.att, w.a3, w.a4, w.a5);
+  if (r.CrvNo > 0 && r.CrvNo != c) {
+    out.S_PLineStart();
+    c = r.CrvNo;
+  }
+  if (rules::LineShape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
+  out.S_Line(r.x1, r.y1, r.x2, r.y2);
+  const TEntLine* next = p + 1 <= w.src.EntN - 1 ? LineAt(w.src, p + 1) : nullptr;
+  if (next != nullptr && c > 0 && next->CrvNo == c) return;
+  if (c > 0) out.S_PLineEnd();
+  c = 0;
+}
 
 }  // namespace
 
-void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  if (Zusun) SendMem(u"bz");
-  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
-  const auto ends = pieces::Ends(static_cast<std::size_t>(std::max(EntN, 0)),
-                                 static_cast<std::size_t>(std::max(Pieces.writeEntities, 0)),
-                                 kWriteThreshold, kWritePassCost);
-  if (ends.size() == 1) {
-    S_EntRange(walk, 0, EntN, true);
-  } else {
-    S_EntPieces(walk, ends);
-  }
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+void WriteEntry(TJGdata& out, const TWalk& w, int pos) {
+  if (const TEntNo* e = Entry(w.src, pos))
+    VisitEntry(w.src, *e,
+               [&](EntKind kind, const TEntAttr&, const auto& r) { Write(out, w, kind, r); });
 }
 
-int TJGdata::S_EntRange(const TWalk& w, int from, int to, bool poll) {
-  for (int i = from; i < to; ++i) {
-    if (poll && PollDue(i) && EscPoll && EscPoll()) {
-      StopGaibu();
-      return i;
-    }
-    if (const TEntNo* e = Entry(w.src, i)) S_EntWrite(w, *e);
-  }
-  return -1;
+void FollowEntries(TJGdata& out, const TWalk& w, int from, int to) {
+  bool& follow = TModelInternals::Follow(out);
+  follow = true;
+  for (int i = from; i < to; ++i) WriteEntry(out, w, i);
+  follow = false;
+}
+
+void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
+  if (Zusun) SendMem(u"bz");
+  WalkEntries(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8});
+  S_LGrp(CurLGrp);
+  S_Lay(CurLay);
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
@@ -119,6 +237,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   struct HeldLine {
     int crv;
     int pos;
+    const TEntLine* line;
   };
   std::vector<HeldLine> held;
   bool aborted = false;
@@ -133,19 +252,15 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
       break;
     }
     const TEntNo* e = Entry(*this, i);
-    if (e == nullptr) continue;
-    if (e->yn != kLine) {
-      S_EntWrite(walk, *e);
-      continue;
-    }
-    const TEntLine* line = RecordAt<kLine>(*this, e->no);
-    if (line == nullptr) continue;
-    if (line->CrvNo > 0) {
-      held.push_back({line->CrvNo, i});
+    const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;
+    if (line == nullptr) {
+      WriteEntry(*this, walk, i);
+    } else if (line->CrvNo > 0) {
+      held.push_back({line->CrvNo, i, line});
       largest = std::max(largest, line->CrvNo);
     } else {
       int c = 0;
-      S_EntLinep(walk, e->no, i, c);
+      WriteLinep(*this, walk, *line, i, c);
     }
   }
 
@@ -162,11 +277,11 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
       }
       int c = 0;
       for (; k < held.size() && held[k].crv == j; ++k) {
-        // The position just before the next line of the curve lets S_EntLinep keep the
+        // The position just before the next line of the curve lets WriteLinep keep the
         // group open; past the end of the order it closes the group.
         const bool more = k + 1 < held.size() && held[k + 1].crv == j;
         const int p = more ? held[k + 1].pos - 1 : n + 1;
-        S_EntLinep(walk, EntNo[static_cast<std::size_t>(held[k].pos)].no, p, c);
+        WriteLinep(*this, walk, *held[k].line, p, c);
       }
     }
   }
@@ -174,213 +289,6 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   if (aborted) StopGaibu();
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
-}
-
-void TJGdata::S_EntWrite(const TWalk& w, TEntNo e) {
-  switch (e.yn) {
-    case kLine:
-      S_EntLine(w, e.no);
-      break;
-    case kCircle:
-      S_EntCirc(w, e.no);
-      break;
-    case kArc:
-      S_EntArc(w, e.no);
-      break;
-    case kText:
-      S_EntText(w, e.no);
-      break;
-    case kPoint:
-      S_EntPnt(w, e.no);
-      break;
-    case kMark:
-      S_EntMark(w, e.no);
-      break;
-    case kDim:
-      S_EntDim(w, e.no);
-      break;
-    case kSolid2:
-      S_EntSld2(w, e.no);
-      break;
-    case kSolid3:
-      S_EntSld3(w, e.no);
-      break;
-    case kSolid4:
-      S_EntSld4(w, e.no);
-      break;
-    case kSolidC:
-      S_EntSldC(w, e.no);
-      break;
-    case kSolidE:
-      S_EntSldE(w, e.no);
-      break;
-    case kSolidO:
-      S_EntSldO(w, e.no);
-      break;
-    case kSolidG:
-      S_EntSldG(w, e.no);
-      break;
-    default:  // block references are never written; unknown kinds neither
-      break;
-  }
-}
-
-void TJGdata::S_EntLine(const TWalk& w, int i) {
-  const TEntLine* r = RecordAt<kLine>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  if (rules::LineShape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
-  if (w.draw) S_Line(r->x1, r->y1, r->x2, r->y2);
-}
-
-void TJGdata::S_EntLinep(const TWalk& w, int i, int p, int& c) {
-  const TEntLine* r = RecordAt<kLine>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  if (r->CrvNo > 0 && r->CrvNo != c) {
-    S_PLineStart();
-    c = r->CrvNo;
-  }
-  if (rules::LineShape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
-  S_Line(r->x1, r->y1, r->x2, r->y2);
-  // The group stays open while the entry after p is a line of the same curve.
-  const TEntLine* next = p + 1 <= w.src.EntN - 1 ? LineAt(w.src, p + 1) : nullptr;
-  if (next != nullptr && c > 0 && next->CrvNo == c) return;
-  if (c > 0) S_PLineEnd();
-  c = 0;
-}
-
-void TJGdata::S_EntCirc(const TWalk& w, int i) {
-  const TEntCircle* r = RecordAt<kCircle>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  if (rules::CircleShape(r->cx, r->cy, r->cr)) S_Attr(r->att.Attr);
-  if (w.draw) S_Circle(r->cx, r->cy, r->cr);
-}
-
-void TJGdata::S_EntArc(const TWalk& w, int i) {
-  const TEntArc* r = RecordAt<kArc>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WritePen(*this, r->att, w.a3, w.a4, w.a5);
-  if (rules::ArcShape(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka)) S_Attr(r->att.Attr);
-  if (w.draw) S_Arc(r->cx, r->cy, r->cr, r->sa, r->ea, r->he, r->ka);
-}
-
-void TJGdata::S_EntText(const TWalk& w, int i) {
-  const TEntText* r = RecordAt<kText>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteTextSettings(*this, *r, w.a6, w.a7);
-  if (rules::TextShape(r->x1, r->y1, r->x2, r->y2, r->st)) S_Attr(r->att.Attr);
-  if (w.draw) S_Text(r->no, r->x1, r->y1, r->x2, r->y2, r->st);
-}
-
-void TJGdata::S_EntPnt(const TWalk& w, int i) {
-  const TEntPnt* r = RecordAt<kPoint>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  S_PCol(Pick(w.a3, r->att.Col), 0);
-  S_Wid(Pick(w.a5, r->att.Wid));
-  if (rules::PointShape(r->px, r->py)) S_Attr(r->att.Attr);
-  if (w.draw) S_Ten(r->px, r->py);
-}
-
-void TJGdata::S_EntMark(const TWalk& w, int i) {
-  const TEntMark* r = RecordAt<kMark>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  S_PCol(Pick(w.a3, r->att.Col), 0);
-  S_Wid(Pick(w.a5, r->att.Wid));
-  if (rules::MarkShape(r->px, r->py, r->bai, r->ang)) S_Attr(r->att.Attr);
-  if (w.draw) S_Mark(r->px, r->py, r->bai, r->ang, r->cod);
-}
-
-// Group, layer and Attr come from the dimension's own record, pen settings from its line,
-// text settings from its text.
-void TJGdata::S_EntDim(const TWalk& w, int i) {
-  const TEntDim* r = RecordAt<kDim>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WritePen(*this, r->lin.att, w.a3, w.a4, w.a5);
-  WriteTextSettings(*this, r->txt, w.a6, w.a7);
-  if (rules::DimShape(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2,
-                      r->txt.y2, r->txt.st))
-    S_Attr(r->att.Attr);
-  if (w.draw)
-    S_Dim(r->lin.x1, r->lin.y1, r->lin.x2, r->lin.y2, r->txt.x1, r->txt.y1, r->txt.x2, r->txt.y2,
-          r->txt.st);
-}
-
-void TJGdata::S_EntSld2(const TWalk& w, int i) {
-  const TEntSld2* r = RecordAt<kSolid2>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Wid(Pick(w.a5, r->att.Wid));
-  if (rules::Solid2Shape(r->x1, r->y1, r->x2, r->y2)) S_Attr(r->att.Attr);
-  if (w.draw) S_Solid2(r->x1, r->y1, r->x2, r->y2);
-}
-
-void TJGdata::S_EntSld3(const TWalk& w, int i) {
-  const TEntSld3* r = RecordAt<kSolid3>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  if (rules::Solid3Shape(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3)) S_Attr(r->att.Attr);
-  if (w.draw) S_Solid3(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3);
-}
-
-void TJGdata::S_EntSld4(const TWalk& w, int i) {
-  const TEntSld4* r = RecordAt<kSolid4>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  if (rules::Solid4Shape(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4))
-    S_Attr(r->att.Attr);
-  if (w.draw) S_Solid4(r->x1, r->y1, r->x2, r->y2, r->x3, r->y3, r->x4, r->y4);
-}
-
-void TJGdata::S_EntSldC(const TWalk& w, int i) {
-  const TEntSldC* r = RecordAt<kSolidC>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  if (rules::SolidCShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl))
-    S_Attr(r->att.Attr);
-  if (w.draw) S_SolidC(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
-}
-
-void TJGdata::S_EntSldE(const TWalk& w, int i) {
-  const TEntSldC* r = RecordAt<kSolidE>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  S_Wid(Pick(w.a5, r->att.Wid));
-  if (rules::SolidEShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl))
-    S_Attr(r->att.Attr);
-  if (w.draw) S_SolidD(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->fl);
-}
-
-void TJGdata::S_EntSldO(const TWalk& w, int i) {
-  const TEntSldD* r = RecordAt<kSolidO>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  if (rules::RingShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri)) S_Attr(r->att.Attr);
-  if (w.draw) S_SolidO(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
-}
-
-void TJGdata::S_EntSldG(const TWalk& w, int i) {
-  const TEntSldD* r = RecordAt<kSolidG>(w.src, i);
-  if (r == nullptr) return;
-  WriteLayer(*this, r->att, w.a1, w.a2);
-  WriteSolidColour(*this, r->att, r->Color, w.a3, w.a8);
-  if (rules::RingShape(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri)) S_Attr(r->att.Attr);
-  if (w.draw) S_SolidG(r->cx, r->cy, r->cr, r->he, r->ka, r->sa, r->da, r->ri);
 }
 
 }  // namespace vorn

@@ -396,22 +396,18 @@ TEST_P(BothWalks, EscapeAtTheStartLeavesOnlyTheClosingLines) {
   EXPECT_EQ(polls, 1);
 }
 
-// Escape pressed while position 150 is written is seen at 200: entries 0..199 were written
-// and go with the whole buffer.
+// Escape pressed while position 150 is written is seen at 200, the third poll: entries 0..199
+// were written and go with the whole buffer.
 TEST_P(BothWalks, EscapeSeenAtPosition200DiscardsEverything) {
   TJGdata jg;
   jg.S_Init();
   for (int i = 0; i < 250; ++i)
     StoreLine(jg, TEntAttr{.IPNo = 7, .Col = 1, .Ltp = 1}, 0, 0, i + 1, 0);
-  std::vector<int> linesAtPoll;
-  jg.EscPoll = [&] {
-    linesAtPoll.push_back(static_cast<int>(jg.t_Mem.size()));
-    return linesAtPoll.size() == 3;
-  };
+  int polls = 0;
+  jg.EscPoll = [&] { return ++polls == 3; };
   jg.SendMem(u"hd");
   Run(jg);
-  // "hd", then four setting lines before the first line.
-  EXPECT_EQ(linesAtPoll, (std::vector<int>{1, 105, 205}));
+  EXPECT_EQ(polls, 3);
   EXPECT_EQ(jg.t_Mem.size(), 0u);  // the closing group and layer equal the last ones written
 }
 

@@ -1,8 +1,12 @@
-// The text a read parses: decoded text, or the body of a file's bytes decoded a part at a time.
+// The text a read parses: decoded text, or the body of a file's bytes decoded a chunk at a
+// time; and the reading of such a text into a model.
 #pragma once
+
+#include <vorn/Gaibu.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,5 +74,16 @@ class EncodedSource final : public TTextSource {
  private:
   platform::EncodedText text_;
 };
+
+// Reads the source into the model, in pieces on the machine's cores when it is large, and
+// adds what it read to the report. release, when given, is called as soon as no piece needs
+// the source any more.
+void ReadSource(TJGdata& jg, const TTextSource& source, TReadReport& report,
+                const std::function<void()>& release);
+
+// Decodes file bytes (byte-order mark or ANSI code page) and reads them (ReadSource); false,
+// with report.status Undecodable, when they cannot be decoded. MojiCode is set for UTF-8.
+bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
+                 const std::function<void()>& release);
 
 }  // namespace vorn

@@ -126,13 +126,18 @@ TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
   TJGdata jg;
   jg.ReadText(kInput);
   const std::u16string target = (dir / "JWC_TEMP.TXT").u16string();
-  EXPECT_TRUE(WriteBack(jg, target).saved);
+  const WriteBackReport saved = WriteBack(jg, target);
+  EXPECT_TRUE(saved.saved);
+  EXPECT_EQ(saved.save.failure, TSaveFailure::None);
   EXPECT_EQ(platform::ReadFileBytes(target), jg.OutputBytes());
   EXPECT_EQ(jg.OutputBytes().substr(0, 4), "hd\r\n");
 
   TJGdata other;
   other.ReadText(kInput);
-  EXPECT_FALSE(WriteBack(other, (dir / "missing" / "JWC_TEMP.TXT").u16string()).saved);
+  const WriteBackReport failed = WriteBack(other, (dir / "missing" / "JWC_TEMP.TXT").u16string());
+  EXPECT_FALSE(failed.saved);
+  EXPECT_EQ(failed.save.failure, TSaveFailure::NoFolder);
+  EXPECT_FALSE(failed.save.systemText.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ModelInternals.h"
 #include "NumberText.h"
 #include "Rules.h"
 
@@ -55,11 +56,21 @@ std::u16string& CodeLine(std::u16string& line, std::u16string_view keyword,
   return line;
 }
 
+// Sends the line that build(line) makes in the writer's line buffer; a writer that only
+// follows its state builds none, which spares it the numbers.
+template <class Build>
+void Send(TJGdata& jg, Build&& build) {
+  if (TModelInternals::Follow(jg)) return;
+  std::u16string& line = TModelInternals::Line(jg);
+  build(line);
+  jg.SendMem(line);
+}
+
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!rules::LineShape(x1, y1, x2, y2)) return;
-  SendMem(NumberLine(t_Line, u"", {x1, y1, x2, y2}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"", {x1, y1, x2, y2}); });
 }
 
 void TJGdata::S_PLineStart() {
@@ -98,53 +109,58 @@ void TJGdata::S_PLine() {
 
 void TJGdata::S_Ten(double x, double y) {
   if (!rules::PointShape(x, y)) return;
-  SendMem(NumberLine(t_Line, u"pt ", {x, y}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"pt ", {x, y}); });
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
   if (!rules::MarkShape(x, y, bai, ang)) return;
-  SendMem(CodeLine(t_Line, u"pt ", {x, y, rules::RatioOrOne(bai), ang}, rules::MarkCode(cod)));
+  Send(*this, [&](std::u16string& l) {
+    CodeLine(l, u"pt ", {x, y, rules::RatioOrOne(bai), ang}, rules::MarkCode(cod));
+  });
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!rules::CircleShape(x, y, r)) return;
-  SendMem(NumberLine(t_Line, u"ci ", {x, y, r}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"ci ", {x, y, r}); });
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (!rules::ArcShape(x, y, r, sa, ea, h, ka)) return;
-  SendMem(NumberLine(t_Line, u"ci ", {x, y, r, sa, ea, h, ka}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"ci ", {x, y, r, sa, ea, h, ka}); });
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m) {
   if (!rules::TextShape(x1, y1, x2, y2, m)) return;
-  SendMem(TextLine(t_Line, rules::TextWord(no), x1, y1, x2, y2, m));
+  Send(*this, [&](std::u16string& l) { TextLine(l, rules::TextWord(no), x1, y1, x2, y2, m); });
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
   if (!rules::DimShape(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)) return;
-  const std::u16string text = rules::DimText(m, lx1, ly1, lx2, ly2);
   SendMem(u"msg");
   S_Line(lx1, ly1, lx2, ly2);
-  SendMem(TextLine(t_Line, u"cs ", tx1, ty1, tx2, ty2, text));
+  Send(*this, [&](std::u16string& l) {
+    TextLine(l, u"cs ", tx1, ty1, tx2, ty2, rules::DimText(m, lx1, ly1, lx2, ly2));
+  });
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (!rules::Solid2Shape(x1, y1, x2, y2)) return;
-  SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sl ", {x1, y1, x2, y2}); });
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (!rules::Solid3Shape(x1, y1, x2, y2, x3, y3)) return;
-  SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2, x3, y3}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sl ", {x1, y1, x2, y2, x3, y3}); });
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
   const rules::SolidCorners kept = rules::Solid4Corners({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}});
   if (kept.count == 4) {
-    SendMem(NumberLine(t_Line, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4}));
+    Send(*this, [&](std::u16string& l) {
+      NumberLine(l, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4});
+    });
   } else if (kept.count == 3) {
     const auto& c = kept.p;
     S_Solid3(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
@@ -154,25 +170,25 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::SolidCShape(x, y, r, h, ka, sa, da, cod)) return;
-  SendMem(CodeLine(t_Line, u"sc ", {x, y, r, h, ka, sa, da}, cod));
+  Send(*this, [&](std::u16string& l) { CodeLine(l, u"sc ", {x, y, r, h, ka, sa, da}, cod); });
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::SolidEShape(x, y, r, h, ka, sa, da, cod)) return;
-  SendMem(CodeLine(t_Line, u"se ", {x, y, r, h, ka, sa, da}, cod));
+  Send(*this, [&](std::u16string& l) { CodeLine(l, u"se ", {x, y, r, h, ka, sa, da}, cod); });
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  SendMem(NumberLine(t_Line, u"so ", {x, y, r, h, ka, sa, da, ri}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"so ", {x, y, r, h, ka, sa, da, ri}); });
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  SendMem(NumberLine(t_Line, u"sg ", {x, y, r, h, ka, sa, da, ri}));
+  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sg ", {x, y, r, h, ka, sa, da, ri}); });
 }
 
 }  // namespace vorn

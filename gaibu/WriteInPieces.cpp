@@ -1,106 +1,114 @@
-// S_EntAll's walk cut into pieces. Each later piece passes over the entries before it deciding
-// only attribute lines, which leaves it the change-suppression state a single walk has there,
-// then writes its own entries into a model of its own; the lines are joined in order and the
-// model takes the state the last piece ends with.
+// S_EntAll's walk, in pieces when it is large. Each piece writes its stretch of the reading
+// order into a writer of its own: it first follows the writer's state over the entries before
+// its stretch, keeping no line, which leaves it the change-suppression state a single walk has
+// there. The model is only read while the pieces run; their lines are then joined in order and
+// the model takes the state the last piece ends with. With one piece this is simply the walk.
 //
 // Escape is asked on the calling thread only, at the positions a single walk asks at: during
-// its own piece, then at each later position once the piece writing it has got there. When it
-// is held at a position of a later piece, the pieces stop and the state at that position is
-// found by passing from the piece's start to it, so the lines that follow the discarded walk
-// are those of a single walk stopped there.
-#include <vorn/Gaibu.h>
-
+// the piece it writes itself, then at each later position once the piece writing it has got
+// there, waiting for it without spinning. When Escape is held at a position, the pieces stop,
+// every line goes, and the model's writer, which is still at the walk's start, follows the
+// walk up to that position: what comes after is what follows a single walk stopped there.
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "EscapePoll.h"
+#include "ModelInternals.h"
 #include "Pieces.h"
-#include "Platform.h"
+#include "StoredOutput.h"
 
 namespace vorn {
 
 namespace {
 
-// A later piece: its model, the state it starts writing from, and how far it has got.
-struct LaterPiece {
+// Walks of fewer entities stay whole. Following the state over an entity costs about this
+// share of writing it.
+constexpr std::size_t kWriteThreshold = 20000;
+constexpr double kFollowCost = 0.1;
+
+// A piece: its stretch of the reading order, its writer, and how far it has written.
+struct Piece {
   int from = 0;
   int to = 0;
-  TJGdata model;
-  TJGstate start;
-  std::atomic<int> reached{0};  // positions before this one are written
-  std::atomic<bool> ended{false};
+  TJGdata writer;
+  std::atomic<int> reached{0};  // the entries before this position are written
+
+  // Everything before position i is written; the poll waiting for a due position wakes.
+  void Reach(int i) {
+    reached.store(i, std::memory_order_release);
+    if (PollDue(i) || i == to) reached.notify_all();
+  }
+  // Blocks until the entries before position i are written, or the piece has ended.
+  void Await(int i) const {
+    for (int seen = reached.load(std::memory_order_acquire); seen < i && seen < to;
+         seen = reached.load(std::memory_order_acquire))
+      reached.wait(seen, std::memory_order_acquire);
+  }
 };
 
 }  // namespace
 
-int TJGdata::S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends) {
-  std::vector<std::unique_ptr<LaterPiece>> later;
-  for (std::size_t j = 1; j < ends.size(); ++j) {
-    auto piece = std::make_unique<LaterPiece>();
-    piece->from = static_cast<int>(ends[j - 1]);
+int WalkEntries(TJGdata& jg, const TWalk& w) {
+  const int count = jg.EntN;
+  const auto ends =
+      pieces::Ends(static_cast<std::size_t>(std::max(count, 0)),
+                   static_cast<std::size_t>(std::max(TModelInternals::PieceEntities(jg), 0)),
+                   kWriteThreshold, kFollowCost, jg.MaxThreads);
+  std::vector<std::unique_ptr<Piece>> pieces(ends.size());
+  for (std::size_t j = 0; j < ends.size(); ++j) {
+    auto& piece = pieces[j] = std::make_unique<Piece>();
+    piece->from = j == 0 ? 0 : static_cast<int>(ends[j - 1]);
     piece->to = static_cast<int>(ends[j]);
     piece->reached = piece->from;
-    static_cast<TJGstate&>(piece->model) = *this;
-    later.push_back(std::move(piece));
+    piece->writer.State() = jg.State();
   }
-  // The same walk deciding only the attribute lines.
-  const TWalk pass{w.src, w.a1, w.a2, w.a3, w.a4, w.a5, w.a6, w.a7, w.a8, false};
   std::atomic<bool> stop{false};
   int escapedAt = -1;
-  std::size_t escapedIn = 0;  // 0: the calling thread's own piece
+  // Asked on the calling thread only.
+  const auto escape = [&](int i) {
+    if (PollDue(i) && jg.EscPoll && jg.EscPoll()) {
+      escapedAt = i;
+      stop = true;
+    }
+    return escapedAt >= 0;
+  };
 
   const auto write = [&](std::size_t j) {
-    if (j == 0) {
-      escapedAt = S_EntRange(w, 0, static_cast<int>(ends[0]), true);
-      if (escapedAt >= 0) stop = true;
-      return;
-    }
-    LaterPiece& piece = *later[j - 1];
+    Piece& piece = *pieces[j];
     struct Ended {
-      LaterPiece& piece;
-      ~Ended() { piece.ended = true; }
+      Piece& piece;
+      ~Ended() { piece.Reach(piece.to); }
     } ended{piece};
-    TJGdata& m = piece.model;
-    m.S_EntRange(pass, 0, piece.from, false);
-    m.StopGaibu();
-    piece.start = m;
+    FollowEntries(piece.writer, w, 0, piece.from);
     for (int i = piece.from; i < piece.to && !stop; ++i) {
-      m.S_EntRange(w, i, i + 1, false);
-      piece.reached.store(i + 1, std::memory_order_release);
+      // The first piece is the calling thread's own: it asks as it goes.
+      if (j == 0 && escape(i)) break;
+      WriteEntry(piece.writer, w, i);
+      piece.Reach(i + 1);
     }
   };
-  const auto askEscape = [&] {
-    for (std::size_t j = 1; j <= later.size() && !stop; ++j) {
-      LaterPiece& piece = *later[j - 1];
+  const auto askLater = [&] {
+    for (std::size_t j = 1; j < pieces.size() && !stop; ++j) {
+      const Piece& piece = *pieces[j];
       for (int i = piece.from; i < piece.to && !stop; ++i) {
         if (!PollDue(i)) continue;
-        while (piece.reached.load(std::memory_order_acquire) < i && !piece.ended)
-          std::this_thread::yield();
-        if (EscPoll && EscPoll()) {
-          escapedAt = i;
-          escapedIn = j;
-          stop = true;
-        }
+        piece.Await(i);
+        escape(i);
       }
     }
   };
-  pieces::Run(ends.size(), write, askEscape);
+  pieces::Run(pieces.size(), jg.MaxThreads, write, askLater);
 
   if (escapedAt >= 0) {
-    if (escapedIn > 0) {
-      const LaterPiece& piece = *later[escapedIn - 1];
-      static_cast<TJGstate&>(*this) = piece.start;
-      S_EntRange(pass, piece.from, escapedAt, false);
-      StopGaibu();
-    }
+    FollowEntries(jg, w, 0, escapedAt);
+    jg.StopGaibu();
     return escapedAt;
   }
-  for (const auto& piece : later) t_Mem.append(std::move(piece->model.t_Mem));
-  static_cast<TJGstate&>(*this) = std::move(later.back()->model);
-  later.clear();
-  platform::ReleaseFreeMemory();
+  for (auto& piece : pieces) {
+    jg.t_Mem.append(std::move(piece->writer.t_Mem));
+    jg.State() = std::move(piece->writer.State());
+  }
   return -1;
 }
 

@@ -2,6 +2,8 @@
 // the implementations live in posix/ and win32/ and never leak system headers.
 #pragma once
 
+#include <vorn/Status.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,17 +52,8 @@ void DecodePart(const EncodedText& text, std::size_t begin, std::size_t end, std
 // nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
 
-// Whether a text file was read, or why not.
-enum class ReadStatus {
-  Ok,
-  Missing,      // no file of that name
-  Folder,       // the name is a folder's
-  Unreadable,   // the file could not be opened or read
-  Undecodable,  // its bytes are not the text their byte-order mark promises
-};
-
 struct TextFile {
-  ReadStatus status;
+  TReadStatus status;
   DecodedText decoded;  // the text when status is Ok, empty otherwise
 };
 
@@ -69,8 +62,8 @@ struct TextFile {
 TextFile ReadTextFile(const std::u16string& path);
 
 struct FileBytes {
-  ReadStatus status;  // Ok, Missing, Folder or Unreadable
-  std::string bytes;  // the content when status is Ok
+  TReadStatus status;  // Read, Missing, Folder or Unreadable
+  std::string bytes;   // the content when status is Ok
 };
 // Reads a whole file, or says why it could not.
 FileBytes ReadWholeFile(const std::u16string& path);
@@ -81,10 +74,14 @@ using ByteSink = std::function<bool(std::string_view)>;
 // Writes the file `path` atomically from the bytes fill hands to its sink, piece by piece: a
 // temporary file in the same folder is written, flushed and then put in place of the target in
 // one step. When a write fails or fill returns false, the temporary file is removed and the
-// target is left as it was; fill must not throw. True when written.
-bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill);
+// target is left as it was; fill must not throw. A target that allows no writing (no write
+// permission bit, or the read-only attribute) is refused as ReadOnly, even where the system
+// would let the process replace it. The result says why it failed, in the system's words
+// (none when fill gave up without a failed write).
+TSaveResult WriteFileAtomic(const std::u16string& path,
+                            const std::function<bool(const ByteSink&)>& fill);
 // The same with all the bytes at once.
-inline bool WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
+inline TSaveResult WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
   return WriteFileAtomic(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 

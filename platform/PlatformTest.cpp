@@ -33,32 +33,59 @@ constexpr std::string_view kBinary = "hd\r\nlg0\r\n\0\x1A\n\r"sv;
 
 TEST_F(PlatformFilesTest, WriteFileAtomicCreatesThenReplacesLeavingNoTemporaryFile) {
   const fs::path target = Path("JWC_TEMP.TXT");
-  ASSERT_TRUE(WriteFileAtomic(Text(target), kBinary));
+  ASSERT_EQ(WriteFileAtomic(Text(target), kBinary).failure, TSaveFailure::None);
   EXPECT_EQ(ReadFileBytes(Text(target)), std::string(kBinary));
 
-  ASSERT_TRUE(WriteFileAtomic(Text(target), "hq\r\n"));
+  ASSERT_EQ(WriteFileAtomic(Text(target), "hq\r\n").failure, TSaveFailure::None);
   EXPECT_EQ(ReadFileBytes(Text(target)), "hq\r\n");
 
-  ASSERT_TRUE(WriteFileAtomic(Text(target), ""));
+  ASSERT_EQ(WriteFileAtomic(Text(target), "").failure, TSaveFailure::None);
   EXPECT_EQ(ReadFileBytes(Text(target)), "");
   EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
 }
 
-TEST_F(PlatformFilesTest, WriteFileAtomicFailureLeavesEverythingAsItWas) {
-  EXPECT_FALSE(WriteFileAtomic(Text(Path("missing") / "JWC_TEMP.TXT"), "hq\r\n"));
-  EXPECT_FALSE(fs::exists(Path("missing")));
-
+// Each failure says why, in the system's words where the system gave the reason, and leaves
+// every name in the folder as it was.
+TEST_F(PlatformFilesTest, WriteFileAtomicFailureSaysWhyAndLeavesEverythingAsItWas) {
+  Put(Path("file"), "old");
   // A folder in the target's place cannot be replaced by a file.
   const fs::path folder = Path("JWC_TEMP.TXT");
   fs::create_directory(folder);
   Put(folder / "inside", "old");
-  EXPECT_FALSE(WriteFileAtomic(Text(folder), "hq\r\n"));
-  EXPECT_TRUE(fs::is_directory(folder));
+  struct Case {
+    const char* name;
+    std::u16string path;
+    TSaveFailure failure;
+  };
+  const Case cases[] = {
+      {"missing folder", Text(Path("missing") / "JWC_TEMP.TXT"), TSaveFailure::NoFolder},
+      {"a file as the folder", Text(Path("file") / "JWC_TEMP.TXT"), TSaveFailure::NoFolder},
+      {"a folder in place", Text(folder), TSaveFailure::FolderInPlace},
+      {"empty path", u"", TSaveFailure::Other},
+      {"embedded NUL", Text(Path("a")) + u'\0' + u"b", TSaveFailure::Other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TSaveResult result = WriteFileAtomic(c.path, "hq\r\n");
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_FALSE(result.systemText.empty());
+    EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT", "file"}));
+  }
+  EXPECT_EQ(ReadFileBytes(Text(Path("file"))), "old");
   EXPECT_EQ(ReadFileBytes(Text(folder / "inside")), "old");
-  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+}
 
-  EXPECT_FALSE(WriteFileAtomic(u"", "hq\r\n"));
-  EXPECT_FALSE(WriteFileAtomic(Text(Path("a")) + u'\0' + u"b", "hq\r\n"));
+// A writer that gives up without a failed write leaves the target as it was, with no system
+// text to tell.
+TEST_F(PlatformFilesTest, WriteFileAtomicGivenUpIsOtherWithoutSystemText) {
+  Put(Path("JWC_TEMP.TXT"), "old");
+  const TSaveResult result = WriteFileAtomic(Text(Path("JWC_TEMP.TXT")), [](const ByteSink& sink) {
+    sink("part");
+    return false;
+  });
+  EXPECT_EQ(result.failure, TSaveFailure::Other);
+  EXPECT_EQ(result.systemText, u"");
+  EXPECT_EQ(ReadFileBytes(Text(Path("JWC_TEMP.TXT"))), "old");
   EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
 }
 
@@ -98,7 +125,7 @@ TEST_F(PlatformFilesTest, RemoveFileDeletesFilesOnly) {
 
 TEST_F(PlatformFilesTest, JapaneseFileNames) {
   const std::u16string name = Text(dir_.path()) + u"/\u5909\u63DB.txt";  // 変換.txt
-  ASSERT_TRUE(WriteFileAtomic(name, "x"));
+  ASSERT_EQ(WriteFileAtomic(name, "x").failure, TSaveFailure::None);
   EXPECT_TRUE(FileExists(name));
   EXPECT_EQ(ReadFileBytes(name), "x");
   EXPECT_TRUE(fs::exists(dir_ / fs::path(u"\u5909\u63DB.txt")));

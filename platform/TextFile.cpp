@@ -17,10 +17,10 @@ bool IsFolder(const std::u16string& path) {
 }  // namespace
 
 FileBytes ReadWholeFile(const std::u16string& path) {
-  if (!FileExists(path)) return {IsFolder(path) ? ReadStatus::Folder : ReadStatus::Missing, {}};
+  if (!FileExists(path)) return {IsFolder(path) ? TReadStatus::Folder : TReadStatus::Missing, {}};
   std::optional<std::string> bytes = ReadFileBytes(path);
-  if (!bytes) return {ReadStatus::Unreadable, {}};
-  return {ReadStatus::Ok, std::move(*bytes)};
+  if (!bytes) return {TReadStatus::Unreadable, {}};
+  return {TReadStatus::Read, std::move(*bytes)};
 }
 
 TextFile ReadTextFile(const std::u16string& path) {
@@ -28,11 +28,11 @@ TextFile ReadTextFile(const std::u16string& path) {
   {
     // The bytes go as soon as they are decoded: a large file is not held in both forms.
     const FileBytes file = ReadWholeFile(path);
-    if (file.status != ReadStatus::Ok) return {file.status, {}};
+    if (file.status != TReadStatus::Read) return {file.status, {}};
     decoded = DecodeText(file.bytes);
   }
-  if (!decoded) return {ReadStatus::Undecodable, {}};
-  return {ReadStatus::Ok, std::move(*decoded)};
+  if (!decoded) return {TReadStatus::Undecodable, {}};
+  return {TReadStatus::Read, std::move(*decoded)};
 }
 
 }  // namespace vorn::platform

@@ -17,9 +17,6 @@
 
 namespace vorn {
 
-class Tokens;
-struct TTextSource;
-
 // Common attributes of every entity.
 struct TEntAttr {
   int IPNo = 0;  // indicated-point number from "hhp"; 0 = none
@@ -190,13 +187,18 @@ enum EntKind : int {
 // The block of the growth rule shared by the entity arrays and the reading order.
 inline constexpr int kGrowthBlock = 1000;
 
+// The size the growth rule gives an array of count elements: whole blocks, as few as hold them.
+constexpr std::size_t GrownSize(int count) {
+  return count <= 0 ? 0 : static_cast<std::size_t>((count - 1) / kGrowthBlock + 1) * kGrowthBlock;
+}
+
 // Appends one element by the block growth rule: the count rises by one, and when the new count
 // leaves 1 on division by kGrowthBlock the array is resized to count + kGrowthBlock - 1 zeroed
-// elements.
+// elements, GrownSize(count).
 template <class T>
 T& GrowAppend(std::vector<T>& a, int& n) {
   ++n;
-  if (n % kGrowthBlock == 1) a.resize(static_cast<std::size_t>(n) + kGrowthBlock - 1);
+  if (n % kGrowthBlock == 1) a.resize(GrownSize(n));
   return a[static_cast<std::size_t>(n) - 1];
 }
 
@@ -204,74 +206,86 @@ T& GrowAppend(std::vector<T>& a, int& n) {
 inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
 // The settings and pending attributes that the reader and the writer carry from one line to the
-// next: everything of the model but its entities, its output lines and its hooks. Kept apart so
-// that work split into pieces can start a piece from the state the pieces before it leave.
+// next: everything of the model but its entities, its output lines and its hooks. A new state
+// holds what a new model holds. A reader or writer that starts from a copy of a model's state
+// goes on as the model would from there.
 struct TJGstate {
   // ---- Pending attributes and change flags. The reader fills them while it reads,
   // S_Init resets them, the attribute commands keep the values last written in them, and
   // the A_ setters set them for appended entities. Public so tools can inspect them.
   // Change flags, one per attribute: true = not seen yet (reader), to be written at its
   // next use (writer).
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol,
-      w_FlgSCol;
-  int w_IPNo;                     // number of the last "hhp", for the next entity
-  int w_LGrp;                     // "lg": the hexadecimal digit after the word
-  int w_Lay;                      // "ly": the hexadecimal digit after the word
-  int w_Col;                      // "lc": the number after the word
-  int w_Ltp;                      // "lt": the number after the word
-  int w_Wid;                      // "lw": the number after the word
-  int w_Mjs;                      // "cn": the size kind after the word; 0 = free size
-  double w_MjsW, w_MjsH, w_MjsD;  // tokens 1..3 of "cn0": free width, height, spacing
-  int w_MjsC;                     // token 4 of "cn0": free-size text colour
-  int w_Mbs;                      // "cc": the base-point digit after the word, 0..8
-  std::u16string w_Font;          // "cn$": the font name after the word
-  int w_Attr;                     // bits of the "z1" .. "z5" lines since the last entity
-  int w_CrvNo;                    // polyline group number last handed out by "pl"
-  bool w_CrvFl;                   // after "pl": lines join group w_CrvNo
-  bool w_DimFl;                   // after "msg": a dimension is being read
-  int w_PtCol;                    // "pn": the number after the word
-  int w_SlCol;                    // token 1 of "lc10"; packed red + 256 green + 65536 blue
+  bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
+       w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;
+  int w_IPNo = 0;                             // number of the last "hhp", for the next entity
+  int w_LGrp = 0;                             // "lg": the hexadecimal digit after the word
+  int w_Lay = 0;                              // "ly": the hexadecimal digit after the word
+  int w_Col = 1;                              // "lc": the number after the word
+  int w_Ltp = 1;                              // "lt": the number after the word
+  int w_Wid = 0;                              // "lw": the number after the word
+  int w_Mjs = 1;                              // "cn": the size kind after the word; 0 = free size
+  double w_MjsW = 2, w_MjsH = 2, w_MjsD = 0;  // tokens 1..3 of "cn0": free width, height, spacing
+  int w_MjsC = 1;                             // token 4 of "cn0": free-size text colour
+  int w_Mbs = 0;                              // "cc": the base-point digit after the word, 0..8
+  std::u16string w_Font{kDefaultFont};        // "cn$": the font name after the word
+  int w_Attr = 0;        // bits of the "z1" .. "z5" lines since the last entity
+  int w_CrvNo = 0;       // polyline group number last handed out by "pl"
+  bool w_CrvFl = false;  // after "pl": lines join group w_CrvNo
+  bool w_DimFl = false;  // after "msg": a dimension is being read
+  int w_PtCol = 1;       // "pn": the number after the word
+  int w_SlCol = 0;       // token 1 of "lc10"; packed red + 256 green + 65536 blue
 
   // ---- Drawing settings.
   // The Cur fields hold the host's current settings: the first value of each in the input.
-  bool MojiCode;                            // the input was UTF-8; the output is written as UTF-8
-  double Jikukaku;                          // axis angle: token 1 of "hk"
-  std::u16string ZumenFile;                 // drawing file name: the text after "file="
-  std::array<double, 16> LGrpScale;         // layer group scales: tokens 1..16 of "hs"
-  double ZumenXsize;                        // sheet width: token 1 of "hzs"
-  double ZumenYsize;                        // sheet height: token 2 of "hzs"
-  std::array<TMojisyu, 11> Mojisyu;         // text size kinds 1..10; slot 0 unused
+  bool MojiCode = false;     // the input was UTF-8; the output is written as UTF-8
+  double Jikukaku = 0;       // axis angle: token 1 of "hk"
+  std::u16string ZumenFile;  // drawing file name: the text after "file="
+  std::array<double, 16> LGrpScale{1, 1, 1, 1, 1, 1, 1, 1,
+                                   1, 1, 1, 1, 1, 1, 1, 1};  // layer group scales: "hs" 1..16
+  double ZumenXsize = 1189;                                  // sheet width: token 1 of "hzs"
+  double ZumenYsize = 841;                                   // sheet height: token 2 of "hzs"
+  // Text size kinds 1..10, all alike at first; slot 0 unused.
+  std::array<TMojisyu, 11> Mojisyu{TMojisyu{},   {3, 3, 0, 2}, {3, 3, 0, 2}, {3, 3, 0, 2},
+                                   {3, 3, 0, 2}, {3, 3, 0, 2}, {3, 3, 0, 2}, {3, 3, 0, 2},
+                                   {3, 3, 0, 2}, {3, 3, 0, 2}, {3, 3, 0, 2}};
   std::array<int, 357> RGB{};               // slot k: token k of "hrgb", 1..356; slot 0 unused
-  bool Zusun;                               // "bz" was read; the output repeats it
-  double AreaX1;                            // token 1 of "hn": x of the first corner
-  double AreaY1;                            // token 2 of "hn": y of the first corner
-  double AreaX2;                            // token 3 of "hn": x of the second corner
-  double AreaY2;                            // token 4 of "hn": y of the second corner
-  int CurLGrp;                              // the first "lg" digit
-  int CurLay;                               // the first "ly" digit
-  int CurCol;                               // the first "lc" number
-  int CurLtp;                               // the first "lt" number
-  int CurWid;                               // the first "lw" number
-  int CurMjs;                               // the first "cn" size kind
-  double CurMjsW;                           // token 1 of the first "cn" line when it is "cn0"
-  double CurMjsH;                           // token 2 of that line
-  double CurMjsD;                           // token 3 of that line
-  int CurMjsC;                              // token 4 of that line
+  bool Zusun = false;                       // "bz" was read; the output repeats it
+  double AreaX1 = 0;                        // token 1 of "hn": x of the first corner
+  double AreaY1 = 0;                        // token 2 of "hn": y of the first corner
+  double AreaX2 = 0;                        // token 3 of "hn": x of the second corner
+  double AreaY2 = 0;                        // token 4 of "hn": y of the second corner
+  int CurLGrp = 0;                          // the first "lg" digit
+  int CurLay = 0;                           // the first "ly" digit
+  int CurCol = 1;                           // the first "lc" number
+  int CurLtp = 1;                           // the first "lt" number
+  int CurWid = 0;                           // the first "lw" number
+  int CurMjs = 1;                           // the first "cn" size kind
+  double CurMjsW = 2;                       // token 1 of the first "cn" line when it is "cn0"
+  double CurMjsH = 2;                       // token 2 of that line
+  double CurMjsD = 0;                       // token 3 of that line
+  int CurMjsC = 1;                          // token 4 of that line
   std::u16string CurFont;                   // the first "cn$" font name
-  std::array<TIndPoint, 100> IPoints;       // slot k: "hp" with number k, 1..99; slot 0 unused
-  int IPointN;                              // the "hp" lines stored in IPoints
-  bool WidF;                                // an "lw" line was read; only then are widths written
-  std::array<int, 16> LGrpStat;             // slot g: token 1 of "lg" for group g
+  std::array<TIndPoint, 100> IPoints{};     // slot k: "hp" with number k, 1..99; slot 0 unused
+  int IPointN = 0;                          // the "hp" lines stored in IPoints
+  bool WidF = false;                        // an "lw" line was read; only then are widths written
+  std::array<int, 16> LGrpStat{};           // slot g: token 1 of "lg" for group g
   std::array<std::u16string, 16> LGrpName;  // slot g: the name after "lgn" in group g
-  std::array<int, 256> LayStat;             // slot group * 16 + layer: token 1 of "ly"
+  std::array<int, 256> LayStat{};           // slot group * 16 + layer: token 1 of "ly"
   std::array<std::u16string, 256> LayName;  // same slots: the name after "lyn"
 
   // ---- Reader: the dimension line read last, waiting for its text.
-  TEntLine EntSunLine;
+  TEntLine EntSunLine{{0, 0, 0, 1, 1, 0, 0}, 0, 0, 0, 1, 0};
 
   // ---- Append operations.
-  int aCol;   // display colour of the pen colour last set by an A_ setter
-  int aSCol;  // display colour of the solid colour last set by an A_ setter
+  int aCol = 0;   // display colour of the pen colour last set by an A_ setter
+  int aSCol = 0;  // display colour of the solid colour last set by an A_ setter
+
+  // Stamps a new entity's attributes with the pending ones.
+  void SetEntAttr(TEntAttr& at) const;
+
+  // This state as a whole, to copy or to replace.
+  TJGstate& State() { return *this; }
+  const TJGstate& State() const { return *this; }
 };
 
 class TJGdata : public TJGstate {
@@ -323,19 +337,12 @@ class TJGdata : public TJGstate {
   // The Escape poll of the stored-entity walks; tests replace it.
   std::function<bool()> EscPoll;
 
-  // How large reads and writes are split between the machine's cores. Each piece starts from
-  // the state the pieces before it leave, so the model and the output are the same however
-  // the work is cut; tests set small pieces to hold that.
-  struct TPieceSizes {
-    std::size_t readUnits =
-        0;                  // bytes (or code units) of text per reading piece; 0: by the machine
-    int writeEntities = 0;  // entities per writing piece; 0: by the machine
-  };
-  TPieceSizes Pieces;
+  // The most threads a read or a write-back runs at once, the calling one included. Large
+  // files are read and written on every core; 1 starts no thread, 0 leaves it to the machine.
+  int MaxThreads = 0;
 
   // ---- Model (Model.cpp)
   void SetEntNo(int a_yn, int a_no);
-  void SetEntAttr(TEntAttr& at) const;
   static void CopyEntAttr(TEntAttr& a1, const TEntAttr& a2);
 
   // ---- Reader (Reader.cpp)
@@ -354,7 +361,7 @@ class TJGdata : public TJGstate {
   void ReadText(std::u16string_view text, TReadReport& report);
 
   // ---- Output buffer and file (OutputBuffer.cpp)
-  // Appends the line s, which may be a line of the buffer itself.
+  // Appends the line s to the output buffer.
   void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void StopGaibu();
@@ -475,65 +482,23 @@ class TJGdata : public TJGstate {
                 double ada, double ari);
 
  private:
+  friend struct TModelInternals;  // the library's own access (ModelInternals.h)
+
   void DataInit();
   void DataFree();
 
-  // Reader: parses one line, split into the reader's tokens t, and says what became of it:
-  // blank, taken by a command (with a number word that is no number: BadNumbers), or ignored.
-  // Without keep it stores no entity record and only follows the state the line leaves (settings,
-  // pending attributes).
-  enum class LineUse { Blank, Taken, BadNumbers, Ignored };
-  LineUse ReadTempLine(std::u16string_view s, Tokens& t, bool keep);
-  // ReadBytes, calling release once the bytes are no longer needed.
-  bool ReadBytes(std::string_view bytes, TReadReport& report, const std::function<void()>& release);
-  // Reads the text of a source in pieces (ReadInPieces.cpp); release is called once no piece
-  // needs the source any more.
-  void ReadSource(const TTextSource& source, TReadReport& report,
-                  const std::function<void()>& release);
-  // Reads the lines of the source's units [begin, end), a part at a time.
-  void ReadPart(const TTextSource& source, std::size_t begin, std::size_t end, bool keep,
-                TReadReport& report);
-
   // The writer's entity line under construction, reused from one line to the next.
   std::u16string t_Line;
+  // The writer only follows its state: lines are not kept. A pass over what other threads
+  // write sets it.
+  bool t_Follow = false;
+  // How work is cut into pieces; tests force small ones. 0: by the machine.
+  std::size_t pieceUnits_ = 0;  // units of text per reading piece
+  int pieceEntities_ = 0;       // entities per writing piece
 
   // Pen colour and line type running numbers to codes.
   int ColCode(int col) const;
   int LtpCode(int ltp) const;
-
-  // One walk over stored entities: the model whose records it writes, the forcing values
-  // a1..a8 of S_EntAll (-1, or out of 0..15 for group and layer, keeps the stored value), and
-  // whether it writes the entity lines or only decides the attribute lines before them, which
-  // leaves the attribute state a later piece of the walk starts from.
-  struct TWalk {
-    const TJGdata& src;
-    int a1, a2, a3, a4, a5, a6, a7, a8;
-    bool draw = true;
-  };
-  // Writes the entries [from, to) of the reading order, asking Escape at every 100th position
-  // when poll is set. The position where Escape was seen, or -1.
-  int S_EntRange(const TWalk& w, int from, int to, bool poll);
-  // S_EntAll's walk cut into pieces ends (WriteInPieces.cpp); the position where Escape was
-  // seen, or -1.
-  int S_EntPieces(const TWalk& w, const std::vector<std::size_t>& ends);
-  // Writes the entity an entry of the reading order names, through the writer of its kind.
-  void S_EntWrite(const TWalk& w, TEntNo e);
-  // Stored-entity writers, one per kind, for the record at index i of the walk's model.
-  void S_EntLine(const TWalk& w, int i);
-  void S_EntLinep(const TWalk& w, int i, int p, int& c);
-  void S_EntCirc(const TWalk& w, int i);
-  void S_EntArc(const TWalk& w, int i);
-  void S_EntText(const TWalk& w, int i);
-  void S_EntPnt(const TWalk& w, int i);
-  void S_EntMark(const TWalk& w, int i);
-  void S_EntDim(const TWalk& w, int i);
-  void S_EntSld2(const TWalk& w, int i);
-  void S_EntSld3(const TWalk& w, int i);
-  void S_EntSld4(const TWalk& w, int i);
-  void S_EntSldC(const TWalk& w, int i);
-  void S_EntSldE(const TWalk& w, int i);
-  void S_EntSldO(const TWalk& w, int i);
-  void S_EntSldG(const TWalk& w, int i);
 };
 
 }  // namespace vorn

@@ -14,6 +14,7 @@
 
 #include "Cp932.h"
 #include "Platform.h"
+#include "SaveError.h"
 
 namespace vorn::platform {
 namespace {
@@ -57,11 +58,27 @@ mode_t CurrentUmask() {
   return static_cast<mode_t>(mask & 0777);
 }
 
-// A replaced file keeps its permission bits; a new one gets what creating it would give.
-mode_t ModeFor(const std::string& target) {
+// What a save finds at its target once links are followed: a regular file's permission bits.
+struct Target {
+  bool file = false;
+  mode_t mode = 0;
+};
+
+Target TargetAt(const std::string& path) {
   struct stat info {};
-  if (stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-  return 0666 & ~CurrentUmask();
+  if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return {true, info.st_mode & 07777};
+  return {};
+}
+
+// A file with no write permission bit may not be written, whoever asks: rename() needs only
+// the folder's rights, and root may write anything.
+bool AllowsNoWriting(const Target& target) {
+  return target.file && (target.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A replaced file keeps its permission bits; a new one gets what creating it would give.
+mode_t ModeFor(const Target& target) {
+  return target.file ? target.mode : 0666 & ~CurrentUmask();
 }
 
 // The file a path names once symbolic links are followed, so that replacing it keeps the
@@ -115,20 +132,33 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   return bytes;
 }
 
-bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill) {
+TSaveResult WriteFileAtomic(const std::u16string& path,
+                            const std::function<bool(const ByteSink&)>& fill) {
   const auto named = NativePath(path);
-  if (!named) return false;
+  if (!named) return SaveErrorOf(EINVAL);
   const auto native = FollowLinks(*named);
-  if (!native) return false;
+  if (!native) return SaveErrorOf(ELOOP);
+  const Target target = TargetAt(*native);
+  if (AllowsNoWriting(target)) return SaveErrorOf(EACCES);
   std::string temp = *native + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, ModeFor(*native)) == 0 &&
-            fill([fd](std::string_view bytes) { return WriteAll(fd, bytes); }) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), native->c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (fd < 0) return SaveErrorOf(errno);
+  // The first error number of the steps below; 0 while they succeed, and also when fill
+  // gives up without a failed write.
+  int error = 0;
+  const auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno;
+    return done;
+  };
+  bool ok = step(fchmod(fd, ModeFor(target)) == 0) &&
+            fill([fd, &step](std::string_view bytes) { return step(WriteAll(fd, bytes)); }) &&
+            step(fsync(fd) == 0);
+  ok = step(close(fd) == 0) && ok;
+  ok = ok && step(std::rename(temp.c_str(), native->c_str()) == 0);
+  if (ok) return {};
+  unlink(temp.c_str());
+  if (error == 0) return {TSaveFailure::Other, {}};
+  return SaveErrorOf(error);
 }
 
 std::string ToAnsi(std::u16string_view text) {

@@ -8,6 +8,7 @@
 
 #include "Cp932.h"
 #include "Platform.h"
+#include "SaveError.h"
 #include "Utf16.h"
 
 namespace vorn::platform {
@@ -103,6 +104,46 @@ std::wstring TempName(const std::wstring& target) {
   return target + L"." + std::wstring(digits, end) + L".tmp";
 }
 
+// The attributes of what path names; for a link, of what it leads to. nullopt when nothing is
+// there.
+std::optional<DWORD> AttributesAt(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+    // Opening the path follows the link.
+    Handle target(CreateFileW(path.c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!target || !GetFileInformationByHandle(target.Get(), &info)) return std::nullopt;
+    attributes = info.dwFileAttributes;
+  }
+  return attributes;
+}
+
+// A file with the read-only attribute may not be replaced. Windows refuses it by itself; the
+// check makes sure of it where the system would not (Wine run by root).
+bool IsReadOnlyFile(const std::wstring& path) {
+  const auto attributes = AttributesAt(path);
+  return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (*attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+// Moving a file onto the target says only that access is denied when a folder stands there or
+// another program holds the target without sharing its deletion; the target tells which.
+TSaveResult WhyDenied(const std::wstring& target, TSaveResult denied) {
+  const auto attributes = AttributesAt(target);
+  if (attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    denied.failure = TSaveFailure::FolderInPlace;
+    return denied;
+  }
+  const Handle probe(CreateFileW(target.c_str(), DELETE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!probe && GetLastError() == ERROR_SHARING_VIOLATION) return SaveErrorOf(GetLastError());
+  return denied;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::u16string& path) {
@@ -126,9 +167,11 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   return bytes;
 }
 
-bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const ByteSink&)>& fill) {
+TSaveResult WriteFileAtomic(const std::u16string& path,
+                            const std::function<bool(const ByteSink&)>& fill) {
   const auto native = NativePath(path);
-  if (!native) return false;
+  if (!native) return SaveErrorOf(ERROR_INVALID_NAME);
+  if (IsReadOnlyFile(*native)) return SaveErrorOf(ERROR_ACCESS_DENIED);
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::wstring temp = TempName(*native);
@@ -136,18 +179,29 @@ bool WriteFileAtomic(const std::u16string& path, const std::function<bool(const 
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
-      return false;
+      return SaveErrorOf(GetLastError());
     }
+    // The first error code of the steps below; 0 while they succeed, and also when fill
+    // gives up without a failed write.
+    DWORD error = 0;
+    const auto step = [&error](bool done) {
+      if (!done && error == 0) error = GetLastError();
+      return done;
+    };
     HANDLE const handle = file.Get();
-    bool ok = fill([handle](std::string_view bytes) { return WriteAll(handle, bytes); }) &&
-              FlushFileBuffers(handle);
-    ok = file.Close() && ok;
-    ok = ok && MoveFileExW(temp.c_str(), native->c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) DeleteFileW(temp.c_str());
-    return ok;
+    bool ok =
+        fill([handle, &step](std::string_view bytes) { return step(WriteAll(handle, bytes)); }) &&
+        step(FlushFileBuffers(handle));
+    ok = step(file.Close()) && ok;
+    ok = ok && step(MoveFileExW(temp.c_str(), native->c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    if (ok) return {};
+    DeleteFileW(temp.c_str());
+    if (error == 0) return {TSaveFailure::Other, {}};
+    if (error == ERROR_ACCESS_DENIED) return WhyDenied(*native, SaveErrorOf(error));
+    return SaveErrorOf(error);
   }
-  return false;
+  return SaveErrorOf(ERROR_FILE_EXISTS);
 }
 
 std::string ToAnsi(std::u16string_view text) {
@@ -219,18 +273,8 @@ std::u16string ProgramPath() {
 bool FileExists(const std::u16string& path) {
   const auto native = NativePath(path);
   if (!native) return false;
-  DWORD attributes = GetFileAttributesW(native->c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-    // A link: what counts is what it leads to; opening the path follows it.
-    Handle target(CreateFileW(native->c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!target || !GetFileInformationByHandle(target.Get(), &info)) return false;
-    attributes = info.dwFileAttributes;
-  }
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  const auto attributes = AttributesAt(*native);
+  return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool RemoveFile(const std::u16string& path) {

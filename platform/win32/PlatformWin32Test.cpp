@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform.h"
+#include "SaveError.h"
 #include "TestSupport.h"
 
 namespace vorn::platform {
@@ -47,10 +49,42 @@ TEST_F(Win32FilesTest, ReadingSharesWithReadersButNotWriters) {
 TEST_F(Win32FilesTest, TargetHeldOpenKeepsItsContentAndNoTemporaryFileRemains) {
   const HANDLE holder = Open(GENERIC_READ, FILE_SHARE_READ);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(WriteFileAtomic(target_.u16string(), "new"));
+  const TSaveResult result = WriteFileAtomic(target_.u16string(), "new");
+  EXPECT_EQ(result.failure, TSaveFailure::InUse);
+  EXPECT_FALSE(result.systemText.empty());
   CloseHandle(holder);
   EXPECT_EQ(ReadFileBytes(target_.u16string()), "old");
   EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+
+// A file with the read-only attribute is refused and keeps its bytes and its attribute.
+TEST_F(Win32FilesTest, ReadOnlyTargetIsRefusedAndKeepsItsAttribute) {
+  ASSERT_TRUE(SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_READONLY));
+  const TSaveResult result = WriteFileAtomic(target_.u16string(), "new");
+  EXPECT_EQ(result.failure, TSaveFailure::ReadOnly);
+  EXPECT_FALSE(result.systemText.empty());
+  EXPECT_NE(GetFileAttributesW(target_.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"JWC_TEMP.TXT"});
+  ASSERT_TRUE(SetFileAttributesW(target_.c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(ReadFileBytes(target_.u16string()), "old");
+}
+
+// The error codes no test here can bring about; the others come from real cases.
+TEST(SaveErrorTest, ErrorCodesWithoutARealCase) {
+  const std::pair<DWORD, TSaveFailure> cases[] = {
+      {ERROR_WRITE_PROTECT, TSaveFailure::ReadOnly},
+      {ERROR_LOCK_VIOLATION, TSaveFailure::InUse},
+      {ERROR_DISK_FULL, TSaveFailure::NoSpace},
+      {ERROR_HANDLE_DISK_FULL, TSaveFailure::NoSpace},
+      {ERROR_GEN_FAILURE, TSaveFailure::Other},
+  };
+  for (const auto& [error, failure] : cases) {
+    SCOPED_TRACE(error);
+    const TSaveResult result = SaveErrorOf(error);
+    EXPECT_EQ(result.failure, failure);
+    EXPECT_FALSE(result.systemText.empty());
+    EXPECT_NE(result.systemText.back(), u'\n');
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A target that another program holds open without sharing write or delete access cannot be
-// replaced: SaveTempFile reports failure and vorn-cli exits with 2, the old content stays as
-// it was and no temporary file is left beside it. Once that handle is closed the same saves
-// succeed, which shows that it was the other handle that made them fail.
+// replaced: SaveTempFile reports failure as "in use" and vorn-cli exits with 2 and says so, the
+// old content stays as it was and no temporary file is left beside it. Once that handle is
+// closed the same saves succeed, which shows that it was the other handle that made them fail.
+//
 // usage: vorn_fault_locked VORN-CLI.EXE
 #include <vorn/Conversion.h>
 #include <vorn/Gaibu.h>
@@ -44,33 +45,51 @@ std::string Content(const fs::path& path) {
   return bytes;
 }
 
-// The exit code of "CLI convert --all INPUT -o TARGET".
-DWORD RunCli(const std::wstring& cli, const fs::path& input, const fs::path& target) {
+struct CliRun {
+  DWORD code;
+  std::string err;
+};
+
+// "CLI convert --all INPUT -o TARGET": its exit code and what it wrote to standard error, which
+// goes to the file errFile.
+CliRun RunCli(const std::wstring& cli, const fs::path& input, const fs::path& target,
+              const fs::path& errFile) {
   std::wstring command = L"\"" + cli + L"\" convert --all \"" + input.wstring() + L"\" -o \"" +
                          target.wstring() + L"\"";
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE err = CreateFileW(errFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = err;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(cli.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  const BOOL started = CreateProcessW(cli.c_str(), command.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &startup, &process);
+  CloseHandle(err);
+  if (!started) {
     std::printf("cannot start vorn-cli (error %lu)\n", GetLastError());
-    return 0xFFFFFFFF;
+    return {0xFFFFFFFF, {}};
   }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD code = 0xFFFFFFFF;
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return code;
+  return {code, Content(errFile)};
 }
 
 // SaveTempFile of the tool's run after OK on the input.
-bool Save(const fs::path& input, const fs::path& target, std::string& bytes) {
+vorn::TSaveResult Save(const fs::path& input, const fs::path& target, std::string& bytes) {
   vorn::TJGdata jg;
   Check(jg.OpenTempFile(input.u16string()), "the input reads");
   vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
   bytes = jg.OutputBytes();
-  return jg.SaveTempFile(target.u16string());
+  vorn::TSaveResult result;
+  jg.SaveTempFile(target.u16string(), result);
+  return result;
 }
 
 }  // namespace
@@ -93,19 +112,31 @@ int wmain(int argc, wchar_t** argv) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   Check(held != INVALID_HANDLE_VALUE, "the target can be held open");
 
+  // vorn-cli's standard error goes to a file of another folder, which the checks leave alone.
+  const vorn::test::TempFolder errFolder;
+  const fs::path errFile = errFolder / L"stderr.txt";
+
   std::string bytes;
-  Check(!Save(input, target, bytes), "SaveTempFile reports the held target");
+  const vorn::TSaveResult refusedSave = Save(input, target, bytes);
+  Check(refusedSave.failure == vorn::TSaveFailure::InUse, "SaveTempFile reports the target in use");
+  Check(!refusedSave.systemText.empty(), "SaveTempFile gives the system's words");
   Check(Content(target) == kOld, "SaveTempFile leaves the old content");
   Check(folder.Entries() == names, "SaveTempFile leaves no other file");
-  Check(RunCli(cli, input, target) == 2, "vorn-cli exits with 2 on the held target");
+  const CliRun refused = RunCli(cli, input, target, errFile);
+  Check(refused.code == 2, "vorn-cli exits with 2 on the held target");
+  const std::string said = "vorn-cli: " + target.string() + ": cannot be written: in use (";
+  const bool toldWhy = refused.err.rfind(said, 0) == 0 && refused.err.size() > said.size() + 2;
+  Check(toldWhy, "vorn-cli says the target is in use, in the system's words too");
+  if (!toldWhy) std::printf("vorn-cli said: %s\n", refused.err.c_str());
   Check(Content(target) == kOld, "vorn-cli leaves the old content");
   Check(folder.Entries() == names, "vorn-cli leaves no other file");
 
   CloseHandle(held);
-  Check(Save(input, target, bytes), "SaveTempFile succeeds once the target is free");
+  Check(Save(input, target, bytes).failure == vorn::TSaveFailure::None,
+        "SaveTempFile succeeds once the target is free");
   Check(Content(target) == bytes, "SaveTempFile wrote the output");
   folder.Write(target, kOld);
-  Check(RunCli(cli, input, target) == 0, "vorn-cli succeeds once the target is free");
+  Check(RunCli(cli, input, target, errFile).code == 0, "vorn-cli succeeds once the target is free");
   Check(Content(target) == bytes, "vorn-cli wrote the output");
   Check(folder.Entries() == names, "no other file is left after the saves");
   std::printf(failures == 0 ? "ok\n" : "%d checks failed\n", failures);

@@ -3,16 +3,19 @@
 
 usage: SaveFaultTest.py CASE PROBE CLI
 
-CASE is one of missing-folder, read-only, full-disk, target-is-folder. In each case the save
-is tried twice, by PROBE (SaveTempFile, exit 1 when it reports failure) and by
-"CLI convert --all INPUT -o TARGET" (exit 2). Every attempt must leave no partial file under
-the target's name, the old content intact, no temporary file in the folder, and report the
-failure. Then the fault is removed and the same save must succeed, which shows that it was the
-fault that made it fail. read-only and full-disk mount a small tmpfs; where mounting is not
-permitted they are skipped (exit 77).
+CASE is one of missing-folder, read-only, read-only-file, full-disk, target-is-folder. In each
+case the save is tried twice, by PROBE (SaveTempFile, exit 1 when it reports failure, with the
+reason on standard output) and by "CLI convert --all INPUT -o TARGET" (exit 2, the reason in
+its message). Every attempt must leave no partial file under the target's name, the old content
+intact, no temporary file in the folder, and report the failure with the case's reason and the
+system's words for it. Then the fault is removed and the same save must succeed, which shows
+that it was the fault that made it fail. read-only and full-disk mount a small tmpfs; where
+mounting is not permitted they are skipped (exit 77).
 """
 import os
+import re
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -47,27 +50,31 @@ class Fault:
         return path
 
     def attempts(self, source, target):
+        """Who saves, the command, its exit code on failure and where it tells the reason."""
         return [
-            ("SaveTempFile", [self.probe, source, target], 1),
-            ("vorn-cli", [self.cli, "convert", "--all", source, "-o", target], 2),
+            ("SaveTempFile", [self.probe, source, target], 1, "stdout", ""),
+            ("vorn-cli", [self.cli, "convert", "--all", source, "-o", target], 2, "stderr",
+             f"vorn-cli: {target}: cannot be written"),
         ]
 
-    def expect_failure(self, source, target, intact):
-        """Both saves fail, leave the folder's names as they were, and intact() holds."""
+    def expect_failure(self, source, target, reason, intact):
+        """Both saves fail for reason, in the system's words too, leave the folder's names as
+        they were, and intact() holds."""
         folder = os.path.dirname(target)
         before = sorted(os.listdir(folder)) if os.path.isdir(folder) else None
-        for who, cmd, code in self.attempts(source, target):
-            run = subprocess.run(cmd, capture_output=True)
+        for who, cmd, code, stream, lead in self.attempts(source, target):
+            run = subprocess.run(cmd, capture_output=True, text=True)
             self.check(run.returncode == code,
                        f"{who}: exit {run.returncode}, expected {code}: {run.stderr!r}")
-            if who == "vorn-cli":
-                self.check(b"cannot be written" in run.stderr, f"{who}: no message: {run.stderr!r}")
+            told = getattr(run, stream)
+            self.check(re.fullmatch(re.escape(f"{lead}: {reason} (") + r"[^()\n]+\)\n", told),
+                       f"{who}: not the reason {reason!r} with the system's words: {told!r}")
             after = sorted(os.listdir(folder)) if os.path.isdir(folder) else None
             self.check(after == before, f"{who}: the folder changed: {before} -> {after}")
             self.check(intact(), f"{who}: the target is not as it was")
 
     def expect_success(self, source, target):
-        for who, cmd, _ in self.attempts(source, target):
+        for who, cmd, *_ in self.attempts(source, target):
             run = subprocess.run(cmd, capture_output=True)
             self.check(run.returncode == 0,
                        f"{who} without the fault: exit {run.returncode}: {run.stderr!r}")
@@ -99,7 +106,8 @@ class Fault:
 def missing_folder(t):
     source = t.input(3)
     target = os.path.join(t.work, "missing", "JWC_TEMP.TXT")
-    t.expect_failure(source, target, lambda: not os.path.exists(os.path.dirname(target)))
+    t.expect_failure(source, target, "no folder",
+                     lambda: not os.path.exists(os.path.dirname(target)))
     os.mkdir(os.path.dirname(target))
     t.expect_success(source, target)
 
@@ -112,8 +120,25 @@ def read_only(t):
     with open(target, "wb") as f:
         f.write(OLD)
     t.remount(point, "ro")
-    t.expect_failure(source, target, t.holds(target, OLD))
+    t.expect_failure(source, target, "read-only", t.holds(target, OLD))
     t.remount(point, "rw")
+    t.expect_success(source, target)
+
+
+def read_only_file(t):
+    # A file without any write permission bit is refused even where the system would let the
+    # process replace it (root, or anyone through the folder's rights), and keeps its mode.
+    source = t.input(3)
+    target = os.path.join(t.work, "JWC_TEMP.TXT")
+    with open(target, "wb") as f:
+        f.write(OLD)
+    os.chmod(target, 0o444)
+
+    def intact():
+        return t.holds(target, OLD)() and stat.S_IMODE(os.stat(target).st_mode) == 0o444
+
+    t.expect_failure(source, target, "read-only", intact)
+    os.chmod(target, 0o644)
     t.expect_success(source, target)
 
 
@@ -124,7 +149,7 @@ def full_disk(t):
         f.write(OLD)
     big = t.input(6000)
     t.check(os.path.getsize(big) > 128 * 1024, "the input does not overfill the disk")
-    t.expect_failure(big, target, t.holds(target, OLD))
+    t.expect_failure(big, target, "no space", t.holds(target, OLD))
     t.remount(point, "size=1m")
     t.expect_success(big, target)
 
@@ -136,7 +161,8 @@ def target_is_folder(t):
     os.mkdir(target)
     with open(os.path.join(target, "inside"), "wb") as f:
         f.write(OLD)
-    t.expect_failure(source, target, lambda: os.listdir(target) == ["inside"])
+    t.expect_failure(source, target, "a folder in its place",
+                     lambda: os.listdir(target) == ["inside"])
     shutil.rmtree(target)
     t.expect_success(source, target)
 
@@ -144,6 +170,7 @@ def target_is_folder(t):
 CASES = {
     "missing-folder": missing_folder,
     "read-only": read_only,
+    "read-only-file": read_only_file,
     "full-disk": full_disk,
     "target-is-folder": target_is_folder,
 }

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "ModelInternals.h"
 
 namespace {
 
 std::string Run(const std::string& bytes, std::size_t readUnits, int writeEntities, int escapeAt) {
   vorn::TJGdata jg;
-  jg.Pieces.readUnits = readUnits;
-  jg.Pieces.writeEntities = writeEntities;
+  vorn::TModelInternals::PieceUnits(jg) = readUnits;
+  vorn::TModelInternals::PieceEntities(jg) = writeEntities;
   vorn::TReadReport report;
   std::string all = jg.ReadBytes(bytes, report) ? "read " : "not read ";
   all += vorn::ReadReportJson(report);

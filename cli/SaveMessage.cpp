@@ -1,0 +1,37 @@
+// The reasons a save fails, as vorn-cli prints them.
+#include "SaveMessage.h"
+
+#include "Platform.h"
+
+namespace vorn::cli {
+namespace {
+
+const char* Words(TSaveFailure failure) {
+  switch (failure) {
+    case TSaveFailure::ReadOnly:
+      return "read-only";
+    case TSaveFailure::InUse:
+      return "in use";
+    case TSaveFailure::NoSpace:
+      return "no space";
+    case TSaveFailure::NoFolder:
+      return "no folder";
+    case TSaveFailure::FolderInPlace:
+      return "a folder in its place";
+    case TSaveFailure::None:  // not a failure: SaveFailureMessage says nothing
+    case TSaveFailure::Other:
+      break;
+  }
+  return "other";
+}
+
+}  // namespace
+
+std::string SaveFailureMessage(const TSaveResult& result) {
+  if (result.failure == TSaveFailure::None) return {};
+  std::string message = std::string(": ") + Words(result.failure);
+  if (!result.systemText.empty()) message += " (" + platform::ToUtf8(result.systemText) + ")";
+  return message;
+}
+
+}  // namespace vorn::cli

@@ -1,0 +1,44 @@
+// What one input line does: the dispatch on its first token. A line changes the reading state
+// (settings, pending attributes) and may yield an entity record; whoever reads decides whether
+// to keep the record. Internal to the library.
+#pragma once
+
+#include <vorn/Gaibu.h>
+
+#include <string_view>
+#include <variant>
+
+#include "Tokens.h"
+
+namespace vorn {
+
+// The record an entity line yields and the kind it is stored as (kSolidC and kSolidE share a
+// record type, as do kSolidO and kSolidG); kind 0 when the line yields none.
+struct TNewRecord {
+  int kind = 0;
+  std::variant<TEntLine, TEntCircle, TEntArc, TEntText, TEntPnt, TEntMark, TEntDim, TEntBlk,
+               TEntSld2, TEntSld3, TEntSld4, TEntSldC, TEntSldD>
+      record;
+};
+
+// What became of a line.
+enum class LineUse {
+  Blank,       // nothing but blanks
+  Taken,       // a command took it
+  BadNumbers,  // an entity command took it, though a number word of it is no number
+  Ignored,     // no command took it
+};
+
+// Parses one line with the tokens t (reused from line to line), applies it to the state s and
+// puts the record it yields, if any, in out.
+LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out);
+
+// The line leaves the state s as it is, whatever else it yields: it can only be a line of
+// numbers (the dispatch's last row), and nothing is pending that such a line clears or fills.
+// Most lines of a drawing are such lines; following the state need not split them.
+bool LeavesStateAlone(const TJGstate& s, std::u16string_view line);
+
+// Enters the record in the model's reading order and its kind's array.
+void Store(TJGdata& jg, TNewRecord& r);
+
+}  // namespace vorn

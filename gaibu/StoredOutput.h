@@ -1,0 +1,29 @@
+// A walk over the stored entities of a model, written into a writer of its own. Internal to
+// the library.
+#pragma once
+
+#include <vorn/Gaibu.h>
+
+namespace vorn {
+
+// The model whose records a walk writes, and the forcing values a1..a8 of S_EntAll (-1, or
+// out of 0..15 for group and layer, keeps the stored value).
+struct TWalk {
+  const TJGdata& src;
+  int a1, a2, a3, a4, a5, a6, a7, a8;
+};
+
+// Writes, with out's commands, the entity at position pos of the source's reading order: the
+// attribute lines that give it its attributes and the line that draws it. An entry that names
+// no stored record, or a block reference, writes nothing.
+void WriteEntry(TJGdata& out, const TWalk& w, int pos);
+
+// Follows out's writer state over the positions [from, to) without keeping a line.
+void FollowEntries(TJGdata& out, const TWalk& w, int from, int to);
+
+// S_EntAll's walk of every entry of the source, which is jg itself, written into jg's buffer
+// (WriteInPieces.cpp). Escape is asked at every 100th position; when it is held the buffer is
+// emptied and the walk stops there. The position where Escape was seen, or -1.
+int WalkEntries(TJGdata& jg, const TWalk& w);
+
+}  // namespace vorn
