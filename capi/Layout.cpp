@@ -1,6 +1,8 @@
-// The layout of every struct that crosses the interface, fixed at compile time: clients in
-// other languages declare the same fields at the same offsets (docs/c-api.md), so a change
-// here must be a new interface version, never an edit.
+// The layout of every struct that crosses the interface, and the codes it carries, fixed at
+// compile time: clients in other languages declare the same fields at the same offsets
+// (docs/c-api.md), so a change here must be a new interface version, never an edit.
+#include <vorn/Gaibu.h>
+
 #include <cstddef>
 
 #include "vorn.h"
@@ -38,3 +40,18 @@ static_assert(offsetof(vorn_write_report, escaped) == 8);
 static_assert(offsetof(vorn_write_report, saved) == 12);
 static_assert(offsetof(vorn_write_report, refused) == 16);
 static_assert(offsetof(vorn_write_report, save_failure) == 20);
+
+// The codes that cross as numbers are the C++ library's own values.
+static_assert(VORN_LINE == vorn::kLine && VORN_DIM == vorn::kDim && VORN_SOLIDG == vorn::kSolidG);
+static_assert(VORN_READ_OK == static_cast<int>(vorn::TReadStatus::Read) &&
+              VORN_READ_MISSING == static_cast<int>(vorn::TReadStatus::Missing) &&
+              VORN_READ_FOLDER == static_cast<int>(vorn::TReadStatus::Folder) &&
+              VORN_READ_UNREADABLE == static_cast<int>(vorn::TReadStatus::Unreadable) &&
+              VORN_READ_UNDECODABLE == static_cast<int>(vorn::TReadStatus::Undecodable));
+static_assert(VORN_SAVE_NONE == static_cast<int>(vorn::TSaveFailure::None) &&
+              VORN_SAVE_READ_ONLY == static_cast<int>(vorn::TSaveFailure::ReadOnly) &&
+              VORN_SAVE_IN_USE == static_cast<int>(vorn::TSaveFailure::InUse) &&
+              VORN_SAVE_NO_SPACE == static_cast<int>(vorn::TSaveFailure::NoSpace) &&
+              VORN_SAVE_NO_FOLDER == static_cast<int>(vorn::TSaveFailure::NoFolder) &&
+              VORN_SAVE_FOLDER_IN_PLACE == static_cast<int>(vorn::TSaveFailure::FolderInPlace) &&
+              VORN_SAVE_OTHER == static_cast<int>(vorn::TSaveFailure::Other));
