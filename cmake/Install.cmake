@@ -1,5 +1,6 @@
 # Installs vorn_core as a CMake package: the public headers under include/vorn, the static
-# library, and a package configuration so a client's find_package(vorn) gives vorn::core.
+# library, and a package configuration so a client's find_package(vorn) gives vorn::core; and
+# the C interface beside it as vorn::c (include/vorn.h and the shared library).
 # Everything here is the install component "library".
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
@@ -18,6 +19,12 @@ endif()
 install(TARGETS vorn_core EXPORT vornTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library)
 install(FILES ${VORN_PUBLIC_HEADERS} DESTINATION include/vorn COMPONENT library)
+# The C interface, vorn::c: its shared library (with the import library on Windows) and vorn.h.
+install(TARGETS vorn_c EXPORT vornTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)
+install(FILES ${PROJECT_SOURCE_DIR}/capi/vorn.h DESTINATION include COMPONENT library)
 install(EXPORT vornTargets NAMESPACE vorn:: DESTINATION ${VORN_PACKAGE_DIR} COMPONENT library)
 
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/vornConfig.cmake.in

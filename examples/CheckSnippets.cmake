@@ -1,6 +1,10 @@
-# Every C++ block of the document DOC must be quoted from one of the files SOURCES (separated
-# by commas, relative to SOURCE_DIR), so the examples a reader copies are ones that compile.
-# Indentation is ignored. Run with cmake -P.
+# Every block of the language FENCE (default cpp: blocks opened by ```cpp) in the document DOC
+# must be quoted from one of the files SOURCES (separated by commas, relative to SOURCE_DIR),
+# so the examples a reader copies are ones that compile. Indentation is ignored. Run with
+# cmake -P.
+if(NOT FENCE)
+  set(FENCE cpp)
+endif()
 file(READ ${DOC} doc)
 string(REPLACE "," ";" SOURCES "${SOURCES}")
 set(source)
@@ -18,12 +22,12 @@ foreach(text doc source)
   string(REGEX REPLACE "\n[ \t]+" "\n" ${text} "${${text}}")
 endforeach()
 
-string(REGEX MATCHALL "```cpp\n[^`]*```" blocks "${doc}")
+string(REGEX MATCHALL "```${FENCE}\n[^`]*```" blocks "${doc}")
 if(NOT blocks)
-  message(FATAL_ERROR "${DOC} has no C++ block")
+  message(FATAL_ERROR "${DOC} has no ${FENCE} block")
 endif()
 foreach(block IN LISTS blocks)
-  string(REGEX REPLACE "^```cpp\n(.*)```$" "\\1" body "${block}")
+  string(REGEX REPLACE "^```${FENCE}\n(.*)```$" "\\1" body "${block}")
   string(FIND "${source}" "${body}" at)
   if(at EQUAL -1)
     string(REPLACE "<semicolon>" ";" body "${body}")

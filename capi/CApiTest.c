@@ -1,0 +1,299 @@
+/* The C interface from C: the layout of its structs as a C compiler sees them, every error
+   road (a null handle, an index out of range, a field of another kind, a buffer too small,
+   bad UTF-8, a struct of an older interface version), and a whole read, walk, change, append
+   and write on the sample selection and on a small model in memory.
+
+   Usage: vorn_c_test SAMPLE */
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "vorn.h"
+
+_Static_assert(sizeof(vorn_read_report) == 120, "vorn_read_report");
+_Static_assert(offsetof(vorn_read_report, first_ignored) == 20, "first_ignored");
+_Static_assert(offsetof(vorn_read_report, recognised) == 60, "recognised");
+_Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_numbers");
+_Static_assert(offsetof(vorn_read_report, block_references) == 116, "block_references");
+_Static_assert(sizeof(vorn_attr) == 28 && offsetof(vorn_attr, flags) == 24, "vorn_attr");
+_Static_assert(sizeof(vorn_write_options) == 20 &&
+                   offsetof(vorn_write_options, refuse_blocks) == 16,
+               "vorn_write_options");
+_Static_assert(sizeof(vorn_write_report) == 24 && offsetof(vorn_write_report, save_failure) == 20,
+               "vorn_write_report");
+
+static int failures = 0;
+
+#define CHECK(cond)                                                      \
+  do {                                                                   \
+    if (!(cond)) {                                                       \
+      ++failures;                                                        \
+      fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #cond); \
+    }                                                                    \
+  } while (0)
+
+/* A call that must fail with status and leave a message on the handle. */
+#define FAILS(model, call, status)             \
+  do {                                         \
+    CHECK((call) == (status));                 \
+    CHECK(strlen(vorn_last_error(model)) > 0); \
+  } while (0)
+
+static const char kTexts[] =
+    "lc1\r\n"
+    "c2 100 50 300 0 \"1.2,3.4V\r\n"
+    "ch 0 0 1 0 \"plain\r\n"
+    "c2 100 80 300 0 \"45.25G\r\n"
+    "nonsense line\r\n"
+    "BL 0 0 block\r\n";
+
+static void NullHandle(void) {
+  int32_t n = 0;
+  double v[VORN_GEOMETRY_MAX];
+  const char* text = NULL;
+  int64_t size = 0;
+  vorn_attr attr = {0};
+  CHECK(vorn_read_bytes(NULL, kTexts, 3, NULL) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_read_file(NULL, "x", NULL) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_entry_count(NULL, &n) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_entry_geometry(NULL, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_entry_attr(NULL, 0, &attr) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_entry_text(NULL, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_append(NULL, VORN_POINT, v, 2, NULL) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_a_layer(NULL, 1) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_list_texts(NULL, &n, &text, &size) == VORN_E_NULL_HANDLE);
+  CHECK(vorn_write_bytes(NULL, NULL, NULL, &text, &size) == VORN_E_NULL_HANDLE);
+  CHECK(strlen(vorn_last_error(NULL)) > 0);
+  vorn_free(NULL);
+}
+
+/* The sample selection: 13 entities; every entry walks, and each road of a bad argument
+   fails with its code. */
+static void Sample(const char* path) {
+  vorn_model* m = vorn_create();
+  vorn_read_report report;
+  int32_t n = 0, kind = 0, i;
+  double v[VORN_GEOMETRY_MAX];
+  const char* text = NULL;
+  int32_t length = 0;
+  vorn_attr attr;
+
+  vorn_read_report_init(&report);
+  CHECK(vorn_read_file(m, path, &report) == VORN_OK);
+  CHECK(report.status == VORN_READ_OK && report.recognised && report.lines > 13);
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 13);
+  for (i = 0; i < n; ++i) {
+    int32_t count = -1;
+    CHECK(vorn_entry_kind(m, i, &kind) == VORN_OK && kind >= VORN_LINE && kind <= VORN_SOLIDG);
+    CHECK(vorn_entry_attr(m, i, &attr) == VORN_OK);
+    CHECK(vorn_entry_geometry(m, i, v, VORN_GEOMETRY_MAX, &count) == VORN_OK);
+    CHECK(count >= 2 && count <= VORN_GEOMETRY_MAX);
+    /* One number short: the buffer is too small, and the count says how many are needed. */
+    FAILS(m, vorn_entry_geometry(m, i, v, count - 1, &length), VORN_E_BUFFER);
+    CHECK(length == count);
+  }
+
+  /* Entry 0 is the 2.5D text "1.2,3.4V" at (100, 50), vector (300, 0), size kind 1. */
+  CHECK(vorn_entry_kind(m, 0, &kind) == VORN_OK && kind == VORN_TEXT);
+  CHECK(vorn_entry_geometry(m, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && n == 10);
+  CHECK(v[0] == 9 && v[2] == 1 && v[6] == 100 && v[7] == 50 && v[8] == 300 && v[9] == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, &length) == VORN_OK);
+  CHECK(strcmp(text, "1.2,3.4V") == 0 && length == 8);
+  /* The font "<ＭＳ ゴシック>" of the sample, read from Shift-JIS, comes out as UTF-8. */
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_FONT, &text, NULL) == VORN_OK);
+  CHECK(strcmp(text,
+               "<\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF>") == 0);
+  CHECK(vorn_entry_attr(m, 0, &attr) == VORN_OK && attr.layer == 3 && attr.colour == 1);
+
+  /* Entry 4 is the line (0, 0)-(1000, 0). */
+  CHECK(vorn_entry_kind(m, 4, &kind) == VORN_OK && kind == VORN_LINE);
+  FAILS(m, vorn_entry_text(m, 4, VORN_FIELD_CONTENT, &text, NULL), VORN_E_KIND);
+  FAILS(m, vorn_entry_text(m, 0, 7, &text, NULL), VORN_E_KIND);
+  FAILS(m, vorn_entry_kind(m, -1, &kind), VORN_E_INDEX);
+  FAILS(m, vorn_entry_kind(m, 13, &kind), VORN_E_INDEX);
+  FAILS(m, vorn_entry_attr(m, 0, NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_entry_geometry(m, 4, NULL, VORN_GEOMETRY_MAX, &n), VORN_E_ARGUMENT);
+  FAILS(m, vorn_set_entry_text(m, 0, VORN_FIELD_CONTENT, "\xC3\x28"), VORN_E_TEXT);
+  FAILS(m, vorn_read_file(m, "\xFF", NULL), VORN_E_TEXT);
+
+  /* Geometry written back: a count of another kind and a fractional integer field are refused
+     and change nothing; a whole row is taken. */
+  CHECK(vorn_entry_geometry(m, 4, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && n == 5);
+  FAILS(m, vorn_set_entry_geometry(m, 4, v, 4), VORN_E_ARGUMENT);
+  v[0] = 0.5; /* the polyline number */
+  v[3] = 7;
+  FAILS(m, vorn_set_entry_geometry(m, 4, v, 5), VORN_E_ARGUMENT);
+  CHECK(vorn_entry_geometry(m, 4, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[3] == 1000);
+  v[3] = 7;
+  CHECK(vorn_set_entry_geometry(m, 4, v, 5) == VORN_OK);
+  CHECK(vorn_entry_geometry(m, 4, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[3] == 7);
+  CHECK(strcmp(vorn_last_error(m), "") == 0);
+  vorn_free(m);
+}
+
+static void MissingFile(void) {
+  vorn_model* m = vorn_create();
+  vorn_read_report report;
+  vorn_write_report written;
+  int32_t n = -1;
+  vorn_read_report_init(&report);
+  vorn_write_report_init(&written);
+  FAILS(m, vorn_read_file(m, "no/such/folder/JWC_TEMP.TXT", &report), VORN_E_READ);
+  CHECK(report.status == VORN_READ_MISSING);
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 0);
+  FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", NULL, &written), VORN_E_WRITE);
+  CHECK(!written.saved && written.save_failure != VORN_SAVE_NONE);
+  {
+    const char* why = NULL;
+    CHECK(vorn_save_text(m, &why) == VORN_OK && why != NULL);
+  }
+  vorn_free(m);
+}
+
+/* A model in memory: the report lists the ignored line; the job lists, previews and converts
+   the 2.5D texts; a write-back in memory reads again. */
+static void Job(void) {
+  vorn_model* m = vorn_create();
+  vorn_read_report report;
+  vorn_write_report written;
+  int32_t n = 0;
+  int64_t size = 0;
+  const char* items = NULL;
+  const char* bytes = NULL;
+  const uint8_t second[] = {0, 1};
+  static const char kListed[] =
+      "1.2,3.4V\0"
+      "45.25G";
+  static const char kPreview[] =
+      "1.2,3.4V\0"
+      "45250G";
+
+  vorn_read_report_init(&report);
+  CHECK(vorn_read_bytes(m, kTexts, (int64_t)strlen(kTexts), &report) == VORN_OK);
+  CHECK(report.lines == 6 && report.ignored == 1 && report.first_ignored_n == 1 &&
+        report.first_ignored[0] == 5 && report.block_references == 1);
+  CHECK(vorn_list_texts(m, &n, &items, &size) == VORN_OK);
+  CHECK(n == 2 && size == (int64_t)sizeof kListed && memcmp(items, kListed, sizeof kListed) == 0);
+  CHECK(vorn_preview_texts(m, second, 2, &n, &items, &size) == VORN_OK);
+  CHECK(n == 2 && size == (int64_t)sizeof kPreview &&
+        memcmp(items, kPreview, sizeof kPreview) == 0);
+  FAILS(m, vorn_preview_texts(m, NULL, 2, &n, &items, &size), VORN_E_ARGUMENT);
+  CHECK(vorn_convert_texts(m, second, 2) == VORN_OK);
+
+  /* Asked to refuse block references, the write-back writes nothing. */
+  {
+    vorn_write_options refuse;
+    vorn_write_options_init(&refuse);
+    refuse.refuse_blocks = 1;
+    vorn_write_report_init(&written);
+    FAILS(m, vorn_write_bytes(m, &refuse, &written, &bytes, &size), VORN_E_REFUSED);
+    CHECK(written.refused && written.blocks_left_out == 1);
+  }
+  vorn_write_report_init(&written);
+  CHECK(vorn_write_bytes(m, NULL, &written, &bytes, &size) == VORN_OK);
+  CHECK(written.blocks_left_out == 1 && !written.escaped && !written.saved);
+  CHECK(strstr(bytes, "\"45250G\r\n") != NULL && strstr(bytes, "\"1.2,3.4V\r\n") != NULL);
+  /* The block reference is left out: three entities come back. A second write-back gives the
+     same bytes. */
+  {
+    vorn_model* again = vorn_create();
+    char first[512];
+    CHECK(size < (int64_t)sizeof first);
+    memcpy(first, bytes, (size_t)size);
+    CHECK(vorn_read_bytes(again, bytes, size, NULL) == VORN_OK);
+    CHECK(vorn_entry_count(again, &n) == VORN_OK && n == 3);
+    CHECK(vorn_model_json(again, &items, &size) == VORN_OK && (size_t)size == strlen(items));
+    CHECK(strstr(items, "\"entities\"") != NULL && strstr(items, "45250G") != NULL);
+    CHECK(vorn_write_bytes(m, NULL, NULL, &bytes, &size) == VORN_OK);
+    CHECK(memcmp(first, bytes, (size_t)size) == 0);
+    vorn_free(again);
+  }
+  vorn_free(m);
+}
+
+/* Every kind but a block reference appends; wrong counts, texts and kinds are refused, and
+   so is a shape the rules leave out. */
+static void Append(void) {
+  static const struct {
+    int32_t kind, count;
+    const char* text;
+    double v[8];
+  } kinds[] = {
+      {VORN_LINE, 4, NULL, {1, 2, 3, 4}},
+      {VORN_CIRCLE, 3, NULL, {1, 2, 3}},
+      {VORN_ARC, 7, NULL, {1, 2, 3, 0, 90, 1, 0}},
+      {VORN_TEXT, 5, "t", {0, 1, 2, 3, 4}},
+      {VORN_POINT, 2, NULL, {1, 2}},
+      {VORN_MARK, 5, NULL, {1, 2, 1, 0, 3}},
+      {VORN_DIM, 8, "1000", {0, 0, 10, 0, 5, 1, 1, 0}},
+      {VORN_SOLID2, 4, NULL, {1, 2, 3, 4}},
+      {VORN_SOLID3, 6, NULL, {0, 0, 1, 0, 1, 1}},
+      {VORN_SOLID4, 8, NULL, {0, 0, 1, 0, 1, 1, 0, 1}},
+      {VORN_SOLIDC, 8, NULL, {1, 2, 9, 1, 0, 0, 90, 5}},
+      {VORN_SOLIDE, 8, NULL, {1, 2, 9, 1, 0, 0, 90, 100}},
+      {VORN_SOLIDO, 8, NULL, {1, 2, 9, 1, 0, 0, 90, 4}},
+      {VORN_SOLIDG, 8, NULL, {1, 2, 9, 1, 0, 0, 90, 4}},
+  };
+  const double* v = kinds[0].v;
+  vorn_model* m = vorn_create();
+  int32_t n = 0, kind = 0;
+  size_t k;
+  CHECK(vorn_a_layer_group(m, 2) == VORN_OK && vorn_a_layer(m, 5) == VORN_OK);
+  CHECK(vorn_a_font(m, "<\xEF\xBC\xAD\xEF\xBC\xB3 \xE6\x98\x8E\xE6\x9C\x9D>") == VORN_OK);
+  FAILS(m, vorn_a_font(m, "\x80"), VORN_E_TEXT);
+  for (k = 0; k < sizeof kinds / sizeof kinds[0]; ++k) {
+    vorn_attr attr;
+    CHECK(vorn_append(m, kinds[k].kind, kinds[k].v, kinds[k].count, kinds[k].text) == VORN_OK);
+    CHECK(vorn_entry_count(m, &n) == VORN_OK && n == (int32_t)k + 1);
+    CHECK(vorn_entry_kind(m, n - 1, &kind) == VORN_OK && kind == kinds[k].kind);
+    CHECK(vorn_entry_attr(m, n - 1, &attr) == VORN_OK && attr.layer_group == 2 && attr.layer == 5);
+    FAILS(m, vorn_append(m, kinds[k].kind, kinds[k].v, kinds[k].count + 1, kinds[k].text),
+          VORN_E_ARGUMENT);
+  }
+  FAILS(m, vorn_append(m, VORN_LINE, v, 4, "text"), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append(m, VORN_TEXT, v, 5, NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append(m, VORN_BLOCK, v, 2, NULL), VORN_E_KIND);
+  FAILS(m, vorn_append(m, 0, v, 2, NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append(m, 16, v, 2, NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append(m, VORN_MARK, (const double[]){1, 2, 3, 4, 1e10}, 5, NULL), VORN_E_ARGUMENT);
+  /* A ring whose inner radius is wider than its outer one. */
+  FAILS(m, vorn_append(m, VORN_SOLIDO, (const double[]){1, 2, 3, 1, 0, 0, 90, 4}, 8, NULL),
+        VORN_E_ARGUMENT);
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 14);
+  vorn_free(m);
+}
+
+/* Structs of an older, shorter version: only the fields they have are written; a size
+   member left unset is refused. */
+static void Versions(void) {
+  vorn_model* m = vorn_create();
+  vorn_read_report report;
+  vorn_write_report written;
+  const char* bytes = NULL;
+  int64_t size = 0;
+  CHECK(vorn_interface_version() == VORN_INTERFACE_VERSION);
+  CHECK(strlen(vorn_version()) >= 7);
+  memset(&report, 0x7F, sizeof report);
+  report.size = offsetof(vorn_read_report, ignored);
+  CHECK(vorn_read_bytes(m, kTexts, (int64_t)strlen(kTexts), &report) == VORN_OK);
+  CHECK(report.size == offsetof(vorn_read_report, ignored) && report.lines == 6);
+  CHECK(report.ignored == 0x7F7F7F7F && report.recognised == 0x7F7F7F7F);
+  memset(&written, 0, sizeof written);
+  FAILS(m, vorn_write_bytes(m, NULL, &written, &bytes, &size), VORN_E_ARGUMENT);
+  vorn_free(m);
+}
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: vorn_c_test SAMPLE\n");
+    return 2;
+  }
+  NullHandle();
+  Sample(argv[1]);
+  MissingFile();
+  Job();
+  Append();
+  Versions();
+  if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
+  return failures > 0 ? 1 : 0;
+}

@@ -1,0 +1,54 @@
+// The handle's life, the versions and the argument checks every part shares.
+#include "Handle.h"
+
+#include <vorn/Utf8.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Version.h"
+
+namespace vorn::capi {
+
+int32_t WholeNumber(double v, const char* name) {
+  if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) ||
+      std::trunc(v) != v)
+    Fail(VORN_E_ARGUMENT, std::string(name) + " must be a whole number in the range of int32_t");
+  return static_cast<int32_t>(v);
+}
+
+std::u16string Utf16Arg(const char* text, const char* name) {
+  std::optional<std::u16string> wide = FromUtf8(&Arg(text, name));
+  if (!wide) Fail(VORN_E_TEXT, std::string(name) + " is not valid UTF-8");
+  return *std::move(wide);
+}
+
+}  // namespace vorn::capi
+
+extern "C" {
+
+const char* vorn_version(void) {
+  return VORN_VERSION_TEXT;
+}
+
+int32_t vorn_interface_version(void) {
+  return VORN_INTERFACE_VERSION;
+}
+
+vorn_model* vorn_create(void) {
+  try {
+    return new vorn_model;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void vorn_free(vorn_model* model) {
+  delete model;
+}
+
+const char* vorn_last_error(vorn_model* model) {
+  return model == nullptr ? "the model handle is null" : model->error.c_str();
+}
+
+}  // extern "C"

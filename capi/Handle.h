@@ -1,0 +1,113 @@
+// The model handle behind vorn.h, and the guard every entry point runs its work in: no
+// exception leaves it, each failure becomes a status code and a message kept on the handle.
+#pragma once
+
+#include <vorn/Gaibu.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "vorn.h"
+
+struct vorn_model {
+  std::unique_ptr<vorn::TJGdata> jg = std::make_unique<vorn::TJGdata>();
+  std::string error;     // what vorn_last_error gives
+  std::string out;       // the text or bytes last handed out
+  std::string saveText;  // the system's words for the last failed save
+};
+
+namespace vorn::capi {
+
+// A failure inside a call: the status the call returns and the message kept for it.
+struct Failure {
+  vorn_status status;
+  std::string message;
+};
+
+[[noreturn]] inline void Fail(vorn_status status, std::string message) {
+  throw Failure{status, std::move(message)};
+}
+
+// Keeps the message of a failure on the handle and gives its status. Should the message not
+// fit in memory, the status still goes back, with an empty message.
+inline vorn_status Keep(vorn_model& m, vorn_status status, std::string_view message) noexcept {
+  try {
+    m.error.assign(message);
+  } catch (...) {
+    m.error.clear();
+  }
+  return status;
+}
+
+// Runs work(model) for an entry point: VORN_OK when it returns, else the status of what it
+// threw, with its message kept on the handle. A null handle does no work.
+template <class F>
+vorn_status Guard(vorn_model* m, F&& work) noexcept {
+  if (m == nullptr) return VORN_E_NULL_HANDLE;
+  m->error.clear();
+  try {
+    work(*m);
+    return VORN_OK;
+  } catch (const Failure& f) {
+    return Keep(*m, f.status, f.message);
+  } catch (const std::bad_alloc&) {
+    return Keep(*m, VORN_E_MEMORY, "memory ran out");
+  } catch (const std::exception& e) {
+    return Keep(*m, VORN_E_INTERNAL, e.what());
+  } catch (...) {
+    return Keep(*m, VORN_E_INTERNAL, "an unknown fault");
+  }
+}
+
+// The object a pointer argument names; VORN_E_ARGUMENT for a null one.
+template <class T>
+T& Arg(T* p, const char* name) {
+  if (p == nullptr) Fail(VORN_E_ARGUMENT, std::string(name) + " is null");
+  return *p;
+}
+
+// A number that stands for an integer field: it must be whole and in the range of int32_t.
+int32_t WholeNumber(double v, const char* name);
+
+// A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8.
+std::u16string Utf16Arg(const char* text, const char* name);
+
+// Hands out a text or bytes: kept on the handle until its next call.
+inline const char* HandOut(vorn_model& m, std::string text) {
+  m.out = std::move(text);
+  return m.out.c_str();
+}
+
+// Structs with a leading size member: the caller's struct may be of an earlier interface
+// version, shorter than ours. In reads the fields it has over defaults; Out writes the fields
+// it has.
+// A sized struct zeroed, with its size set: what the _init calls give (a null one is ignored).
+template <class T>
+void SizedInit(T* p) {
+  if (p == nullptr) return;
+  *p = T{};
+  p->size = sizeof(T);
+}
+template <class T>
+T SizedIn(const T* p, T defaults) {
+  if (p == nullptr) return defaults;
+  if (p->size < sizeof(uint32_t)) Fail(VORN_E_ARGUMENT, "the struct's size member is not set");
+  std::memcpy(&defaults, p, std::min<std::size_t>(p->size, sizeof(T)));
+  defaults.size = sizeof(T);
+  return defaults;
+}
+template <class T>
+void SizedOut(T* p, T full) {
+  if (p == nullptr) return;
+  const uint32_t size = p->size;
+  if (size < sizeof(uint32_t)) Fail(VORN_E_ARGUMENT, "the struct's size member is not set");
+  full.size = size;
+  std::memcpy(p, &full, std::min<std::size_t>(size, sizeof(T)));
+}
+
+}  // namespace vorn::capi

@@ -1,0 +1,80 @@
+// Reading a file or bytes into a handle's model, with the read report.
+#include <vorn/Gaibu.h>
+#include <vorn/WriteBack.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "Handle.h"
+
+namespace vorn::capi {
+namespace {
+
+// Copies the listed line numbers into a fixed array; gives how many.
+int32_t List(const std::vector<int>& lines, int32_t (&out)[VORN_LISTED]) {
+  const std::size_t listed = std::min<std::size_t>(lines.size(), VORN_LISTED);
+  std::copy_n(lines.begin(), listed, out);
+  return static_cast<int32_t>(listed);
+}
+
+vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
+  vorn_read_report out{};
+  out.status = static_cast<int32_t>(r.status);
+  out.lines = r.lines;
+  out.ignored = r.ignored;
+  out.first_ignored_n = List(r.firstIgnored, out.first_ignored);
+  out.recognised = r.recognised;
+  out.nul_line = r.nulLine;
+  out.bad_numbers = r.badNumbers;
+  out.first_bad_numbers_n = List(r.firstBadNumbers, out.first_bad_numbers);
+  out.block_references = CountBlockReferences(jg);
+  return out;
+}
+
+// Reads into a fresh model with read(jg, report), resets the writer as a tool does after a
+// read, and reports. The handle keeps the new model whether the read succeeded or not.
+template <class F>
+void Read(vorn_model& m, vorn_read_report* report, F&& read) {
+  SizedOut(report, vorn_read_report{});  // a bad size member fails before any work
+  auto jg = std::make_unique<TJGdata>();
+  TReadReport r;
+  const bool ok = read(*jg, r);
+  jg->S_Init();
+  m.jg = std::move(jg);
+  SizedOut(report, ReportOf(r, *m.jg));
+  if (!ok)
+    Fail(VORN_E_READ, "the file could not be read (read status " +
+                          std::to_string(static_cast<int>(r.status)) + ")");
+}
+
+}  // namespace
+}  // namespace vorn::capi
+
+using namespace vorn::capi;
+
+extern "C" {
+
+void vorn_read_report_init(vorn_read_report* report) {
+  SizedInit(report);
+}
+
+vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    const std::u16string file = Utf16Arg(path, "path");
+    Read(m, report,
+         [&](vorn::TJGdata& jg, vorn::TReadReport& r) { return jg.OpenTempFile(file, r); });
+  });
+}
+
+vorn_status vorn_read_bytes(vorn_model* model, const void* bytes, int64_t size,
+                            vorn_read_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    if (size < 0 || (bytes == nullptr && size > 0))
+      Fail(VORN_E_ARGUMENT, "bytes must name size bytes, size at least 0");
+    const std::string_view text(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) { return jg.ReadBytes(text, r); });
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,138 @@
+// The vorn library's C interface (vorn.h) for .NET: P/Invoke declarations, one per call, with
+// the structs laid out as in C. The library is "vorn": vorn.dll on Windows; on Linux, Mono maps
+// the name to libvorn-c.so through the program's .config file (a dllmap entry).
+//
+// Texts go in as UTF-8 bytes ended by a NUL (Vorn.Utf8) and come out as pointers to UTF-8 owned
+// by the handle, valid until its next call (Vorn.Utf8Text copies them). One handle per thread.
+using System;
+using System.Runtime.InteropServices;
+using System.Text;
+
+namespace VornInterop {
+
+[StructLayout(LayoutKind.Sequential)]
+public struct ReadReport {
+  public uint Size;
+  public int Status, Lines, Ignored, FirstIgnoredN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstIgnored;
+  public int Recognised, NulLine, BadNumbers, FirstBadNumbersN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstBadNumbers;
+  public int BlockReferences;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct Attr {
+  public int IpNo, LayerGroup, Layer, Colour, LineType, Width, Flags;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct WriteOptions {
+  public uint Size;
+  public int KeepPolylines, ResetWriter, PollEscape, RefuseBlocks;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct WriteReport {
+  public uint Size;
+  public int BlocksLeftOut, Escaped, Saved, Refused, SaveFailure;
+}
+
+public static class Vorn {
+  const string Lib = "vorn";
+
+  public const int Ok = 0, ENullHandle = 1, EArgument = 2, EIndex = 3, EKind = 4, EBuffer = 5,
+                   EText = 6, ERead = 7, EWrite = 8, EMemory = 9, EInternal = 10,
+                   ERefused = 11;
+  public const int Line = 1, Circle = 2, Arc = 3, Text = 4, Point = 5, Mark = 6, Dim = 7,
+                   Block = 8, Solid2 = 9, Solid3 = 10, Solid4 = 11, SolidC = 12, SolidE = 13,
+                   SolidO = 14, SolidG = 15;
+  public const int FieldContent = 0, FieldFont = 1, GeometryMax = 15;
+
+  [DllImport(Lib)] public static extern IntPtr vorn_version();
+  [DllImport(Lib)] public static extern int vorn_interface_version();
+  [DllImport(Lib)] public static extern IntPtr vorn_create();
+  [DllImport(Lib)] public static extern void vorn_free(IntPtr model);
+  [DllImport(Lib)] public static extern IntPtr vorn_last_error(IntPtr model);
+
+  [DllImport(Lib)] public static extern void vorn_read_report_init(ref ReadReport report);
+  [DllImport(Lib)] public static extern int vorn_read_file(IntPtr model, byte[] path,
+                                                           ref ReadReport report);
+  [DllImport(Lib)] public static extern int vorn_read_bytes(IntPtr model, byte[] bytes, long size,
+                                                            ref ReadReport report);
+
+  [DllImport(Lib)] public static extern int vorn_entry_count(IntPtr model, out int count);
+  [DllImport(Lib)] public static extern int vorn_entry_kind(IntPtr model, int index, out int kind);
+  [DllImport(Lib)] public static extern int vorn_entry_attr(IntPtr model, int index, out Attr attr);
+  [DllImport(Lib)] public static extern int vorn_set_entry_attr(IntPtr model, int index,
+                                                                ref Attr attr);
+  [DllImport(Lib)] public static extern int vorn_entry_geometry(IntPtr model, int index,
+                                                                double[] values, int capacity,
+                                                                out int count);
+  [DllImport(Lib)] public static extern int vorn_set_entry_geometry(IntPtr model, int index,
+                                                                    double[] values, int count);
+  [DllImport(Lib)] public static extern int vorn_entry_text(IntPtr model, int index, int field,
+                                                            out IntPtr text, out int length);
+  [DllImport(Lib)] public static extern int vorn_set_entry_text(IntPtr model, int index,
+                                                                int field, byte[] text);
+  [DllImport(Lib)] public static extern int vorn_layer_name(IntPtr model, int group, int layer,
+                                                            out IntPtr name);
+
+  [DllImport(Lib)] public static extern int vorn_a_layer_group(IntPtr model, int group);
+  [DllImport(Lib)] public static extern int vorn_a_layer(IntPtr model, int layer);
+  [DllImport(Lib)] public static extern int vorn_a_colour(IntPtr model, int colour, int mode);
+  [DllImport(Lib)] public static extern int vorn_a_line_type(IntPtr model, int lineType, int mode);
+  [DllImport(Lib)] public static extern int vorn_a_width(IntPtr model, int width);
+  [DllImport(Lib)] public static extern int vorn_a_text_size(IntPtr model, int sizeKind,
+                                                             double width, double height,
+                                                             double spacing, int colour, int mode);
+  [DllImport(Lib)] public static extern int vorn_a_base_point(IntPtr model, int basePoint);
+  [DllImport(Lib)] public static extern int vorn_a_font(IntPtr model, byte[] font);
+  [DllImport(Lib)] public static extern int vorn_a_point_colour(IntPtr model, int colour, int mode);
+  [DllImport(Lib)] public static extern int vorn_a_solid_colour(IntPtr model, int colour);
+  [DllImport(Lib)] public static extern int vorn_a_solid_rgb(IntPtr model, int red, int green,
+                                                             int blue);
+  [DllImport(Lib)] public static extern int vorn_a_flags(IntPtr model, int flags);
+  [DllImport(Lib)] public static extern int vorn_append(IntPtr model, int kind, double[] values,
+                                                        int count, byte[] text);
+
+  [DllImport(Lib)] public static extern int vorn_list_texts(IntPtr model, out int count,
+                                                            out IntPtr items, out long size);
+  [DllImport(Lib)] public static extern int vorn_preview_texts(IntPtr model, byte[] selected,
+                                                               int selectedCount, out int count,
+                                                               out IntPtr items, out long size);
+  [DllImport(Lib)] public static extern int vorn_convert_texts(IntPtr model, byte[] selected,
+                                                               int selectedCount);
+
+  [DllImport(Lib)] public static extern void vorn_write_options_init(ref WriteOptions options);
+  [DllImport(Lib)] public static extern void vorn_write_report_init(ref WriteReport report);
+  [DllImport(Lib)] public static extern int vorn_write_file(IntPtr model, byte[] path,
+                                                            ref WriteOptions options,
+                                                            ref WriteReport report);
+  [DllImport(Lib)] public static extern int vorn_save_text(IntPtr model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_model_json(IntPtr model, out IntPtr json,
+                                                            out long size);
+  [DllImport(Lib)] public static extern int vorn_write_bytes(IntPtr model, ref WriteOptions options,
+                                                             ref WriteReport report,
+                                                             out IntPtr bytes, out long size);
+
+  // A text as UTF-8 bytes ended by a NUL, as the calls take it.
+  public static byte[] Utf8(string text) {
+    return Encoding.UTF8.GetBytes(text + "\0");
+  }
+
+  // A copy of length bytes of UTF-8 the library handed out, as a string.
+  public static string Utf8Text(IntPtr text, int length) {
+    var bytes = new byte[length];
+    Marshal.Copy(text, bytes, 0, length);
+    return Encoding.UTF8.GetString(bytes);
+  }
+
+  // A copy of a UTF-8 text ended by a NUL that the library handed out.
+  public static string Utf8Text(IntPtr text) {
+    int length = 0;
+    while (Marshal.ReadByte(text, length) != 0) ++length;
+    return Utf8Text(text, length);
+  }
+}
+
+}
