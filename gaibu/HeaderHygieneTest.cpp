@@ -1,5 +1,6 @@
 // A Windows tool may include <windows.h> before the library's headers, without the switches
-// this project builds with: its macros must not disturb the names the headers declare.
+// this project builds with: its macros must not disturb the names the headers declare. Every
+// public header is included (PublicHeaders.h lists them all).
 #ifdef _WIN32
 // The order of these lines is the point of the test.
 // clang-format off
@@ -7,9 +8,7 @@
 #undef NOMINMAX
 #include <windows.h>
 
-#include <vorn/Conversion.h>
-#include <vorn/Gaibu.h>
-#include <vorn/MyFunc.h>
+#include "PublicHeaders.h"
 
 #include <gtest/gtest.h>
 // clang-format on
