@@ -6,11 +6,13 @@
 //
 // Escape is asked on the calling thread only, at the positions a single walk asks at: during
 // the piece it writes itself, then at each later position once the piece writing it has got
-// there, waiting for it without spinning. When Escape is held at a position, the pieces stop,
+// there, sleeping until it has. When Escape is held at a position, the pieces stop,
 // every line goes, and the model's writer, which is still at the walk's start, follows the
 // walk up to that position: what comes after is what follows a single walk stopped there.
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "EscapePoll.h"
@@ -33,28 +35,33 @@ struct Piece {
   int to = 0;
   TJGdata writer;
   std::atomic<int> reached{0};  // the entries before this position are written
+  std::mutex waiting;           // with moved: wakes the poll waiting for a due position
+  std::condition_variable moved;
 
-  // Everything before position i is written; the poll waiting for a due position wakes.
+  // Everything before position i is written. The poll only ever waits for a due position or
+  // the end, so only those wake it.
   void Reach(int i) {
     reached.store(i, std::memory_order_release);
-    if (PollDue(i) || i == to) reached.notify_all();
+    if (!PollDue(i) && i != to) return;
+    { const std::lock_guard<std::mutex> lock(waiting); }
+    moved.notify_all();
   }
   // Blocks until the entries before position i are written, or the piece has ended.
-  void Await(int i) const {
-    for (int seen = reached.load(std::memory_order_acquire); seen < i && seen < to;
-         seen = reached.load(std::memory_order_acquire))
-      reached.wait(seen, std::memory_order_acquire);
+  void Await(int i) {
+    std::unique_lock<std::mutex> lock(waiting);
+    moved.wait(lock, [&] {
+      const int seen = reached.load(std::memory_order_acquire);
+      return seen >= i || seen >= to;
+    });
   }
 };
 
 }  // namespace
 
 int WalkEntries(TJGdata& jg, const TWalk& w) {
-  const int count = jg.EntN;
   const auto ends =
-      pieces::Ends(static_cast<std::size_t>(std::max(count, 0)),
-                   static_cast<std::size_t>(std::max(TModelInternals::PieceEntities(jg), 0)),
-                   kWriteThreshold, kFollowCost, jg.MaxThreads);
+      pieces::Ends(static_cast<std::size_t>(std::max(jg.EntN, 0)),
+                   TModelInternals::PieceEntities(jg), kWriteThreshold, kFollowCost, jg.MaxThreads);
   std::vector<std::unique_ptr<Piece>> pieces(ends.size());
   for (std::size_t j = 0; j < ends.size(); ++j) {
     auto& piece = pieces[j] = std::make_unique<Piece>();
@@ -90,7 +97,7 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
   };
   const auto askLater = [&] {
     for (std::size_t j = 1; j < pieces.size() && !stop; ++j) {
-      const Piece& piece = *pieces[j];
+      Piece& piece = *pieces[j];
       for (int i = piece.from; i < piece.to && !stop; ++i) {
         if (!PollDue(i)) continue;
         piece.Await(i);

@@ -493,8 +493,8 @@ class TJGdata : public TJGstate {
   // write sets it.
   bool t_Follow = false;
   // How work is cut into pieces; tests force small ones. 0: by the machine.
-  std::size_t pieceUnits_ = 0;  // units of text per reading piece
-  int pieceEntities_ = 0;       // entities per writing piece
+  std::size_t pieceUnits_ = 0;     // units of text per reading piece
+  std::size_t pieceEntities_ = 0;  // entities per writing piece
 
   // Pen colour and line type running numbers to codes; with a mode argument, only mode 1 maps.
   int ColCode(int col) const;
