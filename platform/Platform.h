@@ -59,7 +59,7 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path);
 
 struct TextFile {
   TReadStatus status;
-  DecodedText decoded;  // the text when status is Ok, empty otherwise
+  DecodedText decoded;  // the text when status is Read, empty otherwise
 };
 
 // Reads and decodes a whole text file (ReadFileBytes, then DecodeText), once: the text, or the
@@ -68,7 +68,7 @@ TextFile ReadTextFile(const std::u16string& path);
 
 struct FileBytes {
   TReadStatus status;  // Read, Missing, Folder or Unreadable
-  std::string bytes;   // the content when status is Ok
+  std::string bytes;   // the content when status is Read
 };
 // Reads a whole file, or says why it could not.
 FileBytes ReadWholeFile(const std::u16string& path);

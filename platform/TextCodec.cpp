@@ -85,12 +85,13 @@ bool Utf8Into(std::string_view bytes, std::u16string& text) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 bool Wide(TextEncoding encoding) {
   return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+// Bytes per code unit of a body.
+std::size_t UnitSize(TextEncoding encoding) {
+  return Wide(encoding) ? 2 : 1;
 }
 
 // The code unit at byte i of a body: a byte, or for UTF-16 two bytes in the encoding's order,
@@ -105,7 +106,7 @@ char16_t UnitAt(TextEncoding encoding, std::string_view body, std::size_t i) {
 }  // namespace
 
 EncodedText EndAtNul(TextEncoding encoding, std::string_view body) {
-  const std::size_t unit = Wide(encoding) ? 2 : 1;
+  const std::size_t unit = UnitSize(encoding);
   std::size_t end = 0;
   while (end + unit <= body.size() && UnitAt(encoding, body, end) != 0) end += unit;
   if (end + unit > body.size()) return {encoding, body, false};
@@ -126,7 +127,7 @@ EncodedText SplitMark(std::string_view bytes) {
 }
 
 bool EndsLine(const EncodedText& text) {
-  const std::size_t unit = Wide(text.encoding) ? 2 : 1;
+  const std::size_t unit = UnitSize(text.encoding);
   const std::string_view body = text.body;
   if (body.empty()) return true;
   if (body.size() % unit != 0) return false;  // a lone last byte is no line end
@@ -156,7 +157,7 @@ bool Decodable(const EncodedText& text) {
 
 std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {
   const std::string_view body = text.body;
-  if (text.encoding == TextEncoding::Utf16LE || text.encoding == TextEncoding::Utf16BE) {
+  if (Wide(text.encoding)) {
     // Code units start at even offsets; the line feed is 0A 00 or 00 0A.
     const std::size_t low = text.encoding == TextEncoding::Utf16LE ? 0 : 1;
     for (std::size_t i = from + (from & 1); i + 1 < body.size(); i += 2) {

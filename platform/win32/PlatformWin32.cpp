@@ -230,7 +230,7 @@ std::string ToAnsi(std::u16string_view text) {
 
 void FromAnsi(std::string_view bytes, std::u16string& text) {
   if (GetACP() == kJapanese) return cp932::Decode(bytes, text);
-  // Another code page converts leniently by the system. A piece is cut after a line end,
+  // Another code page converts leniently by the system. A chunk is cut after a line end,
   // which no code page of the system uses as a trail byte.
   constexpr std::size_t kChunk = std::size_t{1} << 30;
   text.clear();
