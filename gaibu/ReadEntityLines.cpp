@@ -153,17 +153,17 @@ void Solid(const TJGstate& s, Line& l) {
 
 void CircularSolid(const TJGstate& s, Line& l) {
   const std::u16string_view word = l.t[0];
-  if (word == u"sc" || word == u"se") {
-    auto& e = word == u"sc" ? Yield<kSolidC>(s, l) : Yield<kSolidE>(s, l);
+  // Tokens 1..7 are alike in all four; token 8 is a code or an inner radius.
+  const auto fill = [&](auto& e) {
     e.Color = s.w_SlCol;
     e.cx = l.Num(1), e.cy = l.Num(2), e.cr = l.Num(3), e.he = l.Num(4);
     e.ka = l.Num(5), e.sa = l.Num(6), e.da = l.Num(7);
-    e.fl = l.Int(8);
+    return &e;
+  };
+  if (word == u"sc" || word == u"se") {
+    fill(word == u"sc" ? Yield<kSolidC>(s, l) : Yield<kSolidE>(s, l))->fl = l.Int(8);
   } else {
-    auto& e = word == u"so" ? Yield<kSolidO>(s, l) : Yield<kSolidG>(s, l);
-    e.Color = s.w_SlCol;
-    e.cx = l.Num(1), e.cy = l.Num(2), e.cr = l.Num(3), e.he = l.Num(4);
-    e.ka = l.Num(5), e.sa = l.Num(6), e.da = l.Num(7), e.ri = l.Num(8);
+    fill(word == u"so" ? Yield<kSolidO>(s, l) : Yield<kSolidG>(s, l))->ri = l.Num(8);
   }
 }
 

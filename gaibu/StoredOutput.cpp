@@ -29,13 +29,6 @@ const TEntNo* Entry(const TJGdata& jg, int pos) {
              : nullptr;
 }
 
-// The line the entry at position pos names, or null when it names no stored line.
-const TEntLine* LineAt(const TJGdata& jg, int pos) {
-  const TEntNo* e = Entry(jg, pos);
-  if (e == nullptr || e->yn != kLine) return nullptr;
-  return RecordAt<kLine>(jg, e->no);
-}
-
 // -1 keeps the stored value; any other value, negative ones included, is forced.
 int Pick(int forced, int stored) {
   return forced != -1 ? forced : stored;
@@ -170,21 +163,15 @@ void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldD& r) {
   }
 }
 
-// A line of S_EntAllp at position p of the order, c the curve being written (0: none). The
-// group stays open while the entry after p is a line of the same curve.
-void WriteLinep(TJGdata& out, const TWalk& w, const TEntLine& r, int p, int& c) {
+// A line of a polyline group: "pl" opens the group before its first line, "#" closes it after
+// its last.
+void WriteGroupLine(TJGdata& out, const TWalk& w, const TEntLine& r, bool first, bool last) {
   WriteLayer(out, r.att, w.a1, w.a2);
   WritePen(out, r.att, w.a3, w.a4, w.a5);
-  if (r.CrvNo > 0 && r.CrvNo != c) {
-    out.S_PLineStart();
-    c = r.CrvNo;
-  }
+  if (first) out.S_PLineStart();
   if (rules::LineShape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
   out.S_Line(r.x1, r.y1, r.x2, r.y2);
-  const TEntLine* next = p + 1 <= w.src.EntN - 1 ? LineAt(w.src, p + 1) : nullptr;
-  if (next != nullptr && c > 0 && next->CrvNo == c) return;
-  if (c > 0) out.S_PLineEnd();
-  c = 0;
+  if (last) out.S_PLineEnd();
 }
 
 }  // namespace
@@ -216,55 +203,44 @@ void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, i
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  // Lines held back for their polyline group, in reading order.
+  // The lines of polyline groups, held back to be written group by group after the rest.
   struct HeldLine {
     int crv;
-    int pos;
     const TEntLine* line;
   };
   std::vector<HeldLine> held;
   bool aborted = false;
-  int largest = 0;
 
   if (Zusun) SendMem(u"bz");
   const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
-  const int n = EntN;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < EntN; ++i) {
     if (PollDue(i) && EscPoll && EscPoll()) {
       aborted = true;
       break;
     }
     const TEntNo* e = Entry(*this, i);
     const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;
-    if (line == nullptr) {
-      WriteEntry(*this, walk, i);
-    } else if (line->CrvNo > 0) {
-      held.push_back({line->CrvNo, i, line});
-      largest = std::max(largest, line->CrvNo);
+    if (line != nullptr && line->CrvNo > 0) {
+      held.push_back({line->CrvNo, line});
     } else {
-      int c = 0;
-      WriteLinep(*this, walk, *line, i, c);
+      WriteEntry(*this, walk, i);
     }
   }
 
-  if (!aborted && largest > 0) {
-    // One pass builds the positions of every curve; each curve then walks only its own
-    // lines. Escape is still asked once for every number up to the largest.
+  if (!aborted && !held.empty()) {
+    // In order of curve number, each group in reading order. Escape is still asked once for
+    // every number up to the largest.
     std::stable_sort(held.begin(), held.end(),
                      [](const HeldLine& x, const HeldLine& y) { return x.crv < y.crv; });
     std::size_t k = 0;
-    for (long long j = 1; j <= largest; ++j) {
+    for (long long j = 1; j <= held.back().crv; ++j) {
       if (EscPoll && EscPoll()) {
         aborted = true;
         break;
       }
-      int c = 0;
-      for (; k < held.size() && held[k].crv == j; ++k) {
-        // The position just before the next line of the curve lets WriteLinep keep the
-        // group open; past the end of the order it closes the group.
-        const bool more = k + 1 < held.size() && held[k + 1].crv == j;
-        const int p = more ? held[k + 1].pos - 1 : n + 1;
-        WriteLinep(*this, walk, *held[k].line, p, c);
+      for (const std::size_t first = k; k < held.size() && held[k].crv == j; ++k) {
+        const bool last = k + 1 == held.size() || held[k + 1].crv != j;
+        WriteGroupLine(*this, walk, *held[k].line, k == first, last);
       }
     }
   }

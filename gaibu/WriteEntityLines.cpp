@@ -16,26 +16,17 @@ namespace vorn {
 
 namespace {
 
-// Starts a line in the writer's line buffer. The buffer is reused for every line, so building
-// one allocates nothing once it has grown; SendMem keeps an exact copy of the line.
-std::u16string& LineStart(std::u16string& line, std::u16string_view keyword) {
+// The keyword, then the numbers, each after one blank unless the line is empty or the keyword
+// ends in its blank. The line buffer is reused for every line, so building one allocates
+// nothing once it has grown; SendMem keeps an exact copy of the line.
+std::u16string& NumberLine(std::u16string& line, std::u16string_view keyword,
+                           std::initializer_list<double> numbers) {
   line.assign(keyword.data(), keyword.size());
-  return line;
-}
-
-// Appends the numbers, each after one blank unless the line is empty or already ends in its
-// blank.
-std::u16string& AppendNumbers(std::u16string& line, std::initializer_list<double> numbers) {
   for (const double v : numbers) {
     if (!line.empty() && line.back() != u' ') line += u' ';
     AppendDblStr(line, v);
   }
   return line;
-}
-
-std::u16string& NumberLine(std::u16string& line, std::u16string_view keyword,
-                           std::initializer_list<double> numbers) {
-  return AppendNumbers(LineStart(line, keyword), numbers);
 }
 
 // The content follows a blank and a double quote and runs to the end of the line.
@@ -93,18 +84,14 @@ void TJGdata::S_PLineReset() {
 }
 
 void TJGdata::S_PLine() {
-  if (t_PLineN <= 0) return;
-  if (t_PLineN == 1) {
-    const TPLine& p = t_PLine[0];
-    S_Line(p.x1, p.y1, p.x2, p.y2);
-    return;
-  }
-  S_PLineStart();
+  // A single segment is a line of its own; more are a polyline group.
+  const bool group = t_PLineN > 1;
+  if (group) S_PLineStart();
   for (int i = 0; i < t_PLineN; ++i) {
     const TPLine& p = t_PLine[static_cast<std::size_t>(i)];
     S_Line(p.x1, p.y1, p.x2, p.y2);
   }
-  S_PLineEnd();
+  if (group) S_PLineEnd();
 }
 
 void TJGdata::S_Ten(double x, double y) {
