@@ -264,20 +264,41 @@ bool Matches(const Row& row, std::u16string_view t0, int n) {
   return rules::TextKind(t0) >= 0;
 }
 
-// The characters a row's word can begin with: a first token that begins with none of them
-// can only reach the last row.
-constexpr std::array<bool, 128> FirstLetters() {
-  std::array<bool, 128> first{};
-  for (const Row& row : kRows) {
-    if (row.match != Match::TextWord) first[row.word[0]] = true;
+// For each character a word can begin with, the rows whose word begins with it, in table
+// order, -1 after the last: a first token is compared with those rows only.
+using RowList = std::array<std::int8_t, 16>;
+constexpr std::array<RowList, 128> RowsByFirstLetter() {
+  std::array<RowList, 128> index{};
+  for (RowList& rows : index) rows.fill(-1);
+  const auto add = [&index](char16_t letter, std::size_t row) {
+    RowList& rows = index[letter];
+    std::size_t k = 0;
+    while (rows[k] >= 0 && rows[k] != static_cast<std::int8_t>(row)) ++k;
+    rows[k] = static_cast<std::int8_t>(row);
+  };
+  for (std::size_t r = 0; r < std::size(kRows); ++r) {
+    if (kRows[r].match != Match::TextWord) {
+      add(kRows[r].word[0], r);
+    } else {
+      for (const std::u16string_view word : rules::kTextWords) add(word[0], r);
+    }
   }
-  for (const std::u16string_view word : rules::kTextWords) first[word[0]] = true;
-  return first;
+  return index;
 }
-constexpr std::array<bool, 128> kFirstLetters = FirstLetters();
+constexpr std::array<RowList, 128> kRowsByFirstLetter = RowsByFirstLetter();
 
 bool MayBeginWord(char16_t c) {
-  return c < kFirstLetters.size() && kFirstLetters[c];
+  return c < kRowsByFirstLetter.size() && kRowsByFirstLetter[c][0] >= 0;
+}
+
+// The first row that takes a line of n tokens beginning with t0, or null.
+const Row* FindRow(std::u16string_view t0, int n) {
+  if (t0.empty() || !MayBeginWord(t0[0])) return nullptr;
+  for (const std::int8_t r : kRowsByFirstLetter[t0[0]]) {
+    if (r < 0) break;
+    if (Matches(kRows[r], t0, n)) return &kRows[r];
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -294,13 +315,9 @@ LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecor
     return LineUse::Taken;
   }
   Line l{t, out};
-  // The lines of numbers, most of a file, are not compared with every word.
-  const Row* const end = std::end(kRows);
-  const Row* const row =
-      t0.empty() || MayBeginWord(t0[0])
-          ? std::find_if(kRows, end, [&](const Row& r) { return Matches(r, t0, n); })
-          : end;
-  if (row != end) {
+  // The lines of numbers, most of a file, are compared with no word.
+  const Row* const row = FindRow(t0, n);
+  if (row != nullptr) {
     row->act(s, l);
   } else if (n == 4) {
     input::LineOrDimensionLine(s, l);
