@@ -108,7 +108,11 @@ char16_t UnitAt(TextEncoding encoding, std::string_view body, std::size_t i) {
 EncodedText EndAtNul(TextEncoding encoding, std::string_view body) {
   const std::size_t unit = UnitSize(encoding);
   std::size_t end = 0;
-  while (end + unit <= body.size() && UnitAt(encoding, body, end) != 0) end += unit;
+  if (unit == 1) {
+    end = std::min(body.find('\0'), body.size());  // memchr's pace over the whole file
+  } else {
+    while (end + unit <= body.size() && UnitAt(encoding, body, end) != 0) end += unit;
+  }
   if (end + unit > body.size()) return {encoding, body, false};
   bool padding = true;
   for (std::size_t i = end; i < body.size() && padding; i += unit)
