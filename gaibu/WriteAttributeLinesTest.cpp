@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
+#include <vorn/ModelJson.h>
 
 #include <climits>
 #include <functional>
@@ -296,44 +297,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"lg0", u"lw0", u"cn\"$", u"lc10 0", u"lg0", u"lw0", u"cn\"$", u"lc10 0"}}),
     test::CaseName());
 
+// One setting of each kind, none of them a new model's value.
+void WriteEverySetting(TJGdata& jg) {
+  jg.S_LGrp(7);
+  jg.S_Lay(9);
+  jg.S_Col(5, 0);
+  jg.S_Ltp(3, 0);
+  jg.S_Wid(12);
+  jg.S_Mjs(0, 4, 5, 6, 7, 0);
+  jg.S_Mbs(8);
+  jg.S_Font(u"<X>");
+  jg.S_PCol(4, 0);
+  jg.S_SColRGB(1, 2, 3);
+}
+
 // S_Init makes every setting write again, even one the writer just wrote. The values it
 // remembers are replaced by the first setting of each kind, so they are not checked one by one.
 // S_Init writes nothing itself and keeps the attribute bits, the indicated point and WidF.
 TEST(AttributeMemory, InitMakesEverySettingWriteAgainAndKeepsTheRest) {
-  const auto settings = [](TJGdata& jg) {
-    jg.S_LGrp(7);
-    jg.S_Lay(9);
-    jg.S_Col(5, 0);
-    jg.S_Ltp(3, 0);
-    jg.S_Wid(12);
-    jg.S_Mjs(0, 4, 5, 6, 7, 0);
-    jg.S_Mbs(8);
-    jg.S_Font(u"<X>");
-    jg.S_PCol(4, 0);
-    jg.S_SColRGB(1, 2, 3);
-  };
   const Lines written = {u"lg7",         u"ly9", u"lc5",      u"lt3", u"lw12",
                          u"cn0 4 5 6 7", u"cc8", u"cn\"$<X>", u"pn4", u"lc10 197121"};
   TJGdata jg;
   jg.S_Init();
   jg.WidF = true;
-  settings(jg);
+  WriteEverySetting(jg);
   ASSERT_EQ(BufferedLines(jg), written);
   jg.w_Attr = 3;
   jg.w_IPNo = 2;
   jg.t_Mem.clear();
-  settings(jg);
+  WriteEverySetting(jg);
   // The same settings again write only the two that share "lc": pen and solid colour.
   EXPECT_EQ(BufferedLines(jg), (Lines{u"lc5", u"lc10 197121"}));
 
   jg.t_Mem.clear();
   jg.S_Init();
   EXPECT_EQ(jg.t_Mem.size(), 0u);
-  settings(jg);
+  WriteEverySetting(jg);
   EXPECT_EQ(BufferedLines(jg), written);
   EXPECT_TRUE(jg.WidF);
   EXPECT_EQ(jg.w_Attr, 3);
   EXPECT_EQ(jg.w_IPNo, 2);
+}
+
+// The writer's starting values stand twice, as a new model's and as what S_Init restores: they
+// must agree.
+TEST(AttributeMemory, InitRestoresTheWriterStateOfANewModel) {
+  TJGdata jg;
+  jg.WidF = true;
+  WriteEverySetting(jg);
+  jg.S_Init();
+  jg.WidF = false;
+  jg.t_Mem.clear();
+  EXPECT_EQ(ModelJson(jg), ModelJson(TJGdata{}));
 }
 
 TEST(AttributeMemory, SuppressedCommandsChangeNothing) {
