@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
 
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,13 +70,19 @@ class CliRun : public testing::Test {
   static char Separator() { return static_cast<char>(std::filesystem::path::preferred_separator); }
 
   Outcome Cli(const std::vector<std::string>& args) const {
+    std::ostringstream out;
+    Outcome run = CliTo(args, out);
+    run.out = out.str();
+    return run;
+  }
+  // The same, printing to out; Outcome::out is left empty.
+  Outcome CliTo(const std::vector<std::string>& args, std::ostream& out) const {
     std::vector<std::string> placed;
     for (const std::string& a : args) placed.push_back(Placed(a));
     TJGdata jg;
-    std::ostringstream out;
     std::ostringstream err;
     const int code = RunCli(placed, jg, out, err);
-    return {code, out.str(), err.str()};
+    return {code, "", err.str()};
   }
 
   test::TempFolder folder_;
@@ -291,6 +299,27 @@ TEST_F(CliRun, PrintingCommandsWarnOfANulCut) {
   EXPECT_NE(dump.out.find("\n\"EntN\":1,"), std::string::npos);
   EXPECT_EQ(dump.err, warning);
   EXPECT_EQ(folder_.Read("cut.txt"), kCut);
+}
+
+// Standard output that takes no bytes (a closed pipe, a full disk): what was to be printed is
+// lost, so no command may report success.
+TEST_F(CliRun, OutputThatCannotBeWrittenIsAnError) {
+  struct Refusing : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+  };
+  const std::vector<std::string> commands[] = {{"list", "@in.txt"},
+                                               {"preview", "@in.txt", "--all"},
+                                               {"dump", "@in.txt"},
+                                               {"convert", "@in.txt", "--all", "-o", "-"}};
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0]);
+    Refusing refusing;
+    std::ostream out(&refusing);
+    const Outcome run = CliTo(args, out);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "vorn-cli: standard output: cannot be written\n");
+  }
+  EXPECT_EQ(folder_.Read("in.txt"), kRoad);
 }
 
 // Version and help are successes on standard output.

@@ -51,13 +51,20 @@ int Preview(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
   return kExitOk;
 }
 
+// What was printed reached standard output, or code becomes an error: a closed pipe or a full
+// disk must not pass for a success with part of the output missing.
+int Printed(int code, std::ostream& out, std::ostream& err) {
+  if (out.flush()) return code;
+  err << "vorn-cli: standard output: cannot be written\n";
+  return kExitError;
+}
+
+// The file's bytes on standard output; false when the stream failed.
 bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
-  const bool written = jg.WriteOutput([&out](std::string_view piece) {
+  return jg.WriteOutput([&out](std::string_view piece) {
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     return static_cast<bool>(out);
   });
-  out.flush();
-  return written && static_cast<bool>(out);
 }
 
 // Saves the file, or says in saved why not.
@@ -106,8 +113,10 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
-  TSaveResult saved;
-  if (req.out == "-" ? !WriteToStdout(jg, out) : !WriteToFile(target, jg, saved)) {
+  if (req.out == "-") {
+    // A failed write leaves out failed, which RunRequest reports.
+    if (!WriteToStdout(jg, out)) return kExitError;
+  } else if (TSaveResult saved; !WriteToFile(target, jg, saved)) {
     err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
     return kExitError;
   }
@@ -132,14 +141,14 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   switch (req.command) {
     case Command::List:
       PrintItems(out, ListTexts(jg));
-      return kExitOk;
+      return Printed(kExitOk, out, err);
     case Command::Preview:
-      return Preview(jg, req, out, err);
+      return Printed(Preview(jg, req, out, err), out, err);
     case Command::Convert:
-      return Convert(jg, req, read, out, err);
+      return Printed(Convert(jg, req, read, out, err), out, err);
     case Command::Dump:
       out << ModelJson(jg);
-      return kExitOk;
+      return Printed(kExitOk, out, err);
   }
   return kExitError;
 }
