@@ -64,6 +64,22 @@ class Cli:
             return f.read()
 
 
+class Stop(Exception):
+    """A check failed that the rest of a case depends on."""
+
+
+def dump(cli, name, t, what):
+    """The model of a file as vorn-cli dump prints it; stops the case, with everything the run
+    printed, when it prints no JSON."""
+    rc, out, err = cli.run("dump", name)
+    t.equal((rc, err), (0, b""), what)
+    try:
+        return json.loads(out.decode("utf-8"))
+    except ValueError as e:
+        t.check(False, f"{what} is no JSON ({e}): exit {rc}, output {out[:200]!r}, error {err!r}")
+        raise Stop()
+
+
 def lines(*items):
     return "".join(item + "\n" for item in items).encode("utf-8")
 
@@ -208,18 +224,14 @@ def carried(e, read_back):
 
 def case_round_trip(cli, fixtures, t):
     shutil.copy(os.path.join(fixtures, "every-kind.txt"), cli.path("in.txt"))
-    rc, dumped, err = cli.run("dump", "in.txt")
-    t.equal((rc, err), (0, b""), "dump of the input")
-    before = json.loads(dumped.decode("utf-8"))
+    before = dump(cli, "in.txt", t, "dump of the input")
     t.equal(sorted({e["yn"] for e in before["entities"]}), list(range(1, 16)),
             "the fixture holds every entity kind")
 
     rc, out, err = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "out.txt")
     t.equal((rc, out), (0, b""), "convert --none")
     t.check(b"1 block reference is left out" in err, f"block reference warning: {err!r}")
-    rc, dumped, err = cli.run("dump", "out.txt")
-    t.equal((rc, err), (0, b""), "dump of the output")
-    after = json.loads(dumped.decode("utf-8"))
+    after = dump(cli, "out.txt", t, "dump of the output")
     t.check(after["MojiCode"], "UTF-8 in, UTF-8 out")
 
     expected = [carried(e, False) for e in before["entities"] if not dropped_by_writer(e)]
@@ -231,9 +243,7 @@ def case_round_trip(cli, fixtures, t):
 
 def case_dump_every_command(cli, fixtures, t):
     shutil.copy(os.path.join(fixtures, "every-command.txt"), cli.path("in.txt"))
-    rc, dumped, err = cli.run("dump", "in.txt")
-    t.equal((rc, err), (0, b""), "dump")
-    d = json.loads(dumped.decode("utf-8"))
+    d = dump(cli, "in.txt", t, "dump")
     group_layer = 11 * 16 + 4
     expected = {
         "MojiCode": True, "ZumenFile": "C:\\図面\\every command.drw", "Jikukaku": 12.5,
@@ -308,7 +318,10 @@ def main():
         cli = Cli(command, folder)
         # A first start may set up the emulator and report that on standard error.
         cli.run("--version")
-        CASES[case](cli, fixtures, t)
+        try:
+            CASES[case](cli, fixtures, t)
+        except Stop:
+            pass
     for message in t.messages:
         print("FAILED: " + message)
     print(f"{case}: {'failed' if t.messages else 'passed'} ({len(t.messages)} failed checks)")
