@@ -310,7 +310,8 @@ TEST_F(CliRun, OutputThatCannotBeWrittenIsAnError) {
   const std::vector<std::string> commands[] = {{"list", "@in.txt"},
                                                {"preview", "@in.txt", "--all"},
                                                {"dump", "@in.txt"},
-                                               {"convert", "@in.txt", "--all", "-o", "-"}};
+                                               {"convert", "@in.txt", "--all", "-o", "-"},
+                                               {"--version"}};
   for (const auto& args : commands) {
     SCOPED_TRACE(args[0]);
     Refusing refusing;

@@ -51,14 +51,6 @@ int Preview(TJGdata& jg, const Request& req, std::ostream& out, std::ostream& er
   return kExitOk;
 }
 
-// What was printed reached standard output, or code becomes an error: a closed pipe or a full
-// disk must not pass for a success with part of the output missing.
-int Printed(int code, std::ostream& out, std::ostream& err) {
-  if (out.flush()) return code;
-  err << "vorn-cli: standard output: cannot be written\n";
-  return kExitError;
-}
-
 // The file's bytes on standard output; false when the stream failed.
 bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
   return jg.WriteOutput([&out](std::string_view piece) {
@@ -114,7 +106,7 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
   if (req.out == "-") {
-    // A failed write leaves out failed, which RunRequest reports.
+    // A failed write leaves out failed, which RunCli reports.
     if (!WriteToStdout(jg, out)) return kExitError;
   } else if (TSaveResult saved; !WriteToFile(target, jg, saved)) {
     err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
@@ -141,14 +133,14 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   switch (req.command) {
     case Command::List:
       PrintItems(out, ListTexts(jg));
-      return Printed(kExitOk, out, err);
+      return kExitOk;
     case Command::Preview:
-      return Printed(Preview(jg, req, out, err), out, err);
+      return Preview(jg, req, out, err);
     case Command::Convert:
-      return Printed(Convert(jg, req, read, out, err), out, err);
+      return Convert(jg, req, read, out, err);
     case Command::Dump:
       out << ModelJson(jg);
-      return Printed(kExitOk, out, err);
+      return kExitOk;
   }
   return kExitError;
 }
