@@ -185,8 +185,10 @@ constexpr Row kRows[] = {
     {u"hcd", kExact, 11, kAny, SizeTable<&TMojisyu::MjsD>},
     {u"hcc", kExact, 11, kAny, SizeTable<&TMojisyu::MjsC>},
     {u"bz", kExact, 1, kAny, [](TJGstate& s, Line&) { s.Zusun = true; }},
-    // The first line of the tool's own output sets nothing when read back.
+    // Known lines that set nothing: "hd", the first line of the tool's output, and "hq", which
+    // files of the host carry and which is the one line of an empty output.
     {u"hd", kExact, 1, kAny, [](TJGstate&, Line&) {}},
+    {u"hq", kExact, 1, kAny, [](TJGstate&, Line&) {}},
     {u"hn", kExact, 5, kAny, [](TJGstate& s, Line& l) {
        s.AreaX1 = ValDbl(l.t[1]), s.AreaY1 = ValDbl(l.t[2]);
        s.AreaX2 = ValDbl(l.t[3]), s.AreaY2 = ValDbl(l.t[4]);

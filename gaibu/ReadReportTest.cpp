@@ -90,6 +90,55 @@ TEST(ReadReport, OpeningLineOfTheOutputIsKnown) {
   EXPECT_EQ(r.badNumbers, 0);
 }
 
+// What a line counts as: blank (nothing but blanks and characters below U+0020, or those and a
+// double quote followed by characters below U+0020 alone); ignored (no command word took it with
+// its token count, and it is not a line of four tokens); or taken, also when the command then
+// stores nothing, and listed as bad numbers when it is an entity line with a word where a number
+// belongs.
+TEST(ReadReport, EachLineIsBlankTakenOrIgnored) {
+  enum Use { kBlank, kTaken, kBadNumbers, kIgnored };
+  const std::pair<std::u16string_view, Use> cases[] = {
+      {u"hq", kTaken},        // known: the whole of an empty output
+      {u"hq 1 2 3", kTaken},  // the word takes it whatever follows: no line segment
+      {u"hqx", kIgnored},     // the word is matched whole
+      {u"hd", kTaken},
+      {u" \t\x1A", kBlank},
+      {u"\"", kBlank},
+      {u" \"\t", kBlank},
+      {u"\" ", kIgnored},          // after a double quote a blank is part of a word
+      {u"\"\"", kIgnored},         // a word of one double quote
+      {u"\x3000", kIgnored},       // a full-width blank is a word
+      {u"ci 1 2 3 4", kIgnored},   // a count "ci" does not take
+      {u"sl 1 2 3", kBadNumbers},  // four tokens: a line segment whose x1 is no number
+      {u"1 2 3 4", kTaken},
+      {u"hp0 1 2", kTaken},     // taken, though point 0 is not stored
+      {u"x file=y", kIgnored},  // "file=" counts only in the first word
+      {u"xfile=y", kTaken},
+  };
+  for (const auto& [line, use] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(line)));
+    const TReadReport r = Report(line);
+    EXPECT_EQ(r.lines, 1);
+    EXPECT_EQ(r.ignored, use == kIgnored ? 1 : 0);
+    EXPECT_EQ(r.badNumbers, use == kBadNumbers ? 1 : 0);
+    EXPECT_EQ(r.recognised, use == kTaken);
+  }
+}
+
+// An empty output is the single line "hq": written and read back, it is a known line.
+TEST(ReadReport, EmptyOutputReadsBackAsKnown) {
+  const TJGdata empty;
+  const std::string bytes = empty.OutputBytes();
+  ASSERT_NE(bytes.find("hq\r\n"), std::string::npos);
+  TJGdata back;
+  TReadReport r;
+  ASSERT_TRUE(back.ReadBytes(bytes, r));
+  EXPECT_EQ(r.lines, 1);
+  EXPECT_EQ(r.ignored, 0);
+  EXPECT_TRUE(r.recognised);
+  EXPECT_EQ(back.EntN, 0);
+}
+
 // A line taken as an entity whose number words are not numbers reads them as 0: the report
 // counts and lists it, and such lines alone do not make a text an exchange file.
 TEST(ReadReport, EntityLinesWithWordsThatAreNoNumbersAreListed) {

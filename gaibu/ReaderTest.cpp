@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
+#include <vorn/ModelJson.h>
 
 #include <string>
 
@@ -196,6 +197,35 @@ TEST(Reader, PolylineAndDimensionFlags) {
   // Names, marks and indicated points leave the polyline open.
   r->ReadText(u"pl\nlgnA\nz2\nhp1 0 0\nhhp1\n");
   EXPECT_TRUE(r->w_CrvFl);
+}
+
+// "hq" is known and changes nothing: with it after every line, the same text reads to the same
+// model, a polyline, the pending marks and a dimension running on across it.
+TEST(Reader, HqLinesChangeNothing) {
+  const std::u16string_view lines[] = {
+      u"lg1",
+      u"pl",
+      u"0 0 1 0",
+      u"1 0 1 1",
+      u"#",
+      u"z1",
+      u"hhp4",
+      u"0 0 2 0",
+      u"msg",
+      u"0 0 3 4",
+      u"cs 1 1 5 0 \"5",
+      u"cn0 2 3 0.5 6",
+      u"cc4",
+      u"ch 0 0 1 0 \"a",
+  };
+  std::u16string plain, withHq;
+  for (const std::u16string_view line : lines) {
+    plain.append(line).append(u"\n");
+    withHq.append(line).append(u"\nhq\nhq 1 2 3\n");
+  }
+  const Read a(plain), b(withHq);
+  EXPECT_EQ(a.jg.EntN, 5);
+  EXPECT_EQ(ModelJson(b.jg), ModelJson(a.jg));
 }
 
 TEST(Reader, ByteOrderMarksChooseTheEncoding) {
