@@ -10,17 +10,27 @@
 
 #include "vorn.h"
 
-_Static_assert(sizeof(vorn_read_report) == 120, "vorn_read_report");
+_Static_assert(sizeof(vorn_read_report) == 124, "vorn_read_report");
 _Static_assert(offsetof(vorn_read_report, first_ignored) == 20, "first_ignored");
 _Static_assert(offsetof(vorn_read_report, recognised) == 60, "recognised");
 _Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_numbers");
 _Static_assert(offsetof(vorn_read_report, block_references) == 116, "block_references");
+_Static_assert(offsetof(vorn_read_report, encoding) == 120, "encoding");
 _Static_assert(sizeof(vorn_attr) == 28 && offsetof(vorn_attr, flags) == 24, "vorn_attr");
-_Static_assert(sizeof(vorn_write_options) == 20 &&
-                   offsetof(vorn_write_options, refuse_blocks) == 16,
+_Static_assert(sizeof(vorn_write_options) == 24 &&
+                   offsetof(vorn_write_options, refuse_blocks) == 16 &&
+                   offsetof(vorn_write_options, refuse_losses) == 20,
                "vorn_write_options");
-_Static_assert(sizeof(vorn_write_report) == 24 && offsetof(vorn_write_report, save_failure) == 20,
+_Static_assert(sizeof(vorn_write_report) == 120 &&
+                   offsetof(vorn_write_report, save_failure) == 20 &&
+                   offsetof(vorn_write_report, left_out) == 24 &&
+                   offsetof(vorn_write_report, first_texts_not_held) == 80,
                "vorn_write_report");
+_Static_assert(sizeof(vorn_settings) == 64 && offsetof(vorn_settings, text_width) == 32 &&
+                   offsetof(vorn_settings, encoding_written) == 60,
+               "vorn_settings");
+_Static_assert(sizeof(vorn_text_size) == 32 && offsetof(vorn_text_size, colour) == 24,
+               "vorn_text_size");
 
 static int failures = 0;
 
@@ -265,6 +275,115 @@ static void Append(void) {
 
 /* Structs of an older, shorter version: only the fields they have are written; a size
    member left unset is refused. */
+/* A degenerate line, a text code page 932 cannot hold and a block reference: the check and a
+   refused write-back report them by rule and position, and write nothing. */
+static void Losses(void) {
+  static const char kLossy[] =
+      "0 0 1 1\r\n"
+      "5 5 5 5\r\n"
+      "ch 0 0 1 0 \"caf\xC3\xA9\r\n" /* caf\u00E9, read from UTF-8 by its mark below */
+      "BL 0 0 block\r\n";
+  char text[sizeof kLossy + 3] = "\xEF\xBB\xBF";
+  vorn_model* m = vorn_create();
+  vorn_write_options options;
+  vorn_write_report report;
+  const char* bytes = NULL;
+  int64_t size = 0;
+  int32_t count = -1;
+  memcpy(text + 3, kLossy, sizeof kLossy);
+  CHECK(vorn_read_bytes(m, text, (int64_t)strlen(text), NULL) == VORN_OK);
+  /* Written as UTF-8, as it was read, the text comes back. */
+  vorn_write_options_init(&options);
+  options.refuse_losses = 1;
+  vorn_write_report_init(&report);
+  CHECK(vorn_check_write(m, &options, &report) == VORN_OK);
+  CHECK(report.refused && report.left_out == 2 && report.texts_not_held == 0);
+  CHECK(report.first_left_out_n == 2 && report.first_left_out[0] == 1 &&
+        report.first_left_out[1] == 3 && report.blocks_left_out == 1);
+  CHECK(vorn_left_out_count(m, VORN_LINE, VORN_RULE_LINE_SHAPE, &count) == VORN_OK && count == 1);
+  CHECK(vorn_left_out_count(m, 0, VORN_RULE_BLOCK_REFERENCE, &count) == VORN_OK && count == 1);
+  CHECK(vorn_left_out_count(m, VORN_POINT, VORN_RULE_LINE_SHAPE, &count) == VORN_OK && count == 0);
+  FAILS(m, vorn_left_out_count(m, 16, VORN_RULE_LINE_SHAPE, &count), VORN_E_ARGUMENT);
+  FAILS(m, vorn_left_out_count(m, 0, VORN_RULE_COUNT, &count), VORN_E_ARGUMENT);
+  CHECK(strcmp(vorn_rule_name(VORN_RULE_SOLID4_SHAPE), "Solid4Shape") == 0);
+  CHECK(strcmp(vorn_rule_name(VORN_RULE_COUNT), "") == 0);
+  /* In the ANSI code page it does not. */
+  CHECK(vorn_set_output_encoding(m, VORN_ENCODING_ANSI) == VORN_OK);
+  FAILS(m, vorn_set_output_encoding(m, VORN_ENCODING_UTF16LE), VORN_E_ARGUMENT);
+  vorn_write_report_init(&report);
+  FAILS(m, vorn_write_bytes(m, &options, &report, &bytes, &size), VORN_E_REFUSED);
+  CHECK(report.refused && report.texts_not_held == 1 && report.first_texts_not_held_n == 1 &&
+        report.first_texts_not_held[0] == 2 && strstr(vorn_last_error(m), "LineShape") != NULL);
+  /* Removed, they no longer stand in the way. */
+  {
+    const int32_t lost[] = {3, 1, 2, 1};
+    const int32_t bad[] = {0, 4};
+    FAILS(m, vorn_remove_entries(m, bad, 2), VORN_E_INDEX);
+    CHECK(vorn_remove_entries(m, lost, 4) == VORN_OK);
+    CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 1);
+    CHECK(vorn_write_bytes(m, &options, &report, &bytes, &size) == VORN_OK);
+    CHECK(report.left_out == 0 && !report.refused);
+  }
+  vorn_free(m);
+}
+
+/* Appended entities take the place a tool gives them. */
+static void InsertAndReplace(void) {
+  vorn_model* m = vorn_create();
+  const double a[] = {1, 1}, b[] = {2, 2}, c[] = {3, 3}, d[] = {4, 4};
+  double v[VORN_GEOMETRY_MAX];
+  int32_t n = 0, i;
+  double xs[4];
+  CHECK(vorn_append(m, VORN_POINT, a, 2, NULL) == VORN_OK);
+  CHECK(vorn_append(m, VORN_POINT, b, 2, NULL) == VORN_OK);
+  CHECK(vorn_append(m, VORN_POINT, c, 2, NULL) == VORN_OK);
+  CHECK(vorn_insert_appended(m, 0, 1) == VORN_OK); /* 3 1 2 */
+  CHECK(vorn_append(m, VORN_POINT, d, 2, NULL) == VORN_OK);
+  CHECK(vorn_replace_entry(m, 1, 1) == VORN_OK); /* 3 4 2 */
+  FAILS(m, vorn_insert_appended(m, 4, 1), VORN_E_INDEX);
+  FAILS(m, vorn_replace_entry(m, 2, 1), VORN_E_INDEX);
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 3);
+  for (i = 0; i < 3; ++i) {
+    CHECK(vorn_entry_geometry(m, i, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    xs[i] = v[0];
+  }
+  CHECK(xs[0] == 3 && xs[1] == 4 && xs[2] == 2);
+  vorn_free(m);
+}
+
+/* The host's current settings, the size table and the encodings of a read. */
+static void Settings(void) {
+  static const char kHeader[] =
+      "lg2\r\nly5\r\nlc3\r\nlt2\r\nlw7\r\ncn0 2.5 3 0.5 6\r\ncn\"$<font>\r\n"
+      "hcw 1 2 3 4 5 6 7 8 9 10.5\r\nhcc 1 2 3 4 5 6 7 8 9 11\r\n0 0 1 1\r\n";
+  static const char kUtf16[] = "\xFF\xFE" "0\0 \0" "0\0 \0" "1\0 \0" "1\0";
+  vorn_model* m = vorn_create();
+  vorn_settings s;
+  vorn_text_size t;
+  vorn_read_report report;
+  const char* font = NULL;
+  vorn_settings_init(&s);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK && s.size_kind == 1 && s.text_width == 2 &&
+        s.encoding_read == VORN_ENCODING_ANSI && s.encoding_written == VORN_ENCODING_ANSI);
+  CHECK(vorn_read_bytes(m, kHeader, (int64_t)strlen(kHeader), NULL) == VORN_OK);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK);
+  CHECK(s.layer_group == 2 && s.layer == 5 && s.colour == 3 && s.line_type == 2 && s.width == 7);
+  CHECK(s.size_kind == 0 && s.text_width == 2.5 && s.text_height == 3 && s.text_spacing == 0.5 &&
+        s.text_colour == 6);
+  CHECK(vorn_current_font(m, &font) == VORN_OK && strcmp(font, "<font>") == 0);
+  CHECK(vorn_size_table(m, 1, &t) == VORN_OK && t.width == 1 && t.colour == 1);
+  CHECK(vorn_size_table(m, 10, &t) == VORN_OK && t.width == 10.5 && t.height == 3 &&
+        t.colour == 11);
+  FAILS(m, vorn_size_table(m, 0, &t), VORN_E_ARGUMENT);
+  FAILS(m, vorn_size_table(m, 11, &t), VORN_E_ARGUMENT);
+  vorn_read_report_init(&report);
+  CHECK(vorn_read_bytes(m, kUtf16, (int64_t)sizeof kUtf16 - 1, &report) == VORN_OK);
+  CHECK(report.encoding == VORN_ENCODING_UTF16LE);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK && s.encoding_read == VORN_ENCODING_UTF16LE &&
+        s.encoding_written == VORN_ENCODING_ANSI);
+  vorn_free(m);
+}
+
 static void Versions(void) {
   vorn_model* m = vorn_create();
   vorn_read_report report;
@@ -280,6 +399,28 @@ static void Versions(void) {
   CHECK(report.ignored == 0x7F7F7F7F && report.recognised == 0x7F7F7F7F);
   memset(&written, 0, sizeof written);
   FAILS(m, vorn_write_bytes(m, NULL, &written, &bytes, &size), VORN_E_ARGUMENT);
+  /* A program of interface version 1 calls the _init functions on its shorter structs: they
+     fill the version-1 bytes and not one more. */
+  {
+    union {
+      vorn_write_options options;
+      vorn_write_report report;
+      vorn_read_report read;
+      unsigned char bytes[128];
+    } v1;
+    memset(&v1, 0x7F, sizeof v1);
+    (vorn_write_options_init)(&v1.options);
+    CHECK(v1.options.size == 20 && v1.options.reset_writer == 1 && v1.bytes[20] == 0x7F);
+    memset(&v1, 0x7F, sizeof v1);
+    (vorn_write_report_init)(&v1.report);
+    CHECK(v1.report.size == 24 && v1.report.save_failure == 0 && v1.bytes[24] == 0x7F);
+    memset(&v1, 0x7F, sizeof v1);
+    (vorn_read_report_init)(&v1.read);
+    CHECK(v1.read.size == 120 && v1.read.block_references == 0 && v1.bytes[120] == 0x7F);
+    memset(&v1, 0x7F, sizeof v1);
+    vorn_write_options_init(&v1.options);
+    CHECK(v1.options.size == sizeof(vorn_write_options) && v1.options.refuse_losses == 0);
+  }
   vorn_free(m);
 }
 
@@ -293,6 +434,9 @@ int main(int argc, char* argv[]) {
   MissingFile();
   Job();
   Append();
+  Losses();
+  InsertAndReplace();
+  Settings();
   Versions();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures > 0 ? 1 : 0;

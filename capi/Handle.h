@@ -3,8 +3,10 @@
 #pragma once
 
 #include <vorn/Gaibu.h>
+#include <vorn/Losses.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -19,6 +21,8 @@ struct vorn_model {
   std::string error;     // what vorn_last_error gives
   std::string out;       // the text or bytes last handed out
   std::string saveText;  // the system's words for the last failed save
+  vorn::TFileEncoding readEncoding = vorn::TFileEncoding::Ansi;  // of the last read
+  vorn::TLossReport losses;                                      // of the last write-back or check
 };
 
 namespace vorn::capi {
@@ -86,13 +90,23 @@ inline const char* HandOut(vorn_model& m, std::string text) {
 // Structs with a leading size member: the caller's struct may be of an earlier interface
 // version, shorter than ours. In reads the fields it has over defaults; Out writes the fields
 // it has.
-// A sized struct zeroed, with its size set: what the _init calls give (a null one is ignored).
+// The first size bytes of full, with the size member set to size: what the _init calls give.
+// A struct of an earlier interface version is shorter than ours, and only its own bytes are
+// written. A null one, or one too short for its size member, is left alone.
 template <class T>
-void SizedInit(T* p) {
-  if (p == nullptr) return;
-  *p = T{};
-  p->size = sizeof(T);
+void SizedInit(T* p, uint32_t size, T full = T{}) {
+  if (p == nullptr || size < sizeof(uint32_t)) return;
+  full.size = size;
+  std::memcpy(p, &full, std::min<std::size_t>(size, sizeof(T)));
 }
+
+// The sizes of the structs in interface version 1, which its programs' _init calls fill.
+inline constexpr uint32_t kReadReportV1 = 120;
+inline constexpr uint32_t kWriteOptionsV1 = 20;
+inline constexpr uint32_t kWriteReportV1 = 24;
+static_assert(offsetof(vorn_read_report, encoding) == kReadReportV1 &&
+              offsetof(vorn_write_options, refuse_losses) == kWriteOptionsV1 &&
+              offsetof(vorn_write_report, left_out) == kWriteReportV1);
 template <class T>
 T SizedIn(const T* p, T defaults) {
   if (p == nullptr) return defaults;

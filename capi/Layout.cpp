@@ -2,12 +2,12 @@
 // compile time: clients in other languages declare the same fields at the same offsets
 // (docs/c-api.md), so a change here must be a new interface version, never an edit.
 #include <vorn/Gaibu.h>
+#include <vorn/Losses.h>
 
 #include <cstddef>
 
 #include "vorn.h"
 
-static_assert(sizeof(vorn_read_report) == 120);
 static_assert(offsetof(vorn_read_report, status) == 4);
 static_assert(offsetof(vorn_read_report, lines) == 8);
 static_assert(offsetof(vorn_read_report, ignored) == 12);
@@ -19,6 +19,8 @@ static_assert(offsetof(vorn_read_report, bad_numbers) == 68);
 static_assert(offsetof(vorn_read_report, first_bad_numbers_n) == 72);
 static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76);
 static_assert(offsetof(vorn_read_report, block_references) == 116);
+static_assert(offsetof(vorn_read_report, encoding) == 120);
+static_assert(sizeof(vorn_read_report) == 124);
 
 static_assert(sizeof(vorn_attr) == 28);
 static_assert(offsetof(vorn_attr, layer_group) == 4);
@@ -28,13 +30,31 @@ static_assert(offsetof(vorn_attr, line_type) == 16);
 static_assert(offsetof(vorn_attr, width) == 20);
 static_assert(offsetof(vorn_attr, flags) == 24);
 
-static_assert(sizeof(vorn_write_options) == 20);
+static_assert(sizeof(vorn_write_options) == 24);
+static_assert(offsetof(vorn_write_options, refuse_losses) == 20);
 static_assert(offsetof(vorn_write_options, keep_polylines) == 4);
 static_assert(offsetof(vorn_write_options, reset_writer) == 8);
 static_assert(offsetof(vorn_write_options, poll_escape) == 12);
 static_assert(offsetof(vorn_write_options, refuse_blocks) == 16);
 
-static_assert(sizeof(vorn_write_report) == 24);
+static_assert(sizeof(vorn_write_report) == 120);
+static_assert(offsetof(vorn_write_report, left_out) == 24);
+static_assert(offsetof(vorn_write_report, first_left_out_n) == 28);
+static_assert(offsetof(vorn_write_report, first_left_out) == 32);
+static_assert(offsetof(vorn_write_report, texts_not_held) == 72);
+static_assert(offsetof(vorn_write_report, first_texts_not_held_n) == 76);
+static_assert(offsetof(vorn_write_report, first_texts_not_held) == 80);
+
+static_assert(sizeof(vorn_settings) == 64);
+static_assert(offsetof(vorn_settings, layer_group) == 4);
+static_assert(offsetof(vorn_settings, text_colour) == 28);
+static_assert(offsetof(vorn_settings, text_width) == 32);
+static_assert(offsetof(vorn_settings, text_spacing) == 48);
+static_assert(offsetof(vorn_settings, encoding_read) == 56);
+static_assert(offsetof(vorn_settings, encoding_written) == 60);
+
+static_assert(sizeof(vorn_text_size) == 32);
+static_assert(offsetof(vorn_text_size, colour) == 24);
 static_assert(offsetof(vorn_write_report, blocks_left_out) == 4);
 static_assert(offsetof(vorn_write_report, escaped) == 8);
 static_assert(offsetof(vorn_write_report, saved) == 12);
@@ -42,6 +62,25 @@ static_assert(offsetof(vorn_write_report, refused) == 16);
 static_assert(offsetof(vorn_write_report, save_failure) == 20);
 
 // The codes that cross as numbers are the C++ library's own values.
+static_assert(VORN_ENCODING_ANSI == static_cast<int>(vorn::TFileEncoding::Ansi) &&
+              VORN_ENCODING_UTF8 == static_cast<int>(vorn::TFileEncoding::Utf8) &&
+              VORN_ENCODING_UTF16LE == static_cast<int>(vorn::TFileEncoding::Utf16LE) &&
+              VORN_ENCODING_UTF16BE == static_cast<int>(vorn::TFileEncoding::Utf16BE));
+static_assert(VORN_RULE_NON_FINITE == static_cast<int>(vorn::TLeftOut::NonFinite) &&
+              VORN_RULE_BLOCK_REFERENCE == static_cast<int>(vorn::TLeftOut::BlockReference) &&
+              VORN_RULE_NO_RECORD == static_cast<int>(vorn::TLeftOut::NoRecord) &&
+              VORN_RULE_LINE_SHAPE == static_cast<int>(vorn::TLeftOut::LineShape) &&
+              VORN_RULE_CIRCLE_SHAPE == static_cast<int>(vorn::TLeftOut::CircleShape) &&
+              VORN_RULE_ARC_SHAPE == static_cast<int>(vorn::TLeftOut::ArcShape) &&
+              VORN_RULE_TEXT_SHAPE == static_cast<int>(vorn::TLeftOut::TextShape) &&
+              VORN_RULE_DIM_SHAPE == static_cast<int>(vorn::TLeftOut::DimShape) &&
+              VORN_RULE_SOLID2_SHAPE == static_cast<int>(vorn::TLeftOut::Solid2Shape) &&
+              VORN_RULE_SOLID3_SHAPE == static_cast<int>(vorn::TLeftOut::Solid3Shape) &&
+              VORN_RULE_SOLID4_SHAPE == static_cast<int>(vorn::TLeftOut::Solid4Shape) &&
+              VORN_RULE_SOLIDC_SHAPE == static_cast<int>(vorn::TLeftOut::SolidCShape) &&
+              VORN_RULE_SOLIDE_SHAPE == static_cast<int>(vorn::TLeftOut::SolidEShape) &&
+              VORN_RULE_RING_SHAPE == static_cast<int>(vorn::TLeftOut::RingShape) &&
+              VORN_RULE_COUNT == vorn::kLeftOutRules);
 static_assert(VORN_LINE == vorn::kLine && VORN_DIM == vorn::kDim && VORN_SOLIDG == vorn::kSolidG);
 static_assert(VORN_READ_OK == static_cast<int>(vorn::TReadStatus::Read) &&
               VORN_READ_MISSING == static_cast<int>(vorn::TReadStatus::Missing) &&

@@ -29,6 +29,7 @@ vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
   out.bad_numbers = r.badNumbers;
   out.first_bad_numbers_n = List(r.firstBadNumbers, out.first_bad_numbers);
   out.block_references = CountBlockReferences(jg);
+  out.encoding = static_cast<int32_t>(r.encoding);
   return out;
 }
 
@@ -42,6 +43,7 @@ void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   const bool ok = read(*jg, r);
   jg->S_Init();
   m.jg = std::move(jg);
+  m.readEncoding = r.encoding;
   SizedOut(report, ReportOf(r, *m.jg));
   if (!ok)
     Fail(VORN_E_READ, "the file could not be read (read status " +
@@ -55,8 +57,12 @@ using namespace vorn::capi;
 
 extern "C" {
 
-void vorn_read_report_init(vorn_read_report* report) {
-  SizedInit(report);
+void vorn_read_report_init_size(vorn_read_report* report, uint32_t size) {
+  SizedInit(report, size);
+}
+
+void(vorn_read_report_init)(vorn_read_report* report) {
+  SizedInit(report, kReadReportV1);
 }
 
 vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report) {

@@ -1,24 +1,41 @@
 // Writing the model back: to a file, or into memory, with the options and the report of the
-// C++ write-back. Each write-back starts from an empty output buffer and leaves it empty, so
-// that a handle can write its model any number of times.
+// C++ write-back, and the check of what it would lose without writing. Each write-back starts
+// from an empty output buffer and leaves it empty, so that a handle can write its model any
+// number of times.
+#include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Handle.h"
 
 namespace vorn::capi {
 namespace {
 
+constexpr vorn_write_options kDefaultOptions = {.size = sizeof(vorn_write_options),
+                                                .keep_polylines = 0,
+                                                .reset_writer = 1,
+                                                .poll_escape = 1,
+                                                .refuse_blocks = 0,
+                                                .refuse_losses = 0};
+
 WriteBackOptions OptionsOf(const vorn_write_options* options) {
-  vorn_write_options defaults{};
-  vorn_write_options_init(&defaults);
-  const vorn_write_options o = SizedIn(options, defaults);
+  const vorn_write_options o = SizedIn(options, kDefaultOptions);
   return {.keepPolylines = o.keep_polylines != 0,
           .resetWriter = o.reset_writer != 0,
           .pollEscape = o.poll_escape != 0,
-          .refuseBlocks = o.refuse_blocks != 0};
+          .refuseBlocks = o.refuse_blocks != 0,
+          .refuseLosses = o.refuse_losses != 0};
+}
+
+// Copies the listed entry indexes into a fixed array; gives how many.
+int32_t List(const std::vector<int>& entries, int32_t (&out)[VORN_LISTED]) {
+  const std::size_t listed = std::min<std::size_t>(entries.size(), VORN_LISTED);
+  std::copy_n(entries.begin(), listed, out);
+  return static_cast<int32_t>(listed);
 }
 
 vorn_write_report ReportOf(const WriteBackReport& r) {
@@ -28,7 +45,32 @@ vorn_write_report ReportOf(const WriteBackReport& r) {
   out.saved = r.saved;
   out.refused = r.refused;
   out.save_failure = static_cast<int32_t>(r.save.failure);
+  out.left_out = r.losses.leftOut;
+  out.first_left_out_n = List(r.losses.firstLeftOut, out.first_left_out);
+  out.texts_not_held = r.losses.textsNotHeld;
+  out.first_texts_not_held_n = List(r.losses.firstTextsNotHeld, out.first_texts_not_held);
   return out;
+}
+
+// What a refused write-back would have lost, for the message of VORN_E_REFUSED.
+std::string Refusal(const TLossReport& losses) {
+  std::string what;
+  for (int rule = 0; rule < kLeftOutRules; ++rule) {
+    const int n = losses.Count(static_cast<TLeftOut>(rule));
+    if (n == 0) continue;
+    what += (what.empty() ? "" : ", ") + std::to_string(n) + " " +
+            std::string(LeftOutName(static_cast<TLeftOut>(rule)));
+  }
+  if (losses.textsNotHeld > 0)
+    what += (what.empty() ? "" : ", ") + std::to_string(losses.textsNotHeld) +
+            " texts the encoding cannot hold";
+  return "the write-back would lose entities (" + what + "): nothing written";
+}
+
+// Hands the report out and keeps its losses on the handle, for vorn_left_out_count.
+void Report(vorn_model& m, vorn_write_report* report, const WriteBackReport& r) {
+  SizedOut(report, ReportOf(r));
+  m.losses = r.losses;
 }
 
 // Runs write(jg, options) on an empty output buffer, empties it again and reports.
@@ -39,10 +81,8 @@ void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* 
   m.jg->t_Mem.clear();
   const WriteBackReport r = write(*m.jg, o);
   m.jg->t_Mem.clear();
-  SizedOut(report, ReportOf(r));
-  if (r.refused)
-    Fail(VORN_E_REFUSED, "the model holds " + std::to_string(r.blocksLeftOut) +
-                             " block references, which the file cannot carry: nothing written");
+  Report(m, report, r);
+  if (r.refused) Fail(VORN_E_REFUSED, Refusal(r.losses));
 }
 
 }  // namespace
@@ -52,17 +92,49 @@ using namespace vorn::capi;
 
 extern "C" {
 
-void vorn_write_options_init(vorn_write_options* options) {
-  if (options == nullptr) return;
-  *options = {.size = sizeof(vorn_write_options),
-              .keep_polylines = 0,
-              .reset_writer = 1,
-              .poll_escape = 1,
-              .refuse_blocks = 0};
+void vorn_write_options_init_size(vorn_write_options* options, uint32_t size) {
+  SizedInit(options, size, kDefaultOptions);
 }
 
-void vorn_write_report_init(vorn_write_report* report) {
-  SizedInit(report);
+void vorn_write_report_init_size(vorn_write_report* report, uint32_t size) {
+  SizedInit(report, size);
+}
+
+void(vorn_write_options_init)(vorn_write_options* options) {
+  SizedInit(options, kWriteOptionsV1, kDefaultOptions);
+}
+
+void(vorn_write_report_init)(vorn_write_report* report) {
+  SizedInit(report, kWriteReportV1);
+}
+
+vorn_status vorn_check_write(vorn_model* model, const vorn_write_options* options,
+                             vorn_write_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    const vorn::WriteBackOptions o = OptionsOf(options);
+    SizedOut(report, vorn_write_report{});  // a bad size member fails before any work
+    // A refusal is reported; the check itself succeeds.
+    Report(m, report, vorn::CheckWriteBack(*m.jg, o));
+  });
+}
+
+vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule, int32_t* count) {
+  return Guard(model, [&](vorn_model& m) {
+    int32_t& out = Arg(count, "count");
+    if (kind != 0 && vorn::KindName(kind).empty())
+      Fail(VORN_E_ARGUMENT, "no kind " + std::to_string(kind));
+    if (rule < 0 || rule >= VORN_RULE_COUNT)
+      Fail(VORN_E_ARGUMENT, "no rule " + std::to_string(rule));
+    const auto r = static_cast<vorn::TLeftOut>(rule);
+    out = kind == 0 ? m.losses.Count(r) : m.losses.Count(kind, r);
+  });
+}
+
+const char* vorn_rule_name(int32_t rule) {
+  // The names are string literals, each ended by its NUL.
+  return rule >= 0 && rule < VORN_RULE_COUNT
+             ? vorn::LeftOutName(static_cast<vorn::TLeftOut>(rule)).data()
+             : "";
 }
 
 vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_write_options* options,

@@ -17,7 +17,10 @@
      at once. The library starts worker threads of its own only within a call.
    - The interface is versioned (VORN_INTERFACE_VERSION): a later release adds calls and adds
      fields at the end of the structs that carry a size member, and keeps the calls and
-     fields of earlier versions as they are. */
+     fields of earlier versions as they are. A struct's size member tells the library how
+     much of it the caller has: the _init_size calls fill exactly size bytes, and the _init
+     macros below pass the size this header gives. (A program built against version 1 calls
+     the _init functions, which fill the version-1 fields only.) */
 #ifndef VORN_H
 #define VORN_H
 
@@ -39,7 +42,7 @@ extern "C" {
 
 /* The version of the interface this header declares; vorn_interface_version() gives the
    library's. A client built against version N runs with any library of version N or later. */
-#define VORN_INTERFACE_VERSION 1
+#define VORN_INTERFACE_VERSION 2
 
 /* ---- Status codes */
 typedef int32_t vorn_status;
@@ -54,7 +57,7 @@ typedef int32_t vorn_status;
 #define VORN_E_WRITE 8       /* the file could not be written */
 #define VORN_E_MEMORY 9      /* memory ran out; the call did not finish */
 #define VORN_E_INTERNAL 10   /* a fault of the library, caught at the interface */
-#define VORN_E_REFUSED 11    /* refuse_blocks held the write-back back: nothing was written */
+#define VORN_E_REFUSED 11    /* refuse_blocks or refuse_losses held the write-back back */
 
 /* ---- Entity kinds: the codes of the C++ library's EntKind */
 #define VORN_LINE 1
@@ -72,6 +75,12 @@ typedef int32_t vorn_status;
 #define VORN_SOLIDE 13
 #define VORN_SOLIDO 14
 #define VORN_SOLIDG 15
+
+/* ---- Encodings of the file's text */
+#define VORN_ENCODING_ANSI 0    /* the system's ANSI code page (code page 932 off Windows) */
+#define VORN_ENCODING_UTF8 1    /* UTF-8 with its byte-order mark */
+#define VORN_ENCODING_UTF16LE 2 /* UTF-16, little-endian, with its byte-order mark */
+#define VORN_ENCODING_UTF16BE 3 /* UTF-16, big-endian, with its byte-order mark */
 
 /* The most numbers of one entry's geometry (a dimension's) or of one append call. */
 #define VORN_GEOMETRY_MAX 15
@@ -114,10 +123,15 @@ typedef struct vorn_read_report {
   int32_t first_bad_numbers_n; /* how many of first_bad_numbers are filled */
   int32_t first_bad_numbers[VORN_LISTED]; /* their line numbers (from 1) */
   int32_t block_references; /* block references read: a write-back cannot carry them back */
+  /* Interface version 2: */
+  int32_t encoding; /* VORN_ENCODING_*: the code page, or what the byte-order mark named */
 } vorn_read_report;
 
-/* Sets report->size and the rest to zero. */
-VORN_API void vorn_read_report_init(vorn_read_report* report);
+/* Sets report->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_read_report_init_size(vorn_read_report* report, uint32_t size);
+VORN_API void(vorn_read_report_init)(vorn_read_report* report); /* version 1: 120 bytes */
+#define vorn_read_report_init(report) \
+  vorn_read_report_init_size((report), (uint32_t)sizeof(vorn_read_report))
 
 /* Reads the file at path (UTF-8) into the model, which is emptied first, then resets the
    writer's pending attributes (S_Init) as a tool does after a read. The file may be UTF-8 or
@@ -172,11 +186,66 @@ VORN_API vorn_status vorn_entry_text(vorn_model* model, int32_t index, int32_t f
 VORN_API vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field,
                                          const char* text);
 
+/* ---- Removing, inserting and replacing entries (interface version 2). The others keep their
+   order; the indexes of the entries after a change move with it. */
+/* Removes the entries at the count indexes given, in one pass over the drawing however many
+   they are; an index given twice is removed once. A removed entry is not written back.
+   VORN_E_INDEX, with nothing removed, when an index names no entry. */
+VORN_API vorn_status vorn_remove_entries(vorn_model* model, const int32_t* indexes, int32_t count);
+/* Moves the last count entries (those appended last, vorn_append) to stand before the entry at
+   index, in their order: index 0 puts them first, entry count - count leaves them last.
+   VORN_E_INDEX, with nothing moved, when count or index is out of range. */
+VORN_API vorn_status vorn_insert_appended(vorn_model* model, int32_t index, int32_t count);
+/* Replaces the entry at index by the last count entries (those appended last), in their order;
+   count 0 removes it. VORN_E_INDEX, with nothing changed, when index names no entry before
+   those count. */
+VORN_API vorn_status vorn_replace_entry(vorn_model* model, int32_t index, int32_t count);
+
 /* ---- Drawing settings */
 /* The name of layer 0..15 of layer group 0..15 as the file gave it (UTF-8, owned by the
    handle); "" when it gave none. */
 VORN_API vorn_status vorn_layer_name(vorn_model* model, int32_t group, int32_t layer,
                                      const char** name);
+
+/* The host's current settings, as the file gave them first (interface version 2). */
+typedef struct vorn_settings {
+  uint32_t size;       /* set by the caller: sizeof(vorn_settings) */
+  int32_t layer_group; /* current layer group 0..15 ("lg") */
+  int32_t layer;       /* current layer 0..15 within it ("ly") */
+  int32_t colour;      /* current pen colour ("lc") */
+  int32_t line_type;   /* current line type ("lt") */
+  int32_t width;       /* current line width ("lw") */
+  int32_t size_kind;   /* current text size kind: 1..10 of the size table, 0 the free size */
+  int32_t text_colour; /* text colour of the free size (size kind 0) */
+  double text_width;   /* character width, height and spacing of the free size */
+  double text_height;
+  double text_spacing;
+  int32_t encoding_read;    /* VORN_ENCODING_* of the last read; ANSI for a new model */
+  int32_t encoding_written; /* what a write-back writes: VORN_ENCODING_ANSI or _UTF8 */
+} vorn_settings;
+
+/* Sets settings->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_settings_init_size(vorn_settings* settings, uint32_t size);
+#define vorn_settings_init(settings) \
+  vorn_settings_init_size((settings), (uint32_t)sizeof(vorn_settings))
+VORN_API vorn_status vorn_get_settings(vorn_model* model, vorn_settings* settings);
+/* The current font name as the file gave it first ("cn$"; UTF-8, owned by the handle); "" when
+   it gave none. */
+VORN_API vorn_status vorn_current_font(vorn_model* model, const char** font);
+
+/* One text size kind of the size table. */
+typedef struct vorn_text_size {
+  double width;   /* character width ("hcw") */
+  double height;  /* character height ("hch") */
+  double spacing; /* spacing between characters ("hcd") */
+  int32_t colour; /* text colour ("hcc") */
+} vorn_text_size;
+/* Size kind 1..10 of the size table, as the file gave it (the defaults where it gave none). */
+VORN_API vorn_status vorn_size_table(vorn_model* model, int32_t size_kind, vorn_text_size* size);
+/* Sets the encoding a write-back writes: VORN_ENCODING_ANSI or VORN_ENCODING_UTF8. A read sets
+   it to UTF-8 for a UTF-8 file and to ANSI for any other. Where the ANSI code page is itself
+   UTF-8, ANSI writes UTF-8. */
+VORN_API vorn_status vorn_set_output_encoding(vorn_model* model, int32_t encoding);
 
 /* ---- Appending, with the pending attributes the setters below leave (the A_ operations) */
 VORN_API vorn_status vorn_a_layer_group(vorn_model* model, int32_t group);
@@ -222,6 +291,9 @@ typedef struct vorn_write_options {
   int32_t reset_writer;   /* default 1: reset the writer first */
   int32_t poll_escape;    /* default 1: Escape held (Windows) empties the output */
   int32_t refuse_blocks;  /* default 0: with block references, write nothing (VORN_E_REFUSED) */
+  /* Interface version 2: */
+  int32_t refuse_losses; /* default 0: with any loss (see the report), write nothing
+                            (VORN_E_REFUSED) */
 } vorn_write_options;
 
 /* Why a save failed (vorn_write_report.save_failure). */
@@ -233,23 +305,69 @@ typedef struct vorn_write_options {
 #define VORN_SAVE_FOLDER_IN_PLACE 5 /* a folder stands where the file should be */
 #define VORN_SAVE_OTHER 6           /* anything else: vorn_save_text has the system's words */
 
+/* Why an entry is left out of a write-back (vorn_left_out_count, vorn_rule_name). The shape
+   rules carry the names of the writer's rules: an entry that breaks one draws nothing. */
+#define VORN_RULE_NON_FINITE 0      /* a number of its geometry is a NaN or an infinity */
+#define VORN_RULE_BLOCK_REFERENCE 1 /* the file cannot carry block references back */
+#define VORN_RULE_NO_RECORD 2       /* the entry names no stored record */
+#define VORN_RULE_LINE_SHAPE 3      /* a line whose ends coincide */
+#define VORN_RULE_CIRCLE_SHAPE 4    /* a circle without a radius */
+#define VORN_RULE_ARC_SHAPE 5       /* an arc without a radius or a ratio */
+#define VORN_RULE_TEXT_SHAPE 6      /* a text without a direction, or only blanks */
+#define VORN_RULE_DIM_SHAPE 7       /* a dimension without a line or a text direction */
+#define VORN_RULE_SOLID2_SHAPE 8    /* a two-corner solid whose corners coincide */
+#define VORN_RULE_SOLID3_SHAPE 9    /* a three-corner solid with corners that coincide */
+#define VORN_RULE_SOLID4_SHAPE 10   /* a four-corner solid that collapses */
+#define VORN_RULE_SOLIDC_SHAPE 11   /* an "sc" solid without a radius or ratio, or a bad code */
+#define VORN_RULE_SOLIDE_SHAPE 12   /* an "se" solid without a radius or ratio, or a bad code */
+#define VORN_RULE_RING_SHAPE 13     /* an "so" or "sg" ring without a proper inner radius */
+#define VORN_RULE_COUNT 14
+
 typedef struct vorn_write_report {
   uint32_t size;           /* set by the caller: sizeof(vorn_write_report) */
   int32_t blocks_left_out; /* block references the file cannot carry back */
   int32_t escaped;         /* Escape ended the walk: the output holds no entity */
   int32_t saved;           /* the file was written (vorn_write_file only) */
-  int32_t refused;         /* refuse_blocks held the write-back back */
+  int32_t refused;         /* refuse_blocks or refuse_losses held the write-back back */
   int32_t save_failure;    /* VORN_SAVE_NONE, or why the save failed (vorn_write_file only) */
+  /* Interface version 2: what does not come back, found before anything is written. */
+  int32_t left_out;                    /* entries left out, block references included */
+  int32_t first_left_out_n;            /* how many of first_left_out are filled, 0..VORN_LISTED */
+  int32_t first_left_out[VORN_LISTED]; /* their entry indexes (from 0), the first ones */
+  int32_t texts_not_held; /* texts and dimensions whose content or font holds a character that
+                             the file's encoding lacks, or a control character: they come back
+                             with other characters */
+  int32_t first_texts_not_held_n;
+  int32_t first_texts_not_held[VORN_LISTED]; /* their entry indexes (from 0) */
 } vorn_write_report;
 
-/* Set the size and the defaults: options as above, the report all zero. */
-VORN_API void vorn_write_options_init(vorn_write_options* options);
-VORN_API void vorn_write_report_init(vorn_write_report* report);
+/* Set the size and the defaults in the size bytes: options as above, the report all zero. */
+VORN_API void vorn_write_options_init_size(vorn_write_options* options, uint32_t size);
+VORN_API void vorn_write_report_init_size(vorn_write_report* report, uint32_t size);
+VORN_API void(vorn_write_options_init)(vorn_write_options* options); /* version 1: 20 bytes */
+VORN_API void(vorn_write_report_init)(vorn_write_report* report);    /* version 1: 24 bytes */
+#define vorn_write_options_init(options) \
+  vorn_write_options_init_size((options), (uint32_t)sizeof(vorn_write_options))
+#define vorn_write_report_init(report) \
+  vorn_write_report_init_size((report), (uint32_t)sizeof(vorn_write_report))
+
+/* What a write-back with these options would report, without writing: the losses, and
+   whether the options refuse them (report->refused; the call still returns VORN_OK). The
+   model, its output and every file are left as they are. options and report may be null. */
+VORN_API vorn_status vorn_check_write(vorn_model* model, const vorn_write_options* options,
+                                      vorn_write_report* report);
+/* Entries of the handle's last write-back or check that were left out by the rule
+   (VORN_RULE_*), of the kind (VORN_LINE .. VORN_SOLIDG), or of every kind for kind 0. */
+VORN_API vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule,
+                                         int32_t* count);
+/* The name of a rule: "NonFinite", "BlockReference", "LineShape" ...; "" for no rule. */
+VORN_API const char* vorn_rule_name(int32_t rule);
 
 /* Writes the model back to the file at path (UTF-8), replacing it atomically. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:
    it is then as it was, report->save_failure says why and vorn_save_text gives the system's
-   own words. VORN_E_REFUSED when refuse_blocks held it back: the file is untouched. */
+   own words. VORN_E_REFUSED when refuse_blocks or refuse_losses held it back: the file is
+   untouched. */
 VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
                                      const vorn_write_options* options, vorn_write_report* report);
 /* The system's own words (UTF-8, owned by the handle) for why the handle's last

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "InputFile.h"
+#include "LossMessage.h"
 #include "Platform.h"
 #include "SaveMessage.h"
 
@@ -112,9 +113,7 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
     err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
     return kExitError;
   }
-  if (report.blocksLeftOut > 0)
-    err << "vorn-cli: warning: " << report.blocksLeftOut << " block reference"
-        << (report.blocksLeftOut == 1 ? " is" : "s are") << " left out of the output\n";
+  err << LossWarning(report.losses);
   return kExitOk;
 }
 

@@ -48,6 +48,7 @@ void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
                                ? platform::TextEncoding::Utf16LE
                                : platform::TextEncoding::Utf16BE;
   const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  report.encoding = kNative;
   ReadSource(*this, platform::EndAtNul(kNative, units), report, {});
 }
 
@@ -58,6 +59,7 @@ bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
     report.status = TReadStatus::Undecodable;
     return false;
   }
+  report.encoding = text.encoding;
   jg.MojiCode = text.encoding == platform::TextEncoding::Utf8;
   ReadSource(jg, text, report, release);
   return true;

@@ -39,13 +39,18 @@ int CountBlockReferences(const TJGdata& jg) {
   return blocks;
 }
 
-WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
+WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options) {
   WriteBackReport report;
-  report.blocksLeftOut = CountBlockReferences(jg);
-  if (options.refuseBlocks && report.blocksLeftOut > 0) {
-    report.refused = true;
-    return report;
-  }
+  report.losses = FindLosses(jg);
+  report.blocksLeftOut = report.losses.Count(kBlock, TLeftOut::BlockReference);
+  report.refused = (options.refuseBlocks && report.blocksLeftOut > 0) ||
+                   (options.refuseLosses && !report.losses.Lossless());
+  return report;
+}
+
+WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
+  WriteBackReport report = CheckWriteBack(jg, options);
+  if (report.refused) return report;
   if (options.resetWriter) jg.S_Init();
   const PollGuard guard(jg, options.pollEscape, report.escaped);
   jg.SendMem(u"hd");

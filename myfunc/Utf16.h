@@ -33,6 +33,14 @@ constexpr CodePoint CodePointAt(std::u16string_view text, std::size_t i) {
   return {c, 1, true};
 }
 
+// No lone surrogate: every character of text has a UTF-8 form.
+constexpr bool WellFormed(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); i += CodePointAt(text, i).units) {
+    if (CodePointAt(text, i).lone) return false;
+  }
+  return true;
+}
+
 // Writes c (at most U+10FFFF) as UTF-8 at out, one to four bytes, and returns the position
 // after it.
 constexpr char* PutUtf8(char* out, char32_t c) {

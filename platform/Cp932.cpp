@@ -1,6 +1,7 @@
 // Decoding and encoding code page 932 by the generated table.
 #include "Cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -100,6 +101,14 @@ std::u16string Decode(std::string_view bytes) {
   std::u16string text;
   Decode(bytes, text);
   return text;
+}
+
+bool Holds(std::u16string_view text) {
+  const EncodeTable& table = Encoding();
+  return std::all_of(text.begin(), text.end(), [&](char16_t c) {
+    // A surrogate is half of a character beyond the BMP, which no double-byte code page holds.
+    return c < 0x80 || (!IsSurrogate(c) && table[c] != 0);
+  });
 }
 
 std::string Encode(std::u16string_view text) {

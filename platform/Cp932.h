@@ -23,6 +23,9 @@ std::u16string Decode(std::string_view bytes);
 // The same into text, whose storage is reused.
 void Decode(std::string_view bytes, std::u16string& text);
 
+// True when the code page holds every character of text: Encode writes no '?' in its place.
+bool Holds(std::u16string_view text);
+
 // What the code page cannot hold becomes '?', a surrogate pair one '?': no look-alike.
 std::string Encode(std::u16string_view text);
 

@@ -11,7 +11,7 @@
 
 namespace vorn::platform {
 
-enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+using TextEncoding = TFileEncoding;
 
 // The byte-order mark of UTF-8: read to tell the encoding, written before UTF-8 output.
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -102,6 +102,9 @@ inline std::u16string FromAnsi(std::string_view bytes) {
   FromAnsi(bytes, text);
   return text;
 }
+// True when the ANSI code page holds every character of text, so that ToAnsi writes no default
+// character in its place.
+bool AnsiHolds(std::u16string_view text);
 // True when the ANSI code page itself is UTF-8 (65001).
 bool AnsiIsUtf8();
 

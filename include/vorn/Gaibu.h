@@ -152,7 +152,10 @@ struct TReadReport {
   static constexpr std::size_t kListed = 10;  // ignored lines whose numbers are kept
 
   TReadStatus status = TReadStatus::Read;  // why nothing was read, when the read is false
-  int lines = 0;                           // lines read, blank ones included; a NUL ends the text
+  // The encoding of the text read: the ANSI code page, or what its byte-order mark named;
+  // UTF-16 in the machine's order for ReadText.
+  TFileEncoding encoding = TFileEncoding::Ansi;
+  int lines = 0;    // lines read, blank ones included; a NUL ends the text
   int ignored = 0;  // lines that are not blank and that no command word with its token count took
   std::vector<int> firstIgnored;  // line numbers (from 1) of the first kListed ignored lines
   // Entity lines that were taken although a number word of theirs is no number (it reads as
@@ -365,6 +368,9 @@ class TJGdata : public TJGstate {
   void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void StopGaibu();
+  // The encoding SaveTempFile writes: UTF-8 when MojiCode is set or the ANSI code page is
+  // itself UTF-8, the ANSI code page otherwise.
+  TFileEncoding OutputEncoding() const;
   // The exact bytes SaveTempFile writes for the current buffer.
   std::string OutputBytes() const;
   // The same bytes handed to sink in pieces, in order; stops and returns false as soon as

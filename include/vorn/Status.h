@@ -14,6 +14,9 @@ enum class TReadStatus {
   Undecodable,  // its bytes are not the text their byte-order mark promises
 };
 
+// The encoding of a file's text: the ANSI code page, or what its byte-order mark names.
+enum class TFileEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
 // Why a save failed.
 enum class TSaveFailure {
   None,           // the file was written

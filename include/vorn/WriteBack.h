@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Gaibu.h"
+#include "Losses.h"
 
 namespace vorn {
 
@@ -23,11 +24,16 @@ struct WriteBackOptions {
   // a model that holds any is not written at all: nothing is appended to the buffer, no file
   // is touched, and the report says refused.
   bool refuseBlocks = false;
+  // On, a model that would lose anything (TLossReport: an entry a rule leaves out, a block
+  // reference among them, or a text the file cannot hold) is not written at all, as above.
+  bool refuseLosses = false;
 };
 
 struct WriteBackReport {
   int blocksLeftOut = 0;  // block references of the reading order: the file cannot hold them
-  bool refused = false;   // refuseBlocks held the write-back back: nothing written or saved
+  TLossReport losses;     // everything that does not come back, found before writing
+  bool refused = false;   // refuseBlocks or refuseLosses held the write-back back: nothing
+                          // written or saved
   // Escape ended the walk: the buffer lost every entity line, so the file holds no "hd" and
   // the host keeps its selection as it was.
   bool escaped = false;
@@ -38,6 +44,10 @@ struct WriteBackReport {
 // The block references of the reading order, which a write-back leaves out: ask before
 // writing, since the host deletes the selection it handed over and draws only what comes back.
 int CountBlockReferences(const TJGdata& jg);
+
+// What WriteEntities would report, without writing: the losses, and whether the options
+// refuse them. The output buffer and the writer are left as they are.
+WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options = {});
 
 // Appends "hd" and every stored entity to the output buffer, as S_EntAll (or S_EntAllp) with
 // nothing forced: S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0).

@@ -169,6 +169,10 @@ void FromAnsi(std::string_view bytes, std::u16string& text) {
   cp932::Decode(bytes, text);
 }
 
+bool AnsiHolds(std::u16string_view text) {
+  return cp932::Holds(text);
+}
+
 bool AnsiIsUtf8() {
   return false;
 }

@@ -228,6 +228,23 @@ std::string ToAnsi(std::u16string_view text) {
   return out;
 }
 
+bool AnsiHolds(std::u16string_view text) {
+  if (GetACP() == kJapanese) return cp932::Holds(text);
+  if (AnsiIsUtf8()) return WellFormed(text);
+  // Only UTF-8 holds a character beyond the BMP.
+  if (std::any_of(text.begin(), text.end(), IsSurrogate)) return false;
+  constexpr std::size_t kChunk = std::size_t{1} << 20;
+  for (std::size_t at = 0; at < text.size(); at += kChunk) {
+    const std::u16string_view chunk = text.substr(at, kChunk);
+    BOOL defaulted = FALSE;
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, Wide(chunk),
+                            static_cast<int>(chunk.size()), nullptr, 0, nullptr, &defaulted);
+    if (size <= 0 || defaulted) return false;
+  }
+  return true;
+}
+
 void FromAnsi(std::string_view bytes, std::u16string& text) {
   if (GetACP() == kJapanese) return cp932::Decode(bytes, text);
   // Another code page converts leniently by the system. A chunk is cut after a line end,

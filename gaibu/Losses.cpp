@@ -1,0 +1,169 @@
+// What a write-back will not bring back, found by the rules the writer itself applies.
+#include <vorn/Entities.h>
+#include <vorn/Losses.h>
+
+#include <optional>
+#include <type_traits>
+
+#include "Platform.h"
+#include "Rules.h"
+#include "Utf16.h"
+
+namespace vorn {
+
+namespace {
+
+using rules::Finite;
+
+// A record the writer refuses broke its shape rule, unless a number of it is not finite.
+std::optional<TLeftOut> Broken(bool shaped, bool finite, TLeftOut shape) {
+  if (shaped) return std::nullopt;
+  return finite ? shape : TLeftOut::NonFinite;
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntLine& r) {
+  return Broken(rules::LineShape(r.x1, r.y1, r.x2, r.y2), Finite(r.x1, r.y1, r.x2, r.y2),
+                TLeftOut::LineShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntCircle& r) {
+  return Broken(rules::CircleShape(r.cx, r.cy, r.cr), Finite(r.cx, r.cy, r.cr),
+                TLeftOut::CircleShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntArc& r) {
+  return Broken(rules::ArcShape(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka),
+                Finite(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka), TLeftOut::ArcShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntText& r) {
+  return Broken(rules::TextShape(r.x1, r.y1, r.x2, r.y2, r.st), Finite(r.x1, r.y1, r.x2, r.y2),
+                TLeftOut::TextShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntPnt& r) {
+  return Broken(rules::PointShape(r.px, r.py), false, TLeftOut::NonFinite);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntMark& r) {
+  return Broken(rules::MarkShape(r.px, r.py, r.bai, r.ang), false, TLeftOut::NonFinite);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntDim& r) {
+  const TEntLine& l = r.lin;
+  const TEntText& t = r.txt;
+  return Broken(rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st),
+                Finite(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2), TLeftOut::DimShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntBlk&) {
+  return TLeftOut::BlockReference;
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntSld2& r) {
+  return Broken(rules::Solid2Shape(r.x1, r.y1, r.x2, r.y2), Finite(r.x1, r.y1, r.x2, r.y2),
+                TLeftOut::Solid2Shape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntSld3& r) {
+  return Broken(rules::Solid3Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3),
+                Finite(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3), TLeftOut::Solid3Shape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntSld4& r) {
+  return Broken(rules::Solid4Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4),
+                Finite(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4), TLeftOut::Solid4Shape);
+}
+
+std::optional<TLeftOut> Rule(EntKind kind, const TEntSldC& r) {
+  const bool finite = Finite(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da);
+  if (kind == kSolidE)
+    return Broken(rules::SolidEShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl), finite,
+                  TLeftOut::SolidEShape);
+  return Broken(rules::SolidCShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl), finite,
+                TLeftOut::SolidCShape);
+}
+
+std::optional<TLeftOut> Rule(EntKind, const TEntSldD& r) {
+  return Broken(rules::RingShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri),
+                Finite(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri), TLeftOut::RingShape);
+}
+
+// The file holds every character of text: no control character, which would break its line,
+// and nothing its encoding lacks. Plain ASCII needs no table.
+bool FileHolds(std::u16string_view text, bool utf8) {
+  bool ascii = true;
+  for (const char16_t c : text) {
+    if (c < u' ') return false;
+    ascii = ascii && c < 0x80;
+  }
+  if (ascii) return true;
+  return utf8 ? WellFormed(text) : platform::AnsiHolds(text);
+}
+
+// The texts of a record that the file writes: a text's content and font, a dimension's.
+template <class R>
+bool TextsHeld(const R& r, bool utf8) {
+  if constexpr (std::is_same_v<R, TEntText>) {
+    return FileHolds(r.st, utf8) && FileHolds(r.fo, utf8);
+  } else if constexpr (std::is_same_v<R, TEntDim>) {
+    return TextsHeld(r.txt, utf8);
+  } else {
+    return true;
+  }
+}
+
+void List(std::vector<int>& first, int pos) {
+  if (first.size() < TLossReport::kListed) first.push_back(pos);
+}
+
+}  // namespace
+
+std::string_view LeftOutName(TLeftOut rule) {
+  static constexpr std::string_view kNames[kLeftOutRules] = {
+      "NonFinite",   "BlockReference", "NoRecord",    "LineShape",   "CircleShape",
+      "ArcShape",    "TextShape",      "DimShape",    "Solid2Shape", "Solid3Shape",
+      "Solid4Shape", "SolidCShape",    "SolidEShape", "RingShape"};
+  const int i = static_cast<int>(rule);
+  return i >= 0 && i < kLeftOutRules ? kNames[i] : std::string_view();
+}
+
+int TLossReport::Count(int kind, TLeftOut rule) const {
+  const int i = static_cast<int>(rule);
+  if (kind < 0 || kind >= static_cast<int>(byKindAndRule.size()) || i < 0 || i >= kLeftOutRules)
+    return 0;
+  return byKindAndRule[static_cast<std::size_t>(kind)][static_cast<std::size_t>(i)];
+}
+
+int TLossReport::Count(TLeftOut rule) const {
+  int n = 0;
+  for (int kind = 0; kind < static_cast<int>(byKindAndRule.size()); ++kind) n += Count(kind, rule);
+  return n;
+}
+
+TLossReport FindLosses(const TJGdata& jg) {
+  TLossReport report;
+  const bool utf8 = jg.OutputEncoding() == TFileEncoding::Utf8;
+  const auto order = ReadingOrder(jg);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int pos = static_cast<int>(i);
+    std::optional<TLeftOut> rule = TLeftOut::NoRecord;
+    bool held = true;
+    VisitEntry(jg, order[i], [&](EntKind kind, const TEntAttr&, const auto& r) {
+      rule = Rule(kind, r);
+      held = TextsHeld(r, utf8);
+    });
+    if (rule) {
+      const int kind = KindName(order[i].yn).empty() ? 0 : order[i].yn;
+      ++report.byKindAndRule[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*rule)];
+      ++report.leftOut;
+      List(report.firstLeftOut, pos);
+    } else if (!held) {
+      ++report.textsNotHeld;
+      List(report.firstTextsNotHeld, pos);
+    }
+  }
+  return report;
+}
+
+}  // namespace vorn
