@@ -217,8 +217,10 @@ std::string ModelJson(const TJGdata& jg) {
   Top(w, "ZumenXsize", jg.ZumenXsize);
   Top(w, "ZumenYsize", jg.ZumenYsize);
   // Slot 0 of the size table and of the colour table is never used.
-  Top(w, "Mojisyu", std::span(jg.Mojisyu).subspan(1));
-  Top(w, "RGB", std::span(jg.RGB).subspan(1));
+  // Every array keeps its slot 0, unused or not, so that an index means what it means in the
+  // model: Mojisyu[k] is size kind k, RGB[k] token k of "hrgb".
+  Top(w, "Mojisyu", jg.Mojisyu);
+  Top(w, "RGB", jg.RGB);
   Top(w, "Zusun", jg.Zusun);
   Top(w, "AreaX1", jg.AreaX1);
   Top(w, "AreaY1", jg.AreaY1);

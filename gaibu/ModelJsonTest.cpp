@@ -78,8 +78,8 @@ TEST(ModelJson, NamesEveryFieldOfTheModelInDeclarationOrder) {
   EXPECT_EQ(lines.back(), "}");
 
   EXPECT_EQ(ElementCount(MemberLine(lines, "LGrpScale")), 16);
-  EXPECT_EQ(ElementCount(MemberLine(lines, "Mojisyu")), 10);
-  EXPECT_EQ(ElementCount(MemberLine(lines, "RGB")), 356);
+  EXPECT_EQ(ElementCount(MemberLine(lines, "Mojisyu")), 11);
+  EXPECT_EQ(ElementCount(MemberLine(lines, "RGB")), 357);
   EXPECT_EQ(ElementCount(MemberLine(lines, "IPoints")), 100);
   EXPECT_EQ(ElementCount(MemberLine(lines, "LGrpStat")), 16);
   EXPECT_EQ(ElementCount(MemberLine(lines, "LGrpName")), 16);
@@ -88,7 +88,9 @@ TEST(ModelJson, NamesEveryFieldOfTheModelInDeclarationOrder) {
   EXPECT_EQ(MemberLine(lines, "w_Font"),
             "\"w_Font\":\"<\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82"
             "\xAF>\",");
-  const std::string mojisyu = R"("Mojisyu":[{"MjsW":3,"MjsH":3,"MjsD":0,"MjsC":2},{)";
+  // Slot 0 is no size kind; kind 1 follows it.
+  const std::string mojisyu =
+      R"("Mojisyu":[{"MjsW":0,"MjsH":0,"MjsD":0,"MjsC":0},{"MjsW":3,"MjsH":3,"MjsD":0,"MjsC":2},{)";
   EXPECT_EQ(MemberLine(lines, "Mojisyu").substr(0, mojisyu.size()), mojisyu);
   const std::string ipoints = R"("IPoints":[{"flg":false,"x":0,"y":0,"sta":0},{)";
   EXPECT_EQ(MemberLine(lines, "IPoints").substr(0, ipoints.size()), ipoints);

@@ -248,9 +248,11 @@ def case_dump_every_command(cli, fixtures, t):
     expected = {
         "MojiCode": True, "ZumenFile": "C:\\図面\\every command.drw", "Jikukaku": 12.5,
         "LGrpScale": list(range(1, 17)), "ZumenXsize": 420, "ZumenYsize": 297,
-        "Mojisyu": [{"MjsW": k, "MjsH": 10 + k, "MjsD": round(k / 10, 1), "MjsC": 20 + k}
-                    for k in range(1, 11)],
-        "RGB": [10 * k for k in range(1, 10)] + [0] * 347, "Zusun": True,
+        # Slot 0 of each table is unused: the index is the size kind, the token number.
+        "Mojisyu": [{"MjsW": 0, "MjsH": 0, "MjsD": 0, "MjsC": 0}]
+        + [{"MjsW": k, "MjsH": 10 + k, "MjsD": round(k / 10, 1), "MjsC": 20 + k}
+           for k in range(1, 11)],
+        "RGB": [0] + [10 * k for k in range(1, 10)] + [0] * 347, "Zusun": True,
         "AreaX1": -1, "AreaY1": -2, "AreaX2": 841, "AreaY2": 594,
         "CurLGrp": 11, "CurLay": 4, "CurCol": 6, "CurLtp": 7, "CurWid": 8, "CurMjs": 0,
         "CurMjsW": 2.5, "CurMjsH": 3.5, "CurMjsD": 0.5, "CurMjsC": 9, "CurFont": "<ＭＳ 明朝>",
