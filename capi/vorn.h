@@ -111,11 +111,11 @@ VORN_API const char* vorn_last_error(vorn_model* model);
 #define VORN_LISTED 10 /* line numbers listed in the read report */
 
 typedef struct vorn_read_report {
-  uint32_t size;                      /* set by the caller: sizeof(vorn_read_report) */
-  int32_t status;                     /* VORN_READ_OK, or why nothing was read */
-  int32_t lines;                      /* lines read, blank ones included; a NUL ends the text */
-  int32_t ignored;                    /* lines not blank that no command took */
-  int32_t first_ignored_n;            /* how many of first_ignored are filled, 0..VORN_LISTED */
+  uint32_t size;           /* set by the caller: sizeof(vorn_read_report) */
+  int32_t status;          /* VORN_READ_OK, or why nothing was read */
+  int32_t lines;           /* lines read, blank ones included; a NUL ends the text */
+  int32_t ignored;         /* lines not blank that no command word with its token count took */
+  int32_t first_ignored_n; /* how many of first_ignored are filled, 0..VORN_LISTED */
   int32_t first_ignored[VORN_LISTED]; /* line numbers (from 1) of the first ignored lines */
   int32_t recognised;                 /* some line was taken: the text reads as an exchange file */
   int32_t nul_line;            /* the line (from 1) whose NUL cut the text short; 0 when none did */

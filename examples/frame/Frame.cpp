@@ -145,10 +145,18 @@ int main(int argc, char* argv[]) {
   }
   AppendFrame(jg, extent);
 
-  // Block references cannot be written back: the host would delete them with the selection.
-  const vorn::WriteBackReport report = vorn::WriteBack(jg, file, {.refuseBlocks = true});
+  // The host deletes the selection it handed over and draws what comes back: whatever the
+  // file cannot carry (block references, degenerate shapes, characters the encoding lacks)
+  // would be lost. Write nothing then, and say what.
+  const vorn::WriteBackReport report = vorn::WriteBack(jg, file, {.refuseLosses = true});
   if (report.refused) {
-    std::cerr << "frame: " << report.blocksLeftOut << " block references cannot be written back\n";
+    const vorn::TLossReport& lost = report.losses;
+    std::cerr << "frame: " << lost.leftOut << " entities would not come back";
+    for (int r = 0; r < vorn::kLeftOutRules; ++r) {
+      const auto rule = static_cast<vorn::TLeftOut>(r);
+      if (lost.Count(rule) > 0) std::cerr << ", " << lost.Count(rule) << " " << LeftOutName(rule);
+    }
+    std::cerr << "; " << lost.textsNotHeld << " texts would lose characters\n";
     return 1;
   }
   if (!report.saved) {

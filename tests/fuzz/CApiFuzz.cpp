@@ -61,7 +61,7 @@ void OneCall(FuzzedDataProvider& in, vorn_model* m) {
   const char* text = nullptr;
   int64_t size = 0;
   vorn_attr attr{};
-  switch (in.ConsumeIntegralInRange(0, 13)) {
+  switch (in.ConsumeIntegralInRange(0, 17)) {
     case 0:
       Check(m, vorn_entry_kind(m, index, MaybeNull(in, &n)));
       break;
@@ -165,6 +165,30 @@ void OneCall(FuzzedDataProvider& in, vorn_model* m) {
       Check(m, vorn_layer_name(m, in.ConsumeIntegralInRange(-1, 16),
                                in.ConsumeIntegralInRange(-1, 16), MaybeNull(in, &text)));
       break;
+    case 12: {
+      std::vector<int32_t> at(in.ConsumeIntegralInRange<std::size_t>(0, 6));
+      for (int32_t& i : at) i = in.ConsumeIntegralInRange<int32_t>(-1, 40);
+      count = static_cast<int32_t>(at.size()) + in.ConsumeIntegralInRange(-1, 0);
+      Check(m, vorn_remove_entries(m, at.empty() ? nullptr : at.data(), count));
+      break;
+    }
+    case 13:
+      count = in.ConsumeIntegralInRange<int32_t>(-1, 4);
+      if (in.ConsumeBool())
+        Check(m, vorn_insert_appended(m, index, count));
+      else
+        Check(m, vorn_replace_entry(m, index, count));
+      break;
+    case 14: {
+      vorn_settings settings;
+      vorn_settings_init(&settings);
+      vorn_text_size table{};
+      Check(m, vorn_get_settings(m, MaybeNull(in, &settings)));
+      Check(m, vorn_size_table(m, in.ConsumeIntegralInRange(-1, 11), MaybeNull(in, &table)));
+      Check(m, vorn_current_font(m, MaybeNull(in, &text)));
+      Check(m, vorn_set_output_encoding(m, in.ConsumeIntegralInRange(-1, 3)));
+      break;
+    }
     default: {
       vorn_write_options options;
       vorn_write_options_init(&options);
@@ -172,10 +196,25 @@ void OneCall(FuzzedDataProvider& in, vorn_model* m) {
       options.reset_writer = in.ConsumeIntegralInRange(0, 3) != 0;
       options.poll_escape = in.ConsumeBool();
       options.refuse_blocks = in.ConsumeBool();
+      options.refuse_losses = in.ConsumeBool();
       vorn_write_report report;
       vorn_write_report_init(&report);
-      if (Check(m, vorn_write_bytes(m, &options, &report, &text, &size)) == VORN_OK)
+      if (in.ConsumeBool()) {
+        // The check reports what the write-back would, and writes nothing.
+        Check(m, vorn_check_write(m, &options, &report));
+        vorn_write_report written;
+        vorn_write_report_init(&written);
+        const vorn_status s = Check(m, vorn_write_bytes(m, &options, &written, &text, &size));
+        Require((s == VORN_E_REFUSED) == (report.refused != 0), "the check foretells a refusal");
+        Require(
+            written.left_out == report.left_out && written.texts_not_held == report.texts_not_held,
+            "the check counts what the write-back counts");
+        Check(m, vorn_left_out_count(m, in.ConsumeIntegralInRange(-1, 16),
+                                     in.ConsumeIntegralInRange(-1, VORN_RULE_COUNT), &count));
+        if (s == VORN_OK) RequireRereads(text, size);
+      } else if (Check(m, vorn_write_bytes(m, &options, &report, &text, &size)) == VORN_OK) {
         RequireRereads(text, size);
+      }
       break;
     }
   }

@@ -26,8 +26,8 @@ namespace {
 using vorn::fuzz::Require;
 
 // The run after OK with every 2.5D text selected, Escape never asked.
-void ConvertAll(vorn::TJGdata& jg) {
-  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
+vorn::WriteBackReport ConvertAll(vorn::TJGdata& jg) {
+  return vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
 }
 
 // "hd" and every stored entity, unconverted.
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input = fuzz::WithChosenMark(data, size);
   TJGdata jg;
   if (!jg.ReadBytes(input)) return 0;
-  ConvertAll(jg);
+  const WriteBackReport report = ConvertAll(jg);
   const std::string out = jg.OutputBytes();
   RequireWellFormed(out, input.starts_with(fuzz::kUtf8Mark));
 
@@ -107,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(again.ReadBytes(out), "the rewritten file reads again");
   Require(again.MojiCode == jg.MojiCode, "the encoding survives");
   fuzz::RequireConsistentModel(again);
-  // Each stored entity but a block reference gives at most one entity of the rewritten file.
-  Require(again.EntN <= jg.EntN - jg.EntBlkN, "no entity appears from nowhere");
+  // Every entry comes back as one entity of the rewritten file but those the report said
+  // would not.
+  Require(again.EntN == jg.EntN - report.losses.leftOut, "the loss report counts what is lost");
 
   const std::string third = Rewrite(Rewrite(out));
   Require(Rewrite(third) == third, "the third written file is written again unchanged");
