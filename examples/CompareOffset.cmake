@@ -4,7 +4,10 @@
 #   WORK       a folder of its own for this case
 #   INPUT      the selection to copy as JWC_TEMP.TXT; "none" leaves the file missing
 #   ARGS       the arguments after the file name, separated by commas
+#   EXPECT     the exit status both must give: 0 with the file rewritten, else with it untouched
 #   REFERENCE  the C++ example's command, CLIENT the client's, words separated by "|"
+#   CLI        optional: vorn-cli's command; its "convert JWC_TEMP.TXT --none -o OUT.TXT" must
+#              write the same bytes as the client (for ARGS 0,0, which move nothing)
 # Each runs in its own folder with the relative name JWC_TEMP.TXT, so messages that name the
 # file are the same.
 string(REPLACE "," ";" args "${ARGS}")
@@ -31,11 +34,34 @@ foreach(what rc out err file)
                         "C++:    ${reference_${what}}\nclient: ${client_${what}}")
   endif()
 endforeach()
-if(INPUT STREQUAL "none" OR NOT reference_rc EQUAL 0)
-  message(STATUS "both refused alike (${reference_rc}): ${reference_err}")
-else()
+if(NOT reference_rc STREQUAL EXPECT)
+  message(FATAL_ERROR "both exited with ${reference_rc}, not ${EXPECT}: ${reference_err}")
+endif()
+set(input "(no file)")
+if(NOT INPUT STREQUAL "none")
   file(READ ${INPUT} input HEX)
-  if(client_file STREQUAL input)
-    message(FATAL_ERROR "the file was not rewritten")
+endif()
+if(NOT EXPECT EQUAL 0)
+  if(NOT client_file STREQUAL input)
+    message(FATAL_ERROR "the file was changed although the run failed")
+  endif()
+  message(STATUS "both refused alike (${reference_rc}): ${reference_err}")
+elseif(client_file STREQUAL input)
+  message(FATAL_ERROR "the file was not rewritten")
+endif()
+
+if(CLI)
+  string(REPLACE "|" ";" command "${CLI}")
+  set(dir ${WORK}/cli)
+  file(MAKE_DIRECTORY ${dir})
+  file(COPY_FILE ${INPUT} ${dir}/JWC_TEMP.TXT)
+  execute_process(COMMAND ${command} convert JWC_TEMP.TXT --none -o OUT.TXT
+                  WORKING_DIRECTORY ${dir} RESULT_VARIABLE cli_rc ERROR_VARIABLE cli_err)
+  if(NOT cli_rc EQUAL 0 OR NOT cli_err STREQUAL "")
+    message(FATAL_ERROR "vorn-cli convert --none gave ${cli_rc}: ${cli_err}")
+  endif()
+  file(READ ${dir}/OUT.TXT cli_file HEX)
+  if(NOT cli_file STREQUAL client_file)
+    message(FATAL_ERROR "vorn-cli convert --none wrote other bytes than the client")
   endif()
 endif()
