@@ -6,6 +6,7 @@
 // On any failure the file is left as it was, which the host takes as a cancel.
 using System;
 using System.Globalization;
+using System.Text;
 using VornInterop;
 
 static class Offset {
@@ -48,6 +49,17 @@ static class Offset {
     return true;
   }
 
+  // What a refused write-back would have lost: the entities left out, by rule, and the texts.
+  static string Losses(IntPtr model, WriteReport report) {
+    var text = new StringBuilder("offset: " + report.LeftOut + " entities would not come back");
+    for (int rule = 0; rule < Vorn.RuleCount; ++rule) {
+      int n;
+      if (Vorn.vorn_left_out_count(model, 0, rule, out n) == Vorn.Ok && n > 0)
+        text.Append(", " + n + " " + Vorn.Utf8Text(Vorn.vorn_rule_name(rule)));
+    }
+    return text.Append("; " + report.TextsNotHeld + " texts would lose characters\n").ToString();
+  }
+
   static int Main(string[] args) {
     double dx = 0, dy = 0;
     if (args.Length != 3 || !Number(args[1], out dx) || !Number(args[2], out dy)) {
@@ -56,8 +68,7 @@ static class Offset {
     }
     IntPtr model = Vorn.vorn_create();
     try {
-      var read = new ReadReport();
-      Vorn.vorn_read_report_init(ref read);
+      var read = Vorn.NewReadReport();
       if (Vorn.vorn_read_file(model, Vorn.Utf8(args[0]), ref read) != Vorn.Ok) {
         Console.Error.Write("offset: cannot read " + args[0] + "\n");
         return 1;
@@ -68,18 +79,21 @@ static class Offset {
                             " short\n");
         return 1;
       }
-      // Block references cannot be written back: the host would delete them with the selection.
-      var options = new WriteOptions();
-      var report = new WriteReport();
-      Vorn.vorn_write_options_init(ref options);
+      // The host deletes the selection and draws only what comes back: nothing may be lost,
+      // block references (which cannot be written back) included.
+      var options = Vorn.NewWriteOptions();
+      var report = Vorn.NewWriteReport();
       options.RefuseBlocks = 1;
-      Vorn.vorn_write_report_init(ref report);
+      options.RefuseLosses = 1;
       int status = Move(model, dx, dy)
                        ? Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report)
                        : Vorn.EWrite;
-      if (status == Vorn.ERefused) {
+      if (status == Vorn.ERefused && report.LeftOut == report.BlocksLeftOut &&
+          report.TextsNotHeld == 0) {
         Console.Error.Write("offset: " + report.BlocksLeftOut +
                             " block references cannot be written back\n");
+      } else if (status == Vorn.ERefused) {
+        Console.Error.Write(Losses(model, report));
       } else if (status != Vorn.Ok) {
         IntPtr why;
         Vorn.vorn_save_text(model, out why);

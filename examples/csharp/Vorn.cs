@@ -18,6 +18,7 @@ public struct ReadReport {
   public int Recognised, NulLine, BadNumbers, FirstBadNumbersN;
   [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstBadNumbers;
   public int BlockReferences;
+  public int Encoding;  // interface version 2
 }
 
 [StructLayout(LayoutKind.Sequential)]
@@ -29,12 +30,32 @@ public struct Attr {
 public struct WriteOptions {
   public uint Size;
   public int KeepPolylines, ResetWriter, PollEscape, RefuseBlocks;
+  public int RefuseLosses;  // interface version 2
 }
 
 [StructLayout(LayoutKind.Sequential)]
 public struct WriteReport {
   public uint Size;
   public int BlocksLeftOut, Escaped, Saved, Refused, SaveFailure;
+  // Interface version 2: what does not come back, by entry index.
+  public int LeftOut, FirstLeftOutN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstLeftOut;
+  public int TextsNotHeld, FirstTextsNotHeldN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstTextsNotHeld;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct Settings {
+  public uint Size;
+  public int LayerGroup, Layer, Colour, LineType, Width, SizeKind, TextColour;
+  public double TextWidth, TextHeight, TextSpacing;
+  public int EncodingRead, EncodingWritten;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct TextSize {
+  public double Width, Height, Spacing;
+  public int Colour;
 }
 
 public static class Vorn {
@@ -46,7 +67,14 @@ public static class Vorn {
   public const int Line = 1, Circle = 2, Arc = 3, Text = 4, Point = 5, Mark = 6, Dim = 7,
                    Block = 8, Solid2 = 9, Solid3 = 10, Solid4 = 11, SolidC = 12, SolidE = 13,
                    SolidO = 14, SolidG = 15;
-  public const int FieldContent = 0, FieldFont = 1, GeometryMax = 15;
+  public const int FieldContent = 0, FieldFont = 1, GeometryMax = 15, Listed = 10;
+  public const int EncodingAnsi = 0, EncodingUtf8 = 1, EncodingUtf16LE = 2, EncodingUtf16BE = 3;
+  // Why an entry is left out of a write-back; vorn_rule_name gives each one's name.
+  public const int RuleNonFinite = 0, RuleBlockReference = 1, RuleNoRecord = 2,
+                   RuleLineShape = 3, RuleCircleShape = 4, RuleArcShape = 5, RuleTextShape = 6,
+                   RuleDimShape = 7, RuleSolid2Shape = 8, RuleSolid3Shape = 9,
+                   RuleSolid4Shape = 10, RuleSolidCShape = 11, RuleSolidEShape = 12,
+                   RuleRingShape = 13, RuleCount = 14;
 
   [DllImport(Lib)] public static extern IntPtr vorn_version();
   [DllImport(Lib)] public static extern int vorn_interface_version();
@@ -54,6 +82,10 @@ public static class Vorn {
   [DllImport(Lib)] public static extern void vorn_free(IntPtr model);
   [DllImport(Lib)] public static extern IntPtr vorn_last_error(IntPtr model);
 
+  // The _init_size calls fill the size bytes given (Marshal.SizeOf of the struct, as the New
+  // helpers below pass it); the _init ones only the fields of interface version 1.
+  [DllImport(Lib)] public static extern void vorn_read_report_init_size(ref ReadReport report,
+                                                                        uint size);
   [DllImport(Lib)] public static extern void vorn_read_report_init(ref ReadReport report);
   [DllImport(Lib)] public static extern int vorn_read_file(IntPtr model, byte[] path,
                                                            ref ReadReport report);
@@ -74,8 +106,21 @@ public static class Vorn {
                                                             out IntPtr text, out int length);
   [DllImport(Lib)] public static extern int vorn_set_entry_text(IntPtr model, int index,
                                                                 int field, byte[] text);
+  [DllImport(Lib)] public static extern int vorn_remove_entries(IntPtr model, int[] indexes,
+                                                                int count);
+  [DllImport(Lib)] public static extern int vorn_insert_appended(IntPtr model, int index,
+                                                                 int count);
+  [DllImport(Lib)] public static extern int vorn_replace_entry(IntPtr model, int index, int count);
+
   [DllImport(Lib)] public static extern int vorn_layer_name(IntPtr model, int group, int layer,
                                                             out IntPtr name);
+  [DllImport(Lib)] public static extern void vorn_settings_init_size(ref Settings settings,
+                                                                    uint size);
+  [DllImport(Lib)] public static extern int vorn_get_settings(IntPtr model, ref Settings settings);
+  [DllImport(Lib)] public static extern int vorn_current_font(IntPtr model, out IntPtr font);
+  [DllImport(Lib)] public static extern int vorn_size_table(IntPtr model, int sizeKind,
+                                                            out TextSize size);
+  [DllImport(Lib)] public static extern int vorn_set_output_encoding(IntPtr model, int encoding);
 
   [DllImport(Lib)] public static extern int vorn_a_layer_group(IntPtr model, int group);
   [DllImport(Lib)] public static extern int vorn_a_layer(IntPtr model, int layer);
@@ -103,8 +148,17 @@ public static class Vorn {
   [DllImport(Lib)] public static extern int vorn_convert_texts(IntPtr model, byte[] selected,
                                                                int selectedCount);
 
+  [DllImport(Lib)] public static extern void vorn_write_options_init_size(ref WriteOptions options,
+                                                                          uint size);
+  [DllImport(Lib)] public static extern void vorn_write_report_init_size(ref WriteReport report,
+                                                                         uint size);
   [DllImport(Lib)] public static extern void vorn_write_options_init(ref WriteOptions options);
   [DllImport(Lib)] public static extern void vorn_write_report_init(ref WriteReport report);
+  [DllImport(Lib)] public static extern int vorn_check_write(IntPtr model, ref WriteOptions options,
+                                                             ref WriteReport report);
+  [DllImport(Lib)] public static extern int vorn_left_out_count(IntPtr model, int kind, int rule,
+                                                                out int count);
+  [DllImport(Lib)] public static extern IntPtr vorn_rule_name(int rule);
   [DllImport(Lib)] public static extern int vorn_write_file(IntPtr model, byte[] path,
                                                             ref WriteOptions options,
                                                             ref WriteReport report);
@@ -114,6 +168,28 @@ public static class Vorn {
   [DllImport(Lib)] public static extern int vorn_write_bytes(IntPtr model, ref WriteOptions options,
                                                              ref WriteReport report,
                                                              out IntPtr bytes, out long size);
+
+  // The struct as this program lays it out, its size and defaults set by the library.
+  public static ReadReport NewReadReport() {
+    var r = new ReadReport();
+    vorn_read_report_init_size(ref r, (uint)Marshal.SizeOf(typeof(ReadReport)));
+    return r;
+  }
+  public static Settings NewSettings() {
+    var s = new Settings();
+    vorn_settings_init_size(ref s, (uint)Marshal.SizeOf(typeof(Settings)));
+    return s;
+  }
+  public static WriteOptions NewWriteOptions() {
+    var o = new WriteOptions();
+    vorn_write_options_init_size(ref o, (uint)Marshal.SizeOf(typeof(WriteOptions)));
+    return o;
+  }
+  public static WriteReport NewWriteReport() {
+    var r = new WriteReport();
+    vorn_write_report_init_size(ref r, (uint)Marshal.SizeOf(typeof(WriteReport)));
+    return r;
+  }
 
   // A text as UTF-8 bytes ended by a NUL, as the calls take it.
   public static byte[] Utf8(string text) {

@@ -5,6 +5,7 @@
 // On any failure the file is left as it was, which the host takes as a cancel.
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
+#include <vorn/Losses.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
@@ -92,10 +93,22 @@ int main(int argc, char* argv[]) {
   const Offset offset{*dx, *dy};
   vorn::ForEachEntity(jg, [&](vorn::EntKind, vorn::TEntAttr&, auto& r) { offset(r); });
 
-  // Block references cannot be written back: the host would delete them with the selection.
-  const vorn::WriteBackReport report = vorn::WriteBack(jg, *file, {.refuseBlocks = true});
-  if (report.refused) {
+  // The host deletes the selection and draws only what comes back: nothing may be lost, block
+  // references (which cannot be written back) included.
+  const vorn::WriteBackReport report =
+      vorn::WriteBack(jg, *file, {.refuseBlocks = true, .refuseLosses = true});
+  const vorn::TLossReport& lost = report.losses;
+  if (report.refused && lost.leftOut == report.blocksLeftOut && lost.textsNotHeld == 0) {
     std::cerr << "offset: " << report.blocksLeftOut << " block references cannot be written back\n";
+    return 1;
+  }
+  if (report.refused) {
+    std::cerr << "offset: " << lost.leftOut << " entities would not come back";
+    for (int r = 0; r < vorn::kLeftOutRules; ++r) {
+      const auto rule = static_cast<vorn::TLeftOut>(r);
+      if (lost.Count(rule) > 0) std::cerr << ", " << lost.Count(rule) << " " << LeftOutName(rule);
+    }
+    std::cerr << "; " << lost.textsNotHeld << " texts would lose characters\n";
     return 1;
   }
   if (!report.saved) {

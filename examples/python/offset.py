@@ -34,6 +34,13 @@ def offset(model, dx, dy):
         model.set_geometry(index, values)
 
 
+def losses(report):
+    """What a refused write-back would have lost: the entities left out, by rule, and the texts."""
+    rules = "".join(f", {n} {name}" for name, n in report.by_rule.items())
+    return (f"offset: {report.left_out} entities would not come back{rules}; "
+            f"{report.texts_not_held} texts would lose characters")
+
+
 def main(argv):
     if len(argv) != 4 or not all(NUMBER.fullmatch(a) for a in argv[2:]):
         print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
@@ -53,16 +60,19 @@ def main(argv):
             print(f"offset: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
             return 1
         offset(model, float(argv[2]), float(argv[3]))
-        # Block references cannot be written back: the host would delete them with the
-        # selection.
+        # The host deletes the selection and draws only what comes back: nothing may be lost,
+        # block references (which cannot be written back) included.
         try:
-            model.write_file(path, refuse_blocks=True)
+            model.write_file(path, refuse_blocks=True, refuse_losses=True)
         except vorn.VornError as error:
-            if error.status == vorn.E_REFUSED:
-                print(f"offset: {read.block_references} block references cannot be written back",
+            lost = error.report
+            if lost is None:
+                print(f"offset: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
+            elif lost.left_out == lost.blocks_left_out and lost.texts_not_held == 0:
+                print(f"offset: {lost.blocks_left_out} block references cannot be written back",
                       file=sys.stderr)
             else:
-                print(f"offset: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
+                print(losses(lost), file=sys.stderr)
             return 1
     return 0
 

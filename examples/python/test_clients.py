@@ -5,7 +5,9 @@ VORN_OFFSET (the C++ offset example), VORN_INPUTS (selections it moves) and VORN
 (selections it refuses), each separated by the path separator, and VORN_STATS_EXPECTED (what
 the C++ stats example prints for the first input).
 """
+import ctypes
 import os
+import re
 import shutil
 import subprocess
 
@@ -15,6 +17,7 @@ import offset
 import stats
 import vorn
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 INPUTS = os.environ["VORN_INPUTS"].split(os.pathsep)
 ARGUMENTS = [("10", "-5"), ("0.1", "-1e3")]
 # Selections that cannot be written back (block references, a NUL cut), a number that is none,
@@ -58,6 +61,31 @@ def test_offset_writes_what_the_cpp_example_writes(tmp_path, monkeypatch, capsys
 def test_offset_refuses_as_the_cpp_example_does(tmp_path, monkeypatch, capsys, source, args):
     cpp, python = run_both(tmp_path, monkeypatch, capsys, source, args)
     assert cpp[0] != 0
+    assert python == cpp
+
+
+# Selections refused for what they would lose, with the one line all the offset examples print.
+UTF16_CAFE = b"\xff\xfe" + "0 0 1 0\r\nch 0 0 1 0 \"caf\u00e9\r\n".encode("utf-16-le")
+LOSS_MESSAGES = [
+    (b"0 0 1 0\r\n5 5 5 5\r\nBL 1 2 part\r\n", ("10", "-5"),
+     "offset: 2 entities would not come back, 1 BlockReference, 1 LineShape; "
+     "0 texts would lose characters\n"),
+    (b"1.5e308 0 1.6e308 1\r\nci 0 0 1\r\n", ("1e308", "0"),
+     "offset: 1 entities would not come back, 1 NonFinite; 0 texts would lose characters\n"),
+    (UTF16_CAFE, ("10", "-5"), "offset: 0 entities would not come back; "
+                               "1 texts would lose characters\n"),
+    (b"0 0 1 0\r\nBL 1 2 part\r\nBL 3 4 part\r\n", ("10", "-5"),
+     "offset: 2 block references cannot be written back\n"),
+]
+
+
+@pytest.mark.parametrize("data, args, message", LOSS_MESSAGES)
+def test_offset_refuses_losses_with_one_message(tmp_path, monkeypatch, capsys, data, args,
+                                                message):
+    source = tmp_path / "source.txt"
+    source.write_bytes(data)
+    cpp, python = run_both(tmp_path, monkeypatch, capsys, source, args)
+    assert cpp == (1, message, data)
     assert python == cpp
 
 
@@ -125,3 +153,232 @@ def test_a_missing_file_reports_why():
     with vorn.Model() as model, pytest.raises(vorn.VornError) as raised:
         model.read_file("/no/such/JWC_TEMP.TXT")
     assert raised.value.status == vorn.E_READ
+
+
+def test_every_call_of_vorn_h_is_declared_in_both_clients():
+    with open(os.environ["VORN_HEADER"], encoding="utf-8") as header:
+        calls = set(re.findall(r"VORN_API [^;]*?\(?\b(vorn_\w+)\)?\(", header.read()))
+    assert {"vorn_check_write", "vorn_a_flags", "vorn_write_report_init_size"} <= calls
+    python = {name for name in calls if getattr(vorn._lib, name).argtypes is not None}
+    with open(os.path.join(HERE, "..", "csharp", "Vorn.cs"), encoding="utf-8") as source:
+        csharp = set(re.findall(r"extern \S+ (vorn_\w+)\(", source.read()))
+    assert sorted(calls - python) == []
+    assert sorted(calls ^ csharp) == []
+
+
+def test_the_structs_have_the_layout_of_vorn_h():
+    assert vorn.interface_version() >= vorn.INTERFACE_VERSION
+    sizes = {vorn.ReadReport: 124, vorn.Attr: 28, vorn.WriteOptions: 24, vorn.CWriteReport: 120,
+             vorn.CSettings: 64, vorn.CTextSize: 32}
+    assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
+    offsets = [(vorn.ReadReport.encoding, 120), (vorn.WriteOptions.refuse_losses, 20),
+               (vorn.CWriteReport.left_out, 24), (vorn.CWriteReport.texts_not_held, 72),
+               (vorn.CWriteReport.first_texts_not_held, 80), (vorn.CSettings.text_width, 32),
+               (vorn.CSettings.text_spacing, 48), (vorn.CSettings.encoding_read, 56),
+               (vorn.CSettings.encoding_written, 60), (vorn.CTextSize.colour, 24)]
+    assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
+
+
+# Entries 0..6: a line; a line of no length; a text; a block reference; a circle; a text; a
+# dimension. Read as code page 932, so the file is written back in it too.
+LOSSES = (b"lg0\r\nly0\r\n"
+          b"0 0 100 0\r\n"
+          b"5 5 5 5\r\n"
+          b"ch 0 0 1 0 \"plain\r\n"
+          b"BL 1 2 part\r\n"
+          b"ci 0 0 10\r\n"
+          b"ch 0 10 1 0 \"\x8a\xbf\x8e\x9a\r\n"  # 漢字, which code page 932 holds
+          b"msg\r\n0 0 30 40\r\ncs 15 20 1 0 \"\r\n")
+RULE_NAMES = ["NonFinite", "BlockReference", "NoRecord", "LineShape", "CircleShape", "ArcShape",
+              "TextShape", "DimShape", "Solid2Shape", "Solid3Shape", "Solid4Shape",
+              "SolidCShape", "SolidEShape", "RingShape"]
+
+
+def lossy_model():
+    """LOSSES with a character code page 932 lacks in texts 2 (U+00E9) and 6 (U+1F600), and an
+    infinite centre on the circle: five losses by four rules."""
+    model = vorn.Model()
+    model.read_bytes(LOSSES)
+    model.set_text(2, "caf\u00e9")
+    model.set_text(6, "dim \U0001F600", vorn.FIELD_FONT)
+    model.set_geometry(4, [float("inf"), 0.0, 10.0])
+    return model
+
+
+def test_the_rules_have_their_names():
+    assert [vorn.rule_name(rule) for rule in range(vorn.RULE_COUNT)] == RULE_NAMES
+    assert vorn.rule_name(vorn.RULE_COUNT) == vorn.rule_name(-1) == ""
+
+
+def test_the_loss_report_counts_by_rule_and_kind_and_lists_the_entries():
+    with lossy_model() as model:
+        report = model.check_write()
+        assert (report.refused, report.saved, report.blocks_left_out) == (False, False, 1)
+        assert (report.left_out, report.first_left_out) == (3, [1, 3, 4])
+        assert (report.texts_not_held, report.first_texts_not_held) == (2, [2, 6])
+        assert report.by_kind_and_rule == {(vorn.LINE, vorn.RULE_LINE_SHAPE): 1,
+                                           (vorn.BLOCK, vorn.RULE_BLOCK_REFERENCE): 1,
+                                           (vorn.CIRCLE, vorn.RULE_NON_FINITE): 1}
+        assert report.by_rule == {"NonFinite": 1, "BlockReference": 1, "LineShape": 1}
+        assert report.count(vorn.RULE_LINE_SHAPE, vorn.LINE) == 1
+        assert report.count(vorn.RULE_LINE_SHAPE, vorn.CIRCLE) == 0
+        assert model.left_out_count(vorn.RULE_NON_FINITE) == 1
+        assert not report.lossless
+
+        # Repaired, nothing is lost, and the counts are those of the last check.
+        model.set_geometry(4, [0.0, 0.0, 10.0])
+        model.set_geometry(1, [0.0, 5.0, 5.0, 6.0, 6.0])
+        model.set_text(2, "cafe")
+        model.set_text(6, "dim", vorn.FIELD_FONT)
+        model.remove([3])
+        assert model.check_write(refuse_losses=True).lossless
+        assert model.left_out_count(vorn.RULE_NON_FINITE) == 0
+        for kind, rule in [(16, 0), (-1, 0), (0, vorn.RULE_COUNT), (0, -1)]:
+            with pytest.raises(vorn.VornError) as raised:
+                model.left_out_count(rule, kind)
+            assert raised.value.status == vorn.E_ARGUMENT
+
+
+@pytest.mark.parametrize("options, refused", [
+    ({}, False), ({"refuse_blocks": True}, True), ({"refuse_losses": True}, True),
+    ({"keep_polylines": True, "refuse_losses": False}, False)])
+def test_check_write_tells_a_refusal_and_changes_nothing(tmp_path, options, refused):
+    with lossy_model() as model:
+        before, json = model.write_bytes()[0], model.json()
+        assert model.check_write(**options).refused == refused
+        assert model.json() == json
+        assert model.write_bytes()[0] == before
+    with pytest.raises(TypeError):
+        vorn.Model().check_write(refuse_everything=True)
+
+
+def test_refuse_losses_leaves_the_file_untouched(tmp_path):
+    target = tmp_path / "JWC_TEMP.TXT"
+    target.write_bytes(LOSSES)
+    with lossy_model() as model:
+        for write in (lambda: model.write_file(target, refuse_losses=True),
+                      lambda: model.write_bytes(refuse_losses=True)):
+            with pytest.raises(vorn.VornError) as raised:
+                write()
+            assert raised.value.status == vorn.E_REFUSED
+            assert (raised.value.report.refused, raised.value.report.left_out) == (True, 3)
+            assert raised.value.report.first_texts_not_held == [2, 6]
+        assert target.read_bytes() == LOSSES
+        # Without the option the same model is written, less what it loses.
+        written = model.write_file(target)
+        assert (written.saved, written.refused, written.left_out) == (True, False, 3)
+        assert target.read_bytes() != LOSSES
+
+
+def points(n):
+    """A model of n points, point k at (k, 0)."""
+    model = vorn.Model()
+    model.read_bytes(b"".join(b"pt %d 0\r\n" % k for k in range(n)))
+    return model
+
+
+def xs(model):
+    """Each entry's kind and first number."""
+    return [(model.kind(i), model.geometry(i)[0]) for i in range(len(model))]
+
+
+def test_remove_takes_many_entries_in_one_call_and_keeps_the_order():
+    with points(1000) as model:
+        model.remove([k for k in range(1000) if k % 3 != 1] + [0, 999])
+        assert xs(model) == [(vorn.POINT, float(k)) for k in range(1, 1000, 3)]
+        for bad in ([0, 333], [-1]):
+            with pytest.raises(vorn.VornError) as raised:
+                model.remove(bad)
+            assert raised.value.status == vorn.E_INDEX
+        assert len(model) == 333
+        data = model.write_bytes()[0]
+        assert data.count(b"\r\npt ") == 333 and b"pt 2 0\r\n" not in data
+
+
+def test_insert_and_replace_put_appended_entries_in_place():
+    with points(5) as model:
+        model.append(vorn.LINE, [0, 0, 1, 1])
+        model.insert_appended(2)
+        assert [k for k, _ in xs(model)] == [vorn.POINT] * 2 + [vorn.LINE] + [vorn.POINT] * 3
+        model.append(vorn.CIRCLE, [7, 7, 1])
+        model.append(vorn.POINT, [8, 8])
+        model.insert_appended(0, 2)
+        assert xs(model)[:3] == [(vorn.CIRCLE, 7.0), (vorn.POINT, 8.0), (vorn.POINT, 0.0)]
+        with pytest.raises(vorn.VornError) as raised:
+            model.insert_appended(len(model), 1)
+        assert raised.value.status == vorn.E_INDEX
+
+    with points(5) as model:
+        model.append(vorn.CIRCLE, [9, 9, 1])
+        model.append(vorn.LINE, [0, 0, 2, 2])
+        model.replace(1, 2)
+        assert xs(model) == [(vorn.POINT, 0.0), (vorn.CIRCLE, 9.0), (vorn.LINE, 0.0),
+                             (vorn.POINT, 2.0), (vorn.POINT, 3.0), (vorn.POINT, 4.0)]
+        model.replace(0, 0)
+        assert xs(model)[0] == (vorn.CIRCLE, 9.0) and len(model) == 5
+        with pytest.raises(vorn.VornError) as raised:
+            model.replace(4, 1)  # the last entry cannot be replaced by itself
+        assert raised.value.status == vorn.E_INDEX
+        assert len(model) == 5
+
+
+SETTINGS = ("lg3\r\nlyA\r\nlc5\r\nlt2\r\nlw7\r\n"
+            "cn0 2.5 3 0.5 6\r\n"
+            "cn\"$<Font A>\r\n"
+            "hcw 1 2 3 4 5 6 7 8 9 10.5\r\nhch 1.5 2 3 4 5 6 7 8 9 11\r\n"
+            "hcd 0.25 0 0 0 0 0 0 0 0 1\r\nhcc 1 2 3 4 5 6 7 8 9 2\r\n"
+            "lg4\r\nly1\r\nlc9\r\ncn\"$<Font B>\r\n"
+            "0 0 100 0\r\nch 0 0 1 0 \"caf\u00e9\r\n")
+
+
+@pytest.mark.parametrize("bom, codec, encoding, written", [
+    (b"", "cp932", vorn.ENCODING_ANSI, vorn.ENCODING_ANSI),
+    (b"\xef\xbb\xbf", "utf-8", vorn.ENCODING_UTF8, vorn.ENCODING_UTF8),
+    (b"\xff\xfe", "utf-16-le", vorn.ENCODING_UTF16LE, vorn.ENCODING_ANSI),
+    (b"\xfe\xff", "utf-16-be", vorn.ENCODING_UTF16BE, vorn.ENCODING_ANSI),
+])
+def test_settings_size_table_and_encodings_as_the_file_gave_them(bom, codec, encoding, written):
+    text = SETTINGS if codec != "cp932" else SETTINGS.replace("\u00e9", "e")
+    with vorn.Model() as model:
+        assert model.read_bytes(bom + text.encode(codec)).encoding == encoding
+        assert model.settings() == vorn.Settings(
+            layer_group=3, layer=10, colour=5, line_type=2, width=7, size_kind=0, text_colour=6,
+            text_width=2.5, text_height=3.0, text_spacing=0.5, encoding_read=encoding,
+            encoding_written=written)
+        assert model.current_font() == "<Font A>"
+        assert model.size_table(1) == vorn.TextSize(1.0, 1.5, 0.25, 1)
+        assert model.size_table(10) == vorn.TextSize(10.5, 11.0, 1.0, 2)
+        for kind in (0, 11):
+            with pytest.raises(vorn.VornError) as raised:
+                model.size_table(kind)
+            assert raised.value.status == vorn.E_ARGUMENT
+
+        # What a write-back writes, and so whether "é" is held, follows the output encoding.
+        held = {vorn.ENCODING_ANSI: 0 if codec == "cp932" else 1, vorn.ENCODING_UTF8: 0}
+        for output in (vorn.ENCODING_UTF8, vorn.ENCODING_ANSI):
+            model.set_output_encoding(output)
+            assert model.settings().encoding_written == output
+            assert model.check_write().texts_not_held == held[output]
+            assert model.write_bytes()[0].startswith(b"\xef\xbb\xbf") == (
+                output == vorn.ENCODING_UTF8)
+        with pytest.raises(vorn.VornError) as raised:
+            model.set_output_encoding(vorn.ENCODING_UTF16LE)
+        assert raised.value.status == vorn.E_ARGUMENT
+
+
+def test_the_appending_setters_reach_the_appended_entity():
+    with vorn.Model() as model:
+        model.a_layer_group(2)
+        model.a_layer(7)
+        model.a_colour(4)
+        model.a_flags(1)
+        model.append(vorn.LINE, [0, 0, 1, 1])
+        model.a_text_size(0, 2.0, 3.0, 0.5, 6)
+        model.a_font("<Font C>")
+        model.a_base_point(4)
+        model.append(vorn.TEXT, [0, 5, 5, 1, 0], "text")
+        attr = model.attr(0)
+        assert (attr.layer_group, attr.layer, attr.colour, attr.flags) == (2, 7, 4, 1)
+        assert model.geometry(1)[:6] == [0.0, 4.0, 0.0, 2.0, 3.0, 0.5]
+        assert model.text(1, vorn.FIELD_FONT) == "<Font C>"
+        assert model.attr(1).colour == 6

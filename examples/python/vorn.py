@@ -6,8 +6,11 @@ thread at a time. Every failed call raises VornError with the library's status a
 Texts are str; geometry is a list of floats in the order docs/c-api.md gives for each kind.
 """
 import ctypes
+import dataclasses
 import os
 import sys
+
+INTERFACE_VERSION = 2  # the version of vorn.h this module declares
 
 LINE, CIRCLE, ARC, TEXT, POINT, MARK, DIM, BLOCK = range(1, 9)
 SOLID2, SOLID3, SOLID4, SOLIDC, SOLIDE, SOLIDO, SOLIDG = range(9, 16)
@@ -17,39 +20,71 @@ KIND_NAMES = {LINE: "Line", CIRCLE: "Circle", ARC: "Arc", TEXT: "Text", POINT: "
               SOLIDG: "SolidG"}
 FIELD_CONTENT, FIELD_FONT = 0, 1
 GEOMETRY_MAX = 15
-E_TEXT, E_READ, E_WRITE, E_REFUSED = 6, 7, 8, 11
+LISTED = 10
+(OK, E_NULL_HANDLE, E_ARGUMENT, E_INDEX, E_KIND, E_BUFFER, E_TEXT, E_READ, E_WRITE, E_MEMORY,
+ E_INTERNAL, E_REFUSED) = range(12)
+READ_OK, READ_MISSING, READ_FOLDER, READ_UNREADABLE, READ_UNDECODABLE = range(5)
+ENCODING_ANSI, ENCODING_UTF8, ENCODING_UTF16LE, ENCODING_UTF16BE = range(4)
+(SAVE_NONE, SAVE_READ_ONLY, SAVE_IN_USE, SAVE_NO_SPACE, SAVE_NO_FOLDER, SAVE_FOLDER_IN_PLACE,
+ SAVE_OTHER) = range(7)
+# Why an entry is left out of a write-back (rule_name gives the library's name of each).
+(RULE_NON_FINITE, RULE_BLOCK_REFERENCE, RULE_NO_RECORD, RULE_LINE_SHAPE, RULE_CIRCLE_SHAPE,
+ RULE_ARC_SHAPE, RULE_TEXT_SHAPE, RULE_DIM_SHAPE, RULE_SOLID2_SHAPE, RULE_SOLID3_SHAPE,
+ RULE_SOLID4_SHAPE, RULE_SOLIDC_SHAPE, RULE_SOLIDE_SHAPE, RULE_RING_SHAPE, RULE_COUNT) = range(15)
 
 
 class VornError(Exception):
-    def __init__(self, status, message):
+    """A call failed. status is the library's code; report, for a refused write-back, what
+    it would have lost (a WriteReport)."""
+
+    def __init__(self, status, message, report=None):
         super().__init__(f"{message} (status {status})")
         self.status = status
+        self.report = report
+
+
+I32 = ctypes.c_int32
+Listed = I32 * LISTED
 
 
 class ReadReport(ctypes.Structure):
-    _fields_ = [("size", ctypes.c_uint32), ("status", ctypes.c_int32), ("lines", ctypes.c_int32),
-                ("ignored", ctypes.c_int32), ("first_ignored_n", ctypes.c_int32),
-                ("first_ignored", ctypes.c_int32 * 10), ("recognised", ctypes.c_int32),
-                ("nul_line", ctypes.c_int32), ("bad_numbers", ctypes.c_int32),
-                ("first_bad_numbers_n", ctypes.c_int32),
-                ("first_bad_numbers", ctypes.c_int32 * 10), ("block_references", ctypes.c_int32)]
+    _fields_ = [("size", ctypes.c_uint32), ("status", I32), ("lines", I32), ("ignored", I32),
+                ("first_ignored_n", I32), ("first_ignored", Listed), ("recognised", I32),
+                ("nul_line", I32), ("bad_numbers", I32), ("first_bad_numbers_n", I32),
+                ("first_bad_numbers", Listed), ("block_references", I32),
+                ("encoding", I32)]
 
 
 class Attr(ctypes.Structure):
-    _fields_ = [(name, ctypes.c_int32) for name in
+    _fields_ = [(name, I32) for name in
                 ("ip_no", "layer_group", "layer", "colour", "line_type", "width", "flags")]
 
 
 class WriteOptions(ctypes.Structure):
-    _fields_ = [("size", ctypes.c_uint32), ("keep_polylines", ctypes.c_int32),
-                ("reset_writer", ctypes.c_int32), ("poll_escape", ctypes.c_int32),
-                ("refuse_blocks", ctypes.c_int32)]
+    _fields_ = [("size", ctypes.c_uint32), ("keep_polylines", I32), ("reset_writer", I32),
+                ("poll_escape", I32), ("refuse_blocks", I32), ("refuse_losses", I32)]
 
 
-class WriteReport(ctypes.Structure):
-    _fields_ = [("size", ctypes.c_uint32), ("blocks_left_out", ctypes.c_int32),
-                ("escaped", ctypes.c_int32), ("saved", ctypes.c_int32),
-                ("refused", ctypes.c_int32), ("save_failure", ctypes.c_int32)]
+class CWriteReport(ctypes.Structure):
+    """vorn_write_report as the library fills it; the calls hand out a WriteReport."""
+    _fields_ = [("size", ctypes.c_uint32), ("blocks_left_out", I32), ("escaped", I32),
+                ("saved", I32), ("refused", I32), ("save_failure", I32), ("left_out", I32),
+                ("first_left_out_n", I32), ("first_left_out", Listed),
+                ("texts_not_held", I32), ("first_texts_not_held_n", I32),
+                ("first_texts_not_held", Listed)]
+
+
+class CSettings(ctypes.Structure):
+    _fields_ = [("size", ctypes.c_uint32), ("layer_group", I32), ("layer", I32), ("colour", I32),
+                ("line_type", I32), ("width", I32), ("size_kind", I32), ("text_colour", I32),
+                ("text_width", ctypes.c_double), ("text_height", ctypes.c_double),
+                ("text_spacing", ctypes.c_double), ("encoding_read", I32),
+                ("encoding_written", I32)]
+
+
+class CTextSize(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_double), ("height", ctypes.c_double),
+                ("spacing", ctypes.c_double), ("colour", I32)]
 
 
 def _load():
@@ -57,33 +92,61 @@ def _load():
         os.path.dirname(os.path.abspath(__file__)),
         "vorn.dll" if sys.platform == "win32" else "libvorn-c.so")
     lib = ctypes.CDLL(path)
-    P, I32, I64, D = ctypes.c_void_p, ctypes.c_int32, ctypes.c_int64, ctypes.c_double
+    P, U32, I64, D = ctypes.c_void_p, ctypes.c_uint32, ctypes.c_int64, ctypes.c_double
     S, CP, BP = ctypes.c_char_p, ctypes.POINTER(ctypes.c_char_p), ctypes.POINTER(ctypes.c_uint8)
     VP = ctypes.POINTER(ctypes.c_void_p)  # a block of bytes with NULs inside
-    pi, pl = ctypes.POINTER(I32), ctypes.POINTER(I64)
+    pi, pl, pd = ctypes.POINTER(I32), ctypes.POINTER(I64), ctypes.POINTER(D)
+    read, attr = ctypes.POINTER(ReadReport), ctypes.POINTER(Attr)
+    options, report = ctypes.POINTER(WriteOptions), ctypes.POINTER(CWriteReport)
     signatures = {
         "vorn_version": (S, []), "vorn_interface_version": (I32, []),
         "vorn_create": (P, []), "vorn_free": (None, [P]), "vorn_last_error": (S, [P]),
-        "vorn_read_file": (I32, [P, S, ctypes.POINTER(ReadReport)]),
-        "vorn_read_bytes": (I32, [P, S, I64, ctypes.POINTER(ReadReport)]),
+        # Reading. The _init_size calls fill the size bytes the struct has; the _init ones
+        # only the fields of interface version 1.
+        "vorn_read_report_init_size": (None, [read, U32]), "vorn_read_report_init": (None, [read]),
+        "vorn_read_file": (I32, [P, S, read]), "vorn_read_bytes": (I32, [P, S, I64, read]),
+        # Walking and changing entries
         "vorn_entry_count": (I32, [P, pi]), "vorn_entry_kind": (I32, [P, I32, pi]),
-        "vorn_entry_attr": (I32, [P, I32, ctypes.POINTER(Attr)]),
-        "vorn_set_entry_attr": (I32, [P, I32, ctypes.POINTER(Attr)]),
-        "vorn_entry_geometry": (I32, [P, I32, ctypes.POINTER(D), I32, pi]),
-        "vorn_set_entry_geometry": (I32, [P, I32, ctypes.POINTER(D), I32]),
+        "vorn_entry_attr": (I32, [P, I32, attr]), "vorn_set_entry_attr": (I32, [P, I32, attr]),
+        "vorn_entry_geometry": (I32, [P, I32, pd, I32, pi]),
+        "vorn_set_entry_geometry": (I32, [P, I32, pd, I32]),
         "vorn_entry_text": (I32, [P, I32, I32, CP, pi]),
         "vorn_set_entry_text": (I32, [P, I32, I32, S]),
+        "vorn_remove_entries": (I32, [P, pi, I32]),
+        "vorn_insert_appended": (I32, [P, I32, I32]),
+        "vorn_replace_entry": (I32, [P, I32, I32]),
+        # Drawing settings
         "vorn_layer_name": (I32, [P, I32, I32, CP]),
-        "vorn_append": (I32, [P, I32, ctypes.POINTER(D), I32, S]),
+        "vorn_settings_init_size": (None, [ctypes.POINTER(CSettings), U32]),
+        "vorn_get_settings": (I32, [P, ctypes.POINTER(CSettings)]),
+        "vorn_current_font": (I32, [P, CP]),
+        "vorn_size_table": (I32, [P, I32, ctypes.POINTER(CTextSize)]),
+        "vorn_set_output_encoding": (I32, [P, I32]),
+        # Appending
+        "vorn_a_layer_group": (I32, [P, I32]), "vorn_a_layer": (I32, [P, I32]),
+        "vorn_a_colour": (I32, [P, I32, I32]), "vorn_a_line_type": (I32, [P, I32, I32]),
+        "vorn_a_width": (I32, [P, I32]),
+        "vorn_a_text_size": (I32, [P, I32, D, D, D, I32, I32]),
+        "vorn_a_base_point": (I32, [P, I32]), "vorn_a_font": (I32, [P, S]),
+        "vorn_a_point_colour": (I32, [P, I32, I32]), "vorn_a_solid_colour": (I32, [P, I32]),
+        "vorn_a_solid_rgb": (I32, [P, I32, I32, I32]), "vorn_a_flags": (I32, [P, I32]),
+        "vorn_append": (I32, [P, I32, pd, I32, S]),
+        # The Vorn job
         "vorn_list_texts": (I32, [P, pi, VP, pl]),
         "vorn_preview_texts": (I32, [P, BP, I32, pi, VP, pl]),
         "vorn_convert_texts": (I32, [P, BP, I32]),
-        "vorn_write_file": (I32, [P, S, ctypes.POINTER(WriteOptions),
-                                  ctypes.POINTER(WriteReport)]),
+        # Writing back
+        "vorn_write_options_init_size": (None, [options, U32]),
+        "vorn_write_report_init_size": (None, [report, U32]),
+        "vorn_write_options_init": (None, [options]), "vorn_write_report_init": (None, [report]),
+        "vorn_check_write": (I32, [P, options, report]),
+        "vorn_left_out_count": (I32, [P, I32, I32, pi]),
+        "vorn_rule_name": (S, [I32]),
+        "vorn_write_file": (I32, [P, S, options, report]),
         "vorn_save_text": (I32, [P, CP]),
+        "vorn_write_bytes": (I32, [P, options, report, VP, pl]),
+        # Inspection
         "vorn_model_json": (I32, [P, VP, pl]),
-        "vorn_write_bytes": (I32, [P, ctypes.POINTER(WriteOptions), ctypes.POINTER(WriteReport),
-                                   VP, pl]),
     }
     for name, (restype, argtypes) in signatures.items():
         function = getattr(lib, name)
@@ -98,6 +161,18 @@ def version():
     return _lib.vorn_version().decode()
 
 
+def interface_version():
+    """The interface version of the library loaded; at least INTERFACE_VERSION for this
+    module's calls."""
+    return _lib.vorn_interface_version()
+
+
+def rule_name(rule):
+    """The library's name of a rule: "NonFinite", "BlockReference", "LineShape" ...; "" for
+    none."""
+    return _lib.vorn_rule_name(rule).decode()
+
+
 def _utf8(text):
     return text.encode("utf-8", "surrogatepass") if isinstance(text, str) else text
 
@@ -106,6 +181,75 @@ def _items(count, block, size):
     """The items of a block: each in UTF-8 followed by a NUL."""
     items = ctypes.string_at(block.value, size.value).split(b"\0")[:count.value]
     return [item.decode("utf-8") for item in items]
+
+
+@dataclasses.dataclass(frozen=True)
+class WriteReport:
+    """What a write-back did, or would do (check_write), and what it does not bring back:
+    entries left out (by kind and rule, the first of them by entry index) and texts whose
+    characters the file's encoding cannot hold."""
+    blocks_left_out: int
+    escaped: bool
+    saved: bool
+    refused: bool
+    save_failure: int
+    left_out: int
+    first_left_out: list
+    texts_not_held: int
+    first_texts_not_held: list
+    by_kind_and_rule: dict  # (kind, rule) -> count, only those not 0
+
+    def count(self, rule, kind=0):
+        """Entries left out by the rule, of the kind or of every kind (0)."""
+        return sum(n for (k, r), n in self.by_kind_and_rule.items()
+                   if r == rule and kind in (0, k))
+
+    @property
+    def by_rule(self):
+        """Rule name -> entries it left out, in the order of the rule codes; only those not 0."""
+        counts = {rule: self.count(rule) for rule in range(RULE_COUNT)}
+        return {rule_name(rule): n for rule, n in counts.items() if n}
+
+    @property
+    def lossless(self):
+        return self.left_out == 0 and self.texts_not_held == 0
+
+
+@dataclasses.dataclass(frozen=True)
+class Settings:
+    """The host's current settings as the file gave them first, and the encodings."""
+    layer_group: int
+    layer: int
+    colour: int
+    line_type: int
+    width: int
+    size_kind: int
+    text_colour: int
+    text_width: float
+    text_height: float
+    text_spacing: float
+    encoding_read: int
+    encoding_written: int
+
+
+@dataclasses.dataclass(frozen=True)
+class TextSize:
+    """One size kind of the size table."""
+    width: float
+    height: float
+    spacing: float
+    colour: int
+
+
+def _init(init_size, struct_type):
+    """A struct of the type, its size and defaults set by the library for all of its bytes."""
+    struct = struct_type()
+    init_size(ctypes.byref(struct), ctypes.sizeof(struct_type))
+    return struct
+
+
+def _fields(struct, skip=("size",)):
+    return {name: getattr(struct, name) for name, _ in struct._fields_ if name not in skip}
 
 
 class Model:
@@ -135,17 +279,21 @@ class Model:
         if status != 0:
             raise VornError(status, _lib.vorn_last_error(self._handle).decode("utf-8"))
 
+    # ---- Reading
+
     def read_file(self, path):
-        """Reads the file; the report's fields (status, lines, ignored ...) as a ReadReport.
-        Raises VornError with status E_READ when it could not be read."""
-        report = ReadReport(size=ctypes.sizeof(ReadReport))
+        """Reads the file; the report's fields (status, lines, ignored ... encoding) as a
+        ReadReport. Raises VornError with status E_READ when it could not be read."""
+        report = _init(_lib.vorn_read_report_init_size, ReadReport)
         self._call(_lib.vorn_read_file, _utf8(os.fspath(path)), ctypes.byref(report))
         return report
 
     def read_bytes(self, data):
-        report = ReadReport(size=ctypes.sizeof(ReadReport))
+        report = _init(_lib.vorn_read_report_init_size, ReadReport)
         self._call(_lib.vorn_read_bytes, data, len(data), ctypes.byref(report))
         return report
+
+    # ---- Walking and changing entries
 
     def __len__(self):
         count = ctypes.c_int32()
@@ -182,18 +330,97 @@ class Model:
     def set_text(self, index, text, field=FIELD_CONTENT):
         self._call(_lib.vorn_set_entry_text, index, field, _utf8(text))
 
+    def remove(self, indexes):
+        """Removes the entries at the indexes, in one call however many; the rest keep their
+        order. Nothing is removed when an index names no entry (E_INDEX)."""
+        indexes = list(indexes)
+        self._call(_lib.vorn_remove_entries, (ctypes.c_int32 * len(indexes))(*indexes),
+                   len(indexes))
+
+    def insert_appended(self, index, count=1):
+        """Moves the last count entries (those just appended) to stand before entry index."""
+        self._call(_lib.vorn_insert_appended, index, count)
+
+    def replace(self, index, count=1):
+        """Replaces entry index by the last count entries (those just appended); count 0
+        removes it."""
+        self._call(_lib.vorn_replace_entry, index, count)
+
+    # ---- Drawing settings
+
     def layer_name(self, group, layer):
         text = ctypes.c_char_p()
         self._call(_lib.vorn_layer_name, group, layer, ctypes.byref(text))
         return text.value.decode("utf-8")
 
+    def settings(self):
+        settings = _init(_lib.vorn_settings_init_size, CSettings)
+        self._call(_lib.vorn_get_settings, ctypes.byref(settings))
+        return Settings(**_fields(settings))
+
+    def current_font(self):
+        text = ctypes.c_char_p()
+        self._call(_lib.vorn_current_font, ctypes.byref(text))
+        return text.value.decode("utf-8")
+
+    def size_table(self, size_kind):
+        """Size kind 1..10 of the size table, as a TextSize."""
+        size = CTextSize()
+        self._call(_lib.vorn_size_table, size_kind, ctypes.byref(size))
+        return TextSize(**_fields(size, skip=()))
+
+    def set_output_encoding(self, encoding):
+        """What a write-back writes: ENCODING_ANSI or ENCODING_UTF8."""
+        self._call(_lib.vorn_set_output_encoding, encoding)
+
+    # ---- Appending, with the pending attributes the a_ setters leave
+
+    def a_layer_group(self, group):
+        self._call(_lib.vorn_a_layer_group, group)
+
+    def a_layer(self, layer):
+        self._call(_lib.vorn_a_layer, layer)
+
+    def a_colour(self, colour, mode=0):
+        self._call(_lib.vorn_a_colour, colour, mode)
+
+    def a_line_type(self, line_type, mode=0):
+        self._call(_lib.vorn_a_line_type, line_type, mode)
+
+    def a_width(self, width):
+        self._call(_lib.vorn_a_width, width)
+
+    def a_text_size(self, size_kind, width=0.0, height=0.0, spacing=0.0, colour=0, mode=0):
+        self._call(_lib.vorn_a_text_size, size_kind, width, height, spacing, colour, mode)
+
+    def a_base_point(self, base_point):
+        self._call(_lib.vorn_a_base_point, base_point)
+
+    def a_font(self, font):
+        self._call(_lib.vorn_a_font, _utf8(font))
+
+    def a_point_colour(self, colour, mode=0):
+        self._call(_lib.vorn_a_point_colour, colour, mode)
+
+    def a_solid_colour(self, colour):
+        self._call(_lib.vorn_a_solid_colour, colour)
+
+    def a_solid_rgb(self, red, green, blue):
+        self._call(_lib.vorn_a_solid_rgb, red, green, blue)
+
+    def a_flags(self, flags):
+        self._call(_lib.vorn_a_flags, flags)
+
     def append(self, kind, values, text=None):
         self._call(_lib.vorn_append, kind, (ctypes.c_double * len(values))(*values), len(values),
                    None if text is None else _utf8(text))
 
+    # ---- The Vorn job
+
     def list_texts(self):
         count, block, size = ctypes.c_int32(), ctypes.c_void_p(), ctypes.c_int64()
-        self._call(_lib.vorn_list_texts, ctypes.byref(count), ctypes.byref(block), ctypes.byref(size))
+        self._call(_lib.vorn_list_texts, ctypes.byref(count), ctypes.byref(block),
+                   ctypes.byref(size))
         return _items(count, block, size)
 
     def preview_texts(self, selected):
@@ -207,22 +434,66 @@ class Model:
         flags = (ctypes.c_uint8 * len(selected))(*[1 if s else 0 for s in selected])
         self._call(_lib.vorn_convert_texts, flags, len(selected))
 
-    @staticmethod
-    def _options(keep_polylines, reset_writer, poll_escape, refuse_blocks):
-        return WriteOptions(size=ctypes.sizeof(WriteOptions), keep_polylines=keep_polylines,
-                            reset_writer=reset_writer, poll_escape=poll_escape,
-                            refuse_blocks=refuse_blocks)
+    # ---- Writing back. The options are keywords: keep_polylines, reset_writer, poll_escape,
+    # refuse_blocks, refuse_losses; those not given keep the library's defaults.
 
-    def write_file(self, path, keep_polylines=False, reset_writer=True, poll_escape=True,
-                   refuse_blocks=False):
-        """Writes the model back to the file; the WriteReport (blocks_left_out, escaped,
-        saved, refused, save_failure). Raises VornError when the file could not be written
-        (E_WRITE) or refuse_blocks held it back (E_REFUSED)."""
-        report = WriteReport(size=ctypes.sizeof(WriteReport))
-        options = self._options(keep_polylines, reset_writer, poll_escape, refuse_blocks)
-        self._call(_lib.vorn_write_file, _utf8(os.fspath(path)), ctypes.byref(options),
-                   ctypes.byref(report))
-        return report
+    @staticmethod
+    def _options(options):
+        struct = _init(_lib.vorn_write_options_init_size, WriteOptions)
+        for name, value in options.items():
+            if name == "size" or not hasattr(struct, name):
+                raise TypeError(f"no write option {name}")
+            setattr(struct, name, 1 if value else 0)
+        return struct
+
+    def left_out_count(self, rule, kind=0):
+        """Entries of the last write-back or check left out by the rule, of the kind or of
+        every kind (0)."""
+        count = ctypes.c_int32()
+        self._call(_lib.vorn_left_out_count, kind, rule, ctypes.byref(count))
+        return count.value
+
+    def _report(self, struct):
+        """The WriteReport of the handle's last write-back or check."""
+        by_kind_and_rule = {}
+        for kind in KIND_NAMES:
+            for rule in range(RULE_COUNT):
+                count = self.left_out_count(rule, kind)
+                if count:
+                    by_kind_and_rule[(kind, rule)] = count
+        return WriteReport(
+            blocks_left_out=struct.blocks_left_out, escaped=bool(struct.escaped),
+            saved=bool(struct.saved), refused=bool(struct.refused),
+            save_failure=struct.save_failure, left_out=struct.left_out,
+            first_left_out=list(struct.first_left_out[:struct.first_left_out_n]),
+            texts_not_held=struct.texts_not_held,
+            first_texts_not_held=list(struct.first_texts_not_held[:struct.first_texts_not_held_n]),
+            by_kind_and_rule=by_kind_and_rule)
+
+    def _write(self, function, *args, **options):
+        """Runs a write-back call with the options and a report; the filled vorn_write_report.
+        Raises VornError, with the WriteReport on E_REFUSED, when the call fails."""
+        struct = _init(_lib.vorn_write_report_init_size, CWriteReport)
+        status = function(self._handle, ctypes.byref(self._options(options)),
+                          ctypes.byref(struct), *args)
+        if status != 0:
+            message = _lib.vorn_last_error(self._handle).decode("utf-8")
+            report = self._report(struct) if status == E_REFUSED else None
+            raise VornError(status, message, report)
+        return struct
+
+    def check_write(self, **options):
+        """What a write-back with the options would report, without writing anything: a
+        WriteReport whose refused says whether the options would refuse it."""
+        return self._report(self._write(_lib.vorn_check_write, **options))
+
+    def write_file(self, path, **options):
+        """Writes the model back to the file; the WriteReport. Raises VornError when the file
+        could not be written (E_WRITE) or refuse_blocks or refuse_losses held it back
+        (E_REFUSED, with the report)."""
+        path = _utf8(os.fspath(path))
+        write = lambda model, o, r: _lib.vorn_write_file(model, path, o, r)  # noqa: E731
+        return self._report(self._write(write, **options))
 
     def save_text(self):
         """The system's own words for why the last write_file failed; "" when none."""
@@ -230,18 +501,19 @@ class Model:
         self._call(_lib.vorn_save_text, ctypes.byref(text))
         return text.value.decode("utf-8")
 
+    def write_bytes(self, **options):
+        """The write-back's bytes and its WriteReport."""
+        data, size = ctypes.c_void_p(), ctypes.c_int64()
+        struct = self._write(_lib.vorn_write_bytes, ctypes.byref(data), ctypes.byref(size),
+                             **options)
+        # The bytes belong to the handle until its next call: copied before the report's.
+        written = ctypes.string_at(data.value, size.value)
+        return written, self._report(struct)
+
+    # ---- Inspection
+
     def json(self):
         """The whole model as a JSON text."""
         data, size = ctypes.c_void_p(), ctypes.c_int64()
         self._call(_lib.vorn_model_json, ctypes.byref(data), ctypes.byref(size))
         return ctypes.string_at(data.value, size.value).decode("utf-8")
-
-    def write_bytes(self, keep_polylines=False, reset_writer=True, poll_escape=True,
-                    refuse_blocks=False):
-        """The write-back's bytes and its WriteReport."""
-        report = WriteReport(size=ctypes.sizeof(WriteReport))
-        options = self._options(keep_polylines, reset_writer, poll_escape, refuse_blocks)
-        data, size = ctypes.c_void_p(), ctypes.c_int64()
-        self._call(_lib.vorn_write_bytes, ctypes.byref(options), ctypes.byref(report),
-                   ctypes.byref(data), ctypes.byref(size))
-        return ctypes.string_at(data.value, size.value), report
