@@ -41,6 +41,7 @@ vorn_status vorn_remove_entries(vorn_model* model, const int32_t* indexes, int32
 
 vorn_status vorn_insert_appended(vorn_model* model, int32_t index, int32_t count) {
   return Guard(model, [&](vorn_model& m) {
+    if (count < 0) Fail(VORN_E_ARGUMENT, "count is below 0");
     if (!vorn::InsertAppended(*m.jg, index, count))
       NoPlace(m, "the last " + std::to_string(count) + " entries cannot stand before entry " +
                      std::to_string(index));
@@ -49,6 +50,7 @@ vorn_status vorn_insert_appended(vorn_model* model, int32_t index, int32_t count
 
 vorn_status vorn_replace_entry(vorn_model* model, int32_t index, int32_t count) {
   return Guard(model, [&](vorn_model& m) {
+    if (count < 0) Fail(VORN_E_ARGUMENT, "count is below 0");
     if (!vorn::ReplaceEntry(*m.jg, index, count))
       NoPlace(m, "entry " + std::to_string(index) + " cannot be replaced by the last " +
                      std::to_string(count));

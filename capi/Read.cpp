@@ -44,6 +44,7 @@ void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   jg->S_Init();
   m.jg = std::move(jg);
   m.readEncoding = r.encoding;
+  m.losses = {};  // the last report was of the model that is gone
   SizedOut(report, ReportOf(r, *m.jg));
   if (!ok)
     Fail(VORN_E_READ, "the file could not be read (read status " +

@@ -194,11 +194,12 @@ VORN_API vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32
 VORN_API vorn_status vorn_remove_entries(vorn_model* model, const int32_t* indexes, int32_t count);
 /* Moves the last count entries (those appended last, vorn_append) to stand before the entry at
    index, in their order: index 0 puts them first, entry count - count leaves them last.
-   VORN_E_INDEX, with nothing moved, when count or index is out of range. */
+   VORN_E_ARGUMENT for a negative count; VORN_E_INDEX, with nothing moved, when count or index
+   is out of range. */
 VORN_API vorn_status vorn_insert_appended(vorn_model* model, int32_t index, int32_t count);
 /* Replaces the entry at index by the last count entries (those appended last), in their order;
-   count 0 removes it. VORN_E_INDEX, with nothing changed, when index names no entry before
-   those count. */
+   count 0 removes it. VORN_E_ARGUMENT for a negative count; VORN_E_INDEX, with nothing
+   changed, when index names no entry before those count. */
 VORN_API vorn_status vorn_replace_entry(vorn_model* model, int32_t index, int32_t count);
 
 /* ---- Drawing settings */
@@ -356,7 +357,7 @@ VORN_API void(vorn_write_report_init)(vorn_write_report* report);    /* version 
    model, its output and every file are left as they are. options and report may be null. */
 VORN_API vorn_status vorn_check_write(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report);
-/* Entries of the handle's last write-back or check that were left out by the rule
+/* Entries of the handle's last write-back or check (since its last read) left out by the rule
    (VORN_RULE_*), of the kind (VORN_LINE .. VORN_SOLIDG), or of every kind for kind 0. */
 VORN_API vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule,
                                          int32_t* count);

@@ -10,18 +10,17 @@ std::string Counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// a, b and c
+// a, b, c
 std::string Listed(const std::vector<std::string>& items) {
   std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
-    text += items[i];
-  }
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
   return text;
 }
 
 }  // namespace
 
+// Block references lead, as they did before the other rules were told: "N block references
+// are left out of the output, and 1 entity by LineShape, 2 entities by NonFinite".
 std::string LossWarning(const TLossReport& losses) {
   if (losses.Lossless()) return {};
   std::vector<std::string> rules;
@@ -29,20 +28,21 @@ std::string LossWarning(const TLossReport& losses) {
   for (int r = 0; r < kLeftOutRules; ++r) {
     const auto rule = static_cast<TLeftOut>(r);
     const int n = losses.Count(rule);
-    if (n == 0) continue;
+    if (n == 0 || rule == TLeftOut::BlockReference) continue;
     single = n;
-    if (rule == TLeftOut::BlockReference) {
-      rules.push_back(Counted(n, "block reference", "block references"));
-    } else {
-      rules.push_back(Counted(n, "entity", "entities") + " by " + std::string(LeftOutName(rule)));
-    }
+    rules.push_back(Counted(n, "entity", "entities") + " by " + std::string(LeftOutName(rule)));
   }
   std::string text = "vorn-cli: warning: ";
-  if (!rules.empty())
+  if (const int blocks = losses.Count(TLeftOut::BlockReference); blocks > 0) {
+    text +=
+        Counted(blocks, "block reference is", "block references are") + " left out of the output";
+    if (!rules.empty()) text += ", and " + Listed(rules);
+  } else if (!rules.empty()) {
     text += Listed(rules) + (rules.size() == 1 && single == 1 ? " is" : " are") +
             " left out of the output";
+  }
   if (losses.textsNotHeld > 0) {
-    if (!rules.empty()) text += "; ";
+    if (losses.leftOut > 0) text += "; ";
     text += Counted(losses.textsNotHeld, "text loses", "texts lose") +
             " characters that the output's encoding cannot hold";
   }

@@ -100,7 +100,9 @@ def case_road_sjis(cli, fixtures, t):
     # Japanese contents are decoded from Shift-JIS and written back in it.
     shutil.copy(os.path.join(fixtures, "texts-sjis.txt"), cli.path("texts.txt"))
     rc, out, err = cli.run("convert", "texts.txt", "--select", "2-3", "-o", "-")
-    t.equal((rc, err), (0, b""), "convert --select 2-3 -o -")
+    # The 2.5D text of blanks draws nothing: it is left out, and said so.
+    t.equal((rc, err), (0, b"vorn-cli: warning: 1 entity by TextShape is left out of the output\n"),
+            "convert --select 2-3 -o -")
     t.check(b'c2 0 0 10 0 "1.2,3.4V\r\n' in out, "item 1 is left as it was")
     t.check(b'c2 0 0 10 0 "1500,0\r\n' in out, "item 2 is converted")
     t.check(b'c2 0 0 10 0 "5000,0D\r\n' in out, "item 3 is converted")
@@ -230,7 +232,8 @@ def case_round_trip(cli, fixtures, t):
 
     rc, out, err = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "out.txt")
     t.equal((rc, out), (0, b""), "convert --none")
-    t.check(b"1 block reference is left out" in err, f"block reference warning: {err!r}")
+    t.equal(err, b"vorn-cli: warning: 1 block reference is left out of the output, and 1 entity "
+            b"by CircleShape\n", "the warning of what is left out")
     after = dump(cli, "out.txt", t, "dump of the output")
     t.check(after["MojiCode"], "UTF-8 in, UTF-8 out")
 
