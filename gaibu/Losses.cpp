@@ -3,6 +3,7 @@
 #include <vorn/Losses.h>
 
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "Platform.h"
@@ -101,17 +102,36 @@ bool FileHolds(std::u16string_view text, bool utf8) {
   return utf8 ? WellFormed(text) : platform::AnsiHolds(text);
 }
 
-// The texts of a record that the file writes: a text's content and font, a dimension's.
-template <class R>
-bool TextsHeld(const R& r, bool utf8) {
-  if constexpr (std::is_same_v<R, TEntText>) {
-    return FileHolds(r.st, utf8) && FileHolds(r.fo, utf8);
-  } else if constexpr (std::is_same_v<R, TEntDim>) {
-    return TextsHeld(r.txt, utf8);
-  } else {
-    return true;
+// Whether the file holds the texts of records: a text's content and font, a dimension's.
+// Texts of a drawing mostly share one font, whose answer is kept.
+class TextsHeld {
+ public:
+  explicit TextsHeld(bool utf8) : utf8_(utf8) {}
+
+  template <class R>
+  bool operator()(const R& r) {
+    if constexpr (std::is_same_v<R, TEntText>) {
+      return FileHolds(r.st, utf8_) && FontHeld(r.fo);
+    } else if constexpr (std::is_same_v<R, TEntDim>) {
+      return (*this)(r.txt);
+    } else {
+      return true;
+    }
   }
-}
+
+ private:
+  bool FontHeld(const std::u16string& font) {
+    if (font != font_) {
+      font_ = font;
+      fontHeld_ = FileHolds(font, utf8_);
+    }
+    return fontHeld_;
+  }
+
+  bool utf8_;
+  std::u16string font_;
+  bool fontHeld_ = true;  // the empty font is held
+};
 
 void List(std::vector<int>& first, int pos) {
   if (first.size() < TLossReport::kListed) first.push_back(pos);
@@ -142,25 +162,44 @@ int TLossReport::Count(TLeftOut rule) const {
 }
 
 TLossReport FindLosses(const TJGdata& jg) {
+  // What becomes of each stored record, found array by array, each in one tight loop of its
+  // kind: 0 it comes back, 1 + rule it is left out by the rule, kNotHeld its texts
+  // change.
+  constexpr unsigned char kNotHeld = 0xFF;
+  TextsHeld held(jg.OutputEncoding() == TFileEncoding::Utf8);
+  std::array<std::vector<unsigned char>, 16> fate;
+  ForEachArray(jg, [&](EntKind kind, const auto& array, int count) {
+    const auto records = entities_detail::FirstN(array, count);
+    auto& f = fate[static_cast<std::size_t>(kind)];
+    f.resize(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (const std::optional<TLeftOut> rule = Rule(kind, records[i])) {
+        f[i] = static_cast<unsigned char>(1 + static_cast<int>(*rule));
+      } else if (!held(records[i])) {
+        f[i] = kNotHeld;
+      }
+    }
+  });
+
   TLossReport report;
-  const bool utf8 = jg.OutputEncoding() == TFileEncoding::Utf8;
   const auto order = ReadingOrder(jg);
   for (std::size_t i = 0; i < order.size(); ++i) {
+    const TEntNo e = order[i];
+    const bool known = e.yn >= kLine && e.yn <= kSolidG;
+    const auto* f = known ? &fate[static_cast<std::size_t>(e.yn)] : nullptr;
+    const bool stored = f != nullptr && e.no >= 0 && static_cast<std::size_t>(e.no) < f->size();
+    const unsigned char what =
+        stored ? (*f)[static_cast<std::size_t>(e.no)]
+               : static_cast<unsigned char>(1 + static_cast<int>(TLeftOut::NoRecord));
+    if (what == 0) continue;
     const int pos = static_cast<int>(i);
-    std::optional<TLeftOut> rule = TLeftOut::NoRecord;
-    bool held = true;
-    VisitEntry(jg, order[i], [&](EntKind kind, const TEntAttr&, const auto& r) {
-      rule = Rule(kind, r);
-      held = TextsHeld(r, utf8);
-    });
-    if (rule) {
-      const int kind = KindName(order[i].yn).empty() ? 0 : order[i].yn;
-      ++report.byKindAndRule[static_cast<std::size_t>(kind)][static_cast<std::size_t>(*rule)];
-      ++report.leftOut;
-      List(report.firstLeftOut, pos);
-    } else if (!held) {
+    if (what == kNotHeld) {
       ++report.textsNotHeld;
       List(report.firstTextsNotHeld, pos);
+    } else {
+      ++report.byKindAndRule[known ? static_cast<std::size_t>(e.yn) : 0][what - 1u];
+      ++report.leftOut;
+      List(report.firstLeftOut, pos);
     }
   }
   return report;
