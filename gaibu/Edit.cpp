@@ -7,24 +7,51 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
+
+#include "Records.h"
 
 namespace vorn {
 
 namespace {
 
-// Shrinks a to its first n elements by the growth rule: whole blocks, zero past the count.
-template <class T>
-void KeepFirst(std::vector<T>& a, int n) {
-  const std::size_t used = static_cast<std::size_t>(n);
-  std::fill(a.begin() + static_cast<std::ptrdiff_t>(std::min(used, a.size())), a.end(), T{});
-  a.resize(GrownSize(n));
+// The entry names a stored record: one of the counts[kind] records of its kind.
+bool Named(const TEntNo& e, const std::array<int, 16>& counts) {
+  return e.yn >= kLine && e.yn <= kSolidG && e.no >= 0 &&
+         e.no < counts[static_cast<std::size_t>(e.yn)];
 }
 
-// What becomes of each stored record.
-enum Fate : unsigned char { kUnnamed, kKept, kRemoved };
-
 }  // namespace
+
+void DropRecords(TJGdata& jg, const TRecordDrops& drop) {
+  // The records that stay move up; newIndex[kind][old] is where each one went.
+  std::array<std::vector<int>, 16> newIndex;
+  std::array<int, 16> counts{};
+  ForEachArray(jg, [&](EntKind kind, auto& array, int& count) {
+    const std::size_t n = entities_detail::FirstN(array, count).size();
+    const auto& gone = drop[static_cast<std::size_t>(kind)];
+    auto& to = newIndex[static_cast<std::size_t>(kind)];
+    counts[static_cast<std::size_t>(kind)] = static_cast<int>(n);
+    to.assign(n, -1);
+    int kept = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+      if (r < gone.size() && gone[r]) continue;
+      if (static_cast<std::size_t>(kept) != r)
+        array[static_cast<std::size_t>(kept)] = std::move(array[r]);
+      to[r] = kept++;
+    }
+    if (kept != static_cast<int>(n)) {
+      count = kept;
+      KeepFirst(array, kept);
+    }
+  });
+  for (TEntNo& e : std::span(jg.EntNo.data(), ReadingOrder(jg).size())) {
+    if (!Named(e, counts)) continue;
+    const int moved = newIndex[static_cast<std::size_t>(e.yn)][static_cast<std::size_t>(e.no)];
+    if (moved >= 0) e.no = moved;
+  }
+}
 
 bool RemoveEntries(TJGdata& jg, std::span<const int> positions) {
   const auto order = ReadingOrder(jg);
@@ -35,52 +62,34 @@ bool RemoveEntries(TJGdata& jg, std::span<const int> positions) {
   for (const int p : positions) removed[static_cast<std::size_t>(p)] = true;
 
   // Each record goes with its entry, unless a kept entry names it too.
-  std::array<std::vector<Fate>, 16> fate;
+  std::array<int, 16> counts{};
+  TRecordDrops drop;
+  TRecordDrops kept;
   ForEachArray(jg, [&](EntKind kind, auto& array, int& count) {
-    fate[static_cast<std::size_t>(kind)].assign(entities_detail::FirstN(array, count).size(),
-                                                kUnnamed);
+    const std::size_t size = entities_detail::FirstN(array, count).size();
+    counts[static_cast<std::size_t>(kind)] = static_cast<int>(size);
+    drop[static_cast<std::size_t>(kind)].assign(size, false);
+    kept[static_cast<std::size_t>(kind)].assign(size, false);
   });
-  const auto fateOf = [&](TEntNo e) -> Fate* {
-    if (e.yn < 0 || e.yn >= 16) return nullptr;
-    auto& f = fate[static_cast<std::size_t>(e.yn)];
-    return e.no >= 0 && static_cast<std::size_t>(e.no) < f.size()
-               ? &f[static_cast<std::size_t>(e.no)]
-               : nullptr;
-  };
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (Fate* f = fateOf(order[i])) *f = removed[i] ? (*f == kKept ? kKept : kRemoved) : kKept;
+    if (!Named(order[i], counts)) continue;
+    (removed[i]
+         ? drop
+         : kept)[static_cast<std::size_t>(order[i].yn)][static_cast<std::size_t>(order[i].no)] =
+        true;
   }
+  for (std::size_t k = 0; k < drop.size(); ++k) {
+    for (std::size_t r = 0; r < drop[k].size(); ++r) drop[k][r] = drop[k][r] && !kept[k][r];
+  }
+  DropRecords(jg, drop);
 
-  // The records that stay move up; newIndex[kind][old] is where each one went.
-  std::array<std::vector<int>, 16> newIndex;
-  ForEachArray(jg, [&](EntKind kind, auto& array, int& count) {
-    const auto& f = fate[static_cast<std::size_t>(kind)];
-    auto& to = newIndex[static_cast<std::size_t>(kind)];
-    to.assign(f.size(), -1);
-    int kept = 0;
-    for (std::size_t r = 0; r < f.size(); ++r) {
-      if (f[r] == kRemoved) continue;
-      if (static_cast<std::size_t>(kept) != r)
-        array[static_cast<std::size_t>(kept)] = std::move(array[r]);
-      to[r] = kept++;
-    }
-    if (kept != count) {
-      count = kept;
-      KeepFirst(array, kept);
-    }
-  });
-
-  int kept = 0;
+  int left = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (removed[i]) continue;
-    TEntNo e = order[i];
-    if (fateOf(e) != nullptr)
-      e.no = newIndex[static_cast<std::size_t>(e.yn)][static_cast<std::size_t>(e.no)];
-    jg.EntNo[static_cast<std::size_t>(kept++)] = e;
+    if (!removed[i]) jg.EntNo[static_cast<std::size_t>(left++)] = order[i];
   }
-  if (kept != jg.EntN) {
-    jg.EntN = kept;
-    KeepFirst(jg.EntNo, kept);
+  if (left != jg.EntN) {
+    jg.EntN = left;
+    KeepFirst(jg.EntNo, left);
   }
   return true;
 }
