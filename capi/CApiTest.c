@@ -351,6 +351,43 @@ static void InsertAndReplace(void) {
   vorn_free(m);
 }
 
+/* A map for every entry or for chosen ones, the maps to start from, and the refusal of a map
+   that some entry cannot follow exactly. */
+static void Transforms(void) {
+  static const char kDrawing[] = "0 0 10 0\r\nci 5 5 2\r\nch 0 0 1 0 \"a\r\n";
+  vorn_model* m = vorn_create();
+  vorn_matrix move, turn, both, back, skew = {1, 0.5, 0, 1, 0, 0}, flat = {1, 0, 0, 0, 0, 0};
+  vorn_transform_report report;
+  double v[VORN_GEOMETRY_MAX];
+  int32_t n = 0, kind = 0;
+  const int32_t first[] = {0, 0}, bad[] = {3};
+  vorn_matrix_move(&move, 2, 3);
+  vorn_matrix_rotate(&turn, 90, 0, 0);
+  CHECK(turn.a == 0 && turn.b == -1 && turn.c == 1 && turn.d == 0);
+  vorn_matrix_then(&both, &move, &turn);
+  vorn_matrix_inverse(&back, &both);
+  CHECK(both.e == -3 && both.f == 2 && back.e == 2 * 0 - 2 && back.f == -3);
+  CHECK(vorn_read_bytes(m, kDrawing, (int64_t)strlen(kDrawing), NULL) == VORN_OK);
+
+  vorn_transform_report_init(&report);
+  CHECK(vorn_transform(m, &move, first, 2, 0, &report) == VORN_OK && report.transformed == 1);
+  CHECK(vorn_entry_geometry(m, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+  CHECK(v[1] == 2 && v[2] == 3 && v[3] == 12 && v[4] == 3); /* the line's ends, after its flag */
+  FAILS(m, vorn_transform(m, &move, bad, 1, 0, &report), VORN_E_INDEX);
+  FAILS(m, vorn_transform(m, &flat, NULL, 0, 0, &report), VORN_E_ARGUMENT);
+  FAILS(m, vorn_transform(m, NULL, NULL, 0, 0, &report), VORN_E_ARGUMENT);
+  /* A skew bends the text: refused when asked, reported otherwise. */
+  vorn_transform_report_init(&report);
+  FAILS(m, vorn_transform(m, &skew, NULL, 0, 1, &report), VORN_E_REFUSED);
+  CHECK(report.refused && report.inexact == 1 && report.inexact_by_kind[VORN_TEXT] == 1 &&
+        report.first_inexact_n == 1 && report.first_inexact[0] == 2);
+  CHECK(vorn_entry_geometry(m, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[1] == 2);
+  CHECK(vorn_transform(m, &skew, NULL, 0, 0, &report) == VORN_OK && report.transformed == 3);
+  /* The circle became a whole ellipse, in its place. */
+  CHECK(vorn_entry_kind(m, 1, &kind) == VORN_OK && kind == VORN_ARC);
+  vorn_free(m);
+}
+
 /* The host's current settings, the size table and the encodings of a read. */
 static void Settings(void) {
   static const char kHeader[] =
@@ -437,6 +474,7 @@ int main(int argc, char* argv[]) {
   Losses();
   InsertAndReplace();
   Settings();
+  Transforms();
   Versions();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures > 0 ? 1 : 0;

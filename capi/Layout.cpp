@@ -54,6 +54,13 @@ static_assert(offsetof(vorn_settings, encoding_read) == 56);
 static_assert(offsetof(vorn_settings, encoding_written) == 60);
 
 static_assert(sizeof(vorn_text_size) == 32);
+
+static_assert(sizeof(vorn_matrix) == 48 && offsetof(vorn_matrix, f) == 40);
+static_assert(sizeof(vorn_transform_report) == 124);
+static_assert(offsetof(vorn_transform_report, refused) == 12);
+static_assert(offsetof(vorn_transform_report, inexact_by_kind) == 16);
+static_assert(offsetof(vorn_transform_report, first_inexact_n) == 80);
+static_assert(offsetof(vorn_transform_report, first_inexact) == 84);
 static_assert(offsetof(vorn_text_size, colour) == 24);
 static_assert(offsetof(vorn_write_report, blocks_left_out) == 4);
 static_assert(offsetof(vorn_write_report, escaped) == 8);

@@ -202,6 +202,54 @@ VORN_API vorn_status vorn_insert_appended(vorn_model* model, int32_t index, int3
    changed, when index names no entry before those count. */
 VORN_API vorn_status vorn_replace_entry(vorn_model* model, int32_t index, int32_t count);
 
+/* ---- Transforms (interface version 2): one affine map for every kind, each kind following it
+   as a drawing does (docs/format.md, "Transforms"). */
+typedef struct vorn_matrix {
+  double a, b, c, d, e, f; /* the point (x, y) goes to (a·x + b·y + e, c·x + d·y + f) */
+} vorn_matrix;
+
+/* Maps to start from; angles in degrees, counter-clockwise, quarter turns exact. A null out is
+   ignored. */
+VORN_API void vorn_matrix_move(vorn_matrix* out, double dx, double dy);
+VORN_API void vorn_matrix_rotate(vorn_matrix* out, double degrees, double cx, double cy);
+VORN_API void vorn_matrix_scale(vorn_matrix* out, double sx, double sy, double cx, double cy);
+/* The mirror about the line through (x1, y1) and (x2, y2); the identity when they coincide. */
+VORN_API void vorn_matrix_mirror(vorn_matrix* out, double x1, double y1, double x2, double y2);
+/* first, then second. */
+VORN_API void vorn_matrix_then(vorn_matrix* out, const vorn_matrix* first,
+                               const vorn_matrix* second);
+/* The map that undoes m; m itself when it has none. */
+VORN_API void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* m);
+
+typedef struct vorn_transform_report {
+  uint32_t size;       /* set by the caller: sizeof(vorn_transform_report) */
+  int32_t transformed; /* entries changed */
+  int32_t inexact;     /* entries whose shape cannot follow the map exactly: a text under a skew
+                          or unequal scale that does not keep its box a rectangle, a mark under
+                          a map that is no similarity, a block reference under anything but a
+                          move */
+  int32_t refused;     /* refuse_inexact held the transform back: nothing changed */
+  int32_t inexact_by_kind[16];        /* by kind code */
+  int32_t first_inexact_n;            /* how many of first_inexact are filled */
+  int32_t first_inexact[VORN_LISTED]; /* their entry indexes (from 0) */
+} vorn_transform_report;
+
+/* Sets report->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_transform_report_init_size(vorn_transform_report* report, uint32_t size);
+#define vorn_transform_report_init(report) \
+  vorn_transform_report_init_size((report), (uint32_t)sizeof(vorn_transform_report))
+
+/* Transforms the entries at the count indexes given, or every entry when indexes is null
+   (count is then ignored); an entry given twice is transformed once. report may be null.
+   VORN_E_ARGUMENT, nothing changed, when the matrix holds a number that is not finite or has
+   no inverse; VORN_E_INDEX, nothing changed, when an index names no entry; VORN_E_REFUSED,
+   nothing changed, when refuse_inexact is set and an entry cannot follow the map exactly (the
+   report says which). A circle that the map makes an ellipse becomes an arc from 0 to 360:
+   its entry keeps its place but changes kind. */
+VORN_API vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix,
+                                    const int32_t* indexes, int32_t count, int32_t refuse_inexact,
+                                    vorn_transform_report* report);
+
 /* ---- Drawing settings */
 /* The name of layer 0..15 of layer group 0..15 as the file gave it (UTF-8, owned by the
    handle); "" when it gave none. */

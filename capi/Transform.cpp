@@ -1,0 +1,99 @@
+// Transforming entries by an affine map, and the maps a tool starts from.
+#include <vorn/Entities.h>
+#include <vorn/Transform.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "Handle.h"
+
+namespace vorn::capi {
+namespace {
+
+TMatrix MatrixOf(const vorn_matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+
+void Out(vorn_matrix* out, const TMatrix& m) {
+  if (out != nullptr) *out = {m.a, m.b, m.c, m.d, m.e, m.f};
+}
+
+vorn_transform_report ReportOf(const TTransformReport& r) {
+  vorn_transform_report out{};
+  out.transformed = r.transformed;
+  out.inexact = r.inexact;
+  out.refused = r.refused;
+  std::copy(r.inexactByKind.begin(), r.inexactByKind.end(), out.inexact_by_kind);
+  const std::size_t listed = std::min<std::size_t>(r.firstInexact.size(), VORN_LISTED);
+  std::copy_n(r.firstInexact.begin(), listed, out.first_inexact);
+  out.first_inexact_n = static_cast<int32_t>(listed);
+  return out;
+}
+
+}  // namespace
+}  // namespace vorn::capi
+
+using namespace vorn::capi;
+
+extern "C" {
+
+void vorn_matrix_move(vorn_matrix* out, double dx, double dy) {
+  Out(out, vorn::MoveBy(dx, dy));
+}
+
+void vorn_matrix_rotate(vorn_matrix* out, double degrees, double cx, double cy) {
+  Out(out, vorn::RotateBy(degrees, cx, cy));
+}
+
+void vorn_matrix_scale(vorn_matrix* out, double sx, double sy, double cx, double cy) {
+  Out(out, vorn::ScaleBy(sx, sy, cx, cy));
+}
+
+void vorn_matrix_mirror(vorn_matrix* out, double x1, double y1, double x2, double y2) {
+  Out(out, vorn::MirrorAbout(x1, y1, x2, y2));
+}
+
+void vorn_matrix_then(vorn_matrix* out, const vorn_matrix* first, const vorn_matrix* second) {
+  if (first != nullptr && second != nullptr)
+    Out(out, vorn::Then(MatrixOf(*first), MatrixOf(*second)));
+}
+
+void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* m) {
+  if (m != nullptr) Out(out, vorn::Inverse(MatrixOf(*m)));
+}
+
+void vorn_transform_report_init_size(vorn_transform_report* report, uint32_t size) {
+  SizedInit(report, size);
+}
+
+vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix, const int32_t* indexes,
+                           int32_t count, int32_t refuse_inexact, vorn_transform_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    const vorn::TMatrix map = MatrixOf(Arg(matrix, "matrix"));
+    SizedOut(report, vorn_transform_report{});  // a bad size member fails before any work
+    const vorn::TransformOptions options{.refuseInexact = refuse_inexact != 0};
+    vorn::TTransformReport r;
+    if (indexes == nullptr) {
+      r = vorn::Transform(*m.jg, map, options);
+    } else {
+      if (count < 0) Fail(VORN_E_ARGUMENT, "count is below 0");
+      const std::span<const int32_t> at(indexes, static_cast<std::size_t>(count));
+      const auto n = static_cast<int32_t>(vorn::ReadingOrder(*m.jg).size());
+      for (const int32_t i : at) {
+        if (i < 0 || i >= n)
+          Fail(VORN_E_INDEX,
+               "no entry " + std::to_string(i) + " among " + std::to_string(n) + " entries");
+      }
+      r = vorn::Transform(*m.jg, map, at, options);
+    }
+    if (r.invalid)
+      Fail(VORN_E_ARGUMENT, "the matrix holds a number that is not finite or has no inverse");
+    SizedOut(report, ReportOf(r));
+    if (r.refused)
+      Fail(VORN_E_REFUSED,
+           std::to_string(r.inexact) + " entries cannot follow the map exactly: nothing changed");
+  });
+}
+
+}  // extern "C"
