@@ -132,56 +132,48 @@ std::pair<double, double> MapInterval(const EllipseImage& image, double t0, doub
   return {start, start + (b - a)};
 }
 
-// ---- One function per record type. Each changes the record and says whether its shape
-// followed the map exactly.
+// ---- One function per record type: what the map makes of the record.
 
-bool Apply(const Map& map, EntKind, TEntLine& r) {
+void Apply(const Map& map, EntKind, TEntLine& r) {
   map.Point(r.x1, r.y1);
   map.Point(r.x2, r.y2);
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntPnt& r) {
+void Apply(const Map& map, EntKind, TEntPnt& r) {
   map.Point(r.px, r.py);
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntSld2& r) {
+void Apply(const Map& map, EntKind, TEntSld2& r) {
   map.Point(r.x1, r.y1);
   map.Point(r.x2, r.y2);
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntSld3& r) {
+void Apply(const Map& map, EntKind, TEntSld3& r) {
   map.Point(r.x1, r.y1);
   map.Point(r.x2, r.y2);
   map.Point(r.x3, r.y3);
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntSld4& r) {
+void Apply(const Map& map, EntKind, TEntSld4& r) {
   map.Point(r.x1, r.y1);
   map.Point(r.x2, r.y2);
   map.Point(r.x3, r.y3);
   map.Point(r.x4, r.y4);
-  return true;
 }
 
 // A circle stays a circle under a similarity; Transform turns it into an arc otherwise.
-bool Apply(const Map& map, EntKind, TEntCircle& r) {
+void Apply(const Map& map, EntKind, TEntCircle& r) {
   map.Point(r.cx, r.cy);
   if (!map.move) r.cr *= map.LengthFactor();
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntArc& r) {
+void Apply(const Map& map, EntKind, TEntArc& r) {
   const EllipseImage image = MapEllipse(map, r.cr, r.he, r.ka);
   map.Point(r.cx, r.cy);
   std::tie(r.sa, r.ea) = MapInterval(image, r.sa, r.ea, map.move);
   r.cr = image.cr;
   r.he = image.he;
   r.ka = image.ka;
-  return true;
 }
 
 // A circular solid: the filled part runs from sa over the sweep da.
@@ -199,30 +191,26 @@ void ApplyCircular(const Map& map, R& r) {
   r.ka = image.ka;
 }
 
-bool Apply(const Map& map, EntKind, TEntSldC& r) {
+void Apply(const Map& map, EntKind, TEntSldC& r) {
   ApplyCircular(map, r);
-  return true;
 }
 
-bool Apply(const Map& map, EntKind, TEntSldD& r) {
+void Apply(const Map& map, EntKind, TEntSldD& r) {
   ApplyCircular(map, r);
-  return true;
 }
 
 // A text keeps its base point on the map and its baseline along the mapped vector; its
 // characters are never mirrored: under a mirror the baseline turns by 180 degrees when it
 // would read leftwards (its direction outside -90..90 degrees). Widths and spacing follow the
 // baseline's factor, the height the factor across it; a text whose size changes takes the
-// free size kind 0 with the new sizes. Exact when the map keeps the text's box a rectangle.
-bool Apply(const Map& map, EntKind, TEntText& r) {
+// free size kind 0 with the new sizes.
+void Apply(const Map& map, EntKind, TEntText& r) {
   map.Point(r.x1, r.y1);
-  if (map.move) return true;
+  if (map.move) return;
   const double length = std::hypot(r.x2, r.y2);
-  if (length == 0 || !std::isfinite(length)) return false;
+  if (length == 0 || !std::isfinite(length)) return;
   double ux = r.x2 / length, uy = r.y2 / length;  // along the baseline
-  double nx = -uy, ny = ux;                       // upwards
   map.Vector(ux, uy);
-  map.Vector(nx, ny);
   map.Vector(r.x2, r.y2);
   if (map.mirrors && std::fabs(Direction(r.x2, r.y2)) > 90) {
     r.x2 = -r.x2;
@@ -238,35 +226,52 @@ bool Apply(const Map& map, EntKind, TEntText& r) {
     r.mh *= heights;
     r.cn = 0;
   }
-  return std::fabs(ux * nx + uy * ny) <= 1e-12 * along * std::hypot(nx, ny);
 }
 
-bool Apply(const Map& map, EntKind kind, TEntDim& r) {
+void Apply(const Map& map, EntKind kind, TEntDim& r) {
   Apply(map, kind, r.lin);
-  return Apply(map, kind, r.txt);
+  Apply(map, kind, r.txt);
 }
 
 // A mark keeps its size and shape; its direction follows the map.
-bool Apply(const Map& map, EntKind, TEntMark& r) {
+void Apply(const Map& map, EntKind, TEntMark& r) {
   map.Point(r.px, r.py);
-  if (map.move) return true;
+  if (map.move) return;
   double x = std::cos(Radians(r.ang)), y = std::sin(Radians(r.ang));
   map.Vector(x, y);
   r.ang = Turned(Direction(x, y));
-  return map.similar;
 }
 
 // The record of a block reference has its point and its name only.
-bool Apply(const Map& map, EntKind, TEntBlk& r) {
+void Apply(const Map& map, EntKind, TEntBlk& r) {
   map.Point(r.px, r.py);
-  return map.move;
 }
 
-// Whether the record's shape follows the map exactly, without changing it.
+// ---- Whether a record's shape follows the map exactly.
+
+// A text's box stays a rectangle: the baseline and the upward direction stay at right angles.
+bool TextFollows(const Map& map, double x2, double y2) {
+  if (map.move) return true;
+  double ux = x2, uy = y2, nx = -y2, ny = x2;
+  map.Vector(ux, uy);
+  map.Vector(nx, ny);
+  const double across = std::hypot(ux, uy) * std::hypot(nx, ny);
+  return across > 0 && std::isfinite(across) && std::fabs(ux * nx + uy * ny) <= 1e-12 * across;
+}
+
 template <class R>
-bool Exact(const Map& map, EntKind kind, const R& r) {
-  R copy = r;
-  return Apply(map, kind, copy);
+bool Follows(const Map& map, const R& r) {
+  if constexpr (std::is_same_v<R, TEntText>) {
+    return TextFollows(map, r.x2, r.y2);
+  } else if constexpr (std::is_same_v<R, TEntDim>) {
+    return TextFollows(map, r.txt.x2, r.txt.y2);
+  } else if constexpr (std::is_same_v<R, TEntMark>) {
+    return map.similar;  // a mark keeps its size and shape
+  } else if constexpr (std::is_same_v<R, TEntBlk>) {
+    return map.move;  // the record has no scale or angle
+  } else {
+    return true;
+  }
 }
 
 // The entries to transform, each record once.
@@ -289,7 +294,7 @@ TTransformReport Run(TJGdata& jg, const TMatrix& m, const std::vector<int>& chos
   const auto inexact = [&](int pos) {
     bool exact = true;
     VisitEntry(jg, order[static_cast<std::size_t>(pos)],
-               [&](EntKind kind, const TEntAttr&, const auto& r) { exact = Exact(map, kind, r); });
+               [&](EntKind, const TEntAttr&, const auto& r) { exact = Follows(map, r); });
     return !exact;
   };
   for (const int pos : chosen) {
