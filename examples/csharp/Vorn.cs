@@ -58,6 +58,21 @@ public struct TextSize {
   public int Colour;
 }
 
+// The point (x, y) goes to (A·x + B·y + E, C·x + D·y + F).
+[StructLayout(LayoutKind.Sequential)]
+public struct Matrix {
+  public double A, B, C, D, E, F;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+public struct TransformReport {
+  public uint Size;
+  public int Transformed, Inexact, Refused;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 16)] public int[] InexactByKind;  // by kind
+  public int FirstInexactN;
+  [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstInexact;
+}
+
 public static class Vorn {
   const string Lib = "vorn";
 
@@ -68,6 +83,10 @@ public static class Vorn {
                    Block = 8, Solid2 = 9, Solid3 = 10, Solid4 = 11, SolidC = 12, SolidE = 13,
                    SolidO = 14, SolidG = 15;
   public const int FieldContent = 0, FieldFont = 1, GeometryMax = 15, Listed = 10;
+  // The kinds' names, by kind code, as the C++ library's KindName gives them.
+  public static readonly string[] KindNames = {
+    "", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block", "Solid2", "Solid3",
+    "Solid4", "SolidC", "SolidE", "SolidO", "SolidG"};
   public const int EncodingAnsi = 0, EncodingUtf8 = 1, EncodingUtf16LE = 2, EncodingUtf16BE = 3;
   // Why an entry is left out of a write-back; vorn_rule_name gives each one's name.
   public const int RuleNonFinite = 0, RuleBlockReference = 1, RuleNoRecord = 2,
@@ -111,6 +130,25 @@ public static class Vorn {
   [DllImport(Lib)] public static extern int vorn_insert_appended(IntPtr model, int index,
                                                                  int count);
   [DllImport(Lib)] public static extern int vorn_replace_entry(IntPtr model, int index, int count);
+
+  // Transforms: the maps to start from (degrees, counter-clockwise), and the transform of the
+  // entries at indexes, or of every entry when indexes is null.
+  [DllImport(Lib)] public static extern void vorn_matrix_move(out Matrix m, double dx, double dy);
+  [DllImport(Lib)] public static extern void vorn_matrix_rotate(out Matrix m, double degrees,
+                                                                double cx, double cy);
+  [DllImport(Lib)] public static extern void vorn_matrix_scale(out Matrix m, double sx, double sy,
+                                                               double cx, double cy);
+  [DllImport(Lib)] public static extern void vorn_matrix_mirror(out Matrix m, double x1, double y1,
+                                                                double x2, double y2);
+  [DllImport(Lib)] public static extern void vorn_matrix_then(out Matrix m, ref Matrix first,
+                                                              ref Matrix second);
+  [DllImport(Lib)] public static extern void vorn_matrix_inverse(out Matrix m, ref Matrix map);
+  [DllImport(Lib)] public static extern void vorn_transform_report_init_size(
+      ref TransformReport report, uint size);
+  [DllImport(Lib)] public static extern int vorn_transform(IntPtr model, ref Matrix matrix,
+                                                           int[] indexes, int count,
+                                                           int refuseInexact,
+                                                           ref TransformReport report);
 
   [DllImport(Lib)] public static extern int vorn_layer_name(IntPtr model, int group, int layer,
                                                             out IntPtr name);
@@ -179,6 +217,11 @@ public static class Vorn {
     var s = new Settings();
     vorn_settings_init_size(ref s, (uint)Marshal.SizeOf(typeof(Settings)));
     return s;
+  }
+  public static TransformReport NewTransformReport() {
+    var r = new TransformReport();
+    vorn_transform_report_init_size(ref r, (uint)Marshal.SizeOf(typeof(TransformReport)));
+    return r;
   }
   public static WriteOptions NewWriteOptions() {
     var o = new WriteOptions();

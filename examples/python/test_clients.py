@@ -6,6 +6,7 @@ VORN_OFFSET (the C++ offset example), VORN_INPUTS (selections it moves) and VORN
 the C++ stats example prints for the first input).
 """
 import ctypes
+import math
 import os
 import re
 import shutil
@@ -169,13 +170,18 @@ def test_every_call_of_vorn_h_is_declared_in_both_clients():
 def test_the_structs_have_the_layout_of_vorn_h():
     assert vorn.interface_version() >= vorn.INTERFACE_VERSION
     sizes = {vorn.ReadReport: 124, vorn.Attr: 28, vorn.WriteOptions: 24, vorn.CWriteReport: 120,
-             vorn.CSettings: 64, vorn.CTextSize: 32}
+             vorn.CSettings: 64, vorn.CTextSize: 32, vorn.CMatrix: 48,
+             vorn.CTransformReport: 124}
     assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
     offsets = [(vorn.ReadReport.encoding, 120), (vorn.WriteOptions.refuse_losses, 20),
                (vorn.CWriteReport.left_out, 24), (vorn.CWriteReport.texts_not_held, 72),
                (vorn.CWriteReport.first_texts_not_held, 80), (vorn.CSettings.text_width, 32),
                (vorn.CSettings.text_spacing, 48), (vorn.CSettings.encoding_read, 56),
-               (vorn.CSettings.encoding_written, 60), (vorn.CTextSize.colour, 24)]
+               (vorn.CSettings.encoding_written, 60), (vorn.CTextSize.colour, 24),
+               (vorn.CMatrix.f, 40), (vorn.CTransformReport.refused, 12),
+               (vorn.CTransformReport.inexact_by_kind, 16),
+               (vorn.CTransformReport.first_inexact_n, 80),
+               (vorn.CTransformReport.first_inexact, 84)]
     assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
 
 
@@ -203,6 +209,110 @@ def lossy_model():
     model.set_text(6, "dim \U0001F600", vorn.FIELD_FONT)
     model.set_geometry(4, [float("inf"), 0.0, 10.0])
     return model
+
+
+@pytest.mark.parametrize("made, matrix", [
+    (lambda: vorn.Matrix.move(2, 3), vorn.Matrix(1, 0, 0, 1, 2, 3)),
+    (lambda: vorn.Matrix.rotate(90), vorn.Matrix(0, -1, 1, 0, 0, 0)),  # quarter turns exact
+    (lambda: vorn.Matrix.rotate(180, 1, 2), vorn.Matrix(-1, 0, 0, -1, 2, 4)),
+    (lambda: vorn.Matrix.scale(2), vorn.Matrix(2, 0, 0, 2, 0, 0)),
+    (lambda: vorn.Matrix.scale(2, 3, 1, 1), vorn.Matrix(2, 0, 0, 3, -1, -2)),
+    (lambda: vorn.Matrix.mirror(0, -1, 0, 7), vorn.Matrix(-1, 0, 0, 1, 0, 0)),
+    (lambda: vorn.Matrix.mirror(0, 1, 1, 2), vorn.Matrix(0, 1, 1, 0, -1, 1)),  # y = x + 1
+    (lambda: vorn.Matrix.mirror(4, 4, 4, 4), vorn.Matrix()),  # no line: the identity
+    (lambda: vorn.Matrix.move(2, 3).then(vorn.Matrix.rotate(90)), vorn.Matrix(0, -1, 1, 0, -3, 2)),
+    (lambda: vorn.Matrix(0, -1, 1, 0, -3, 2).inverse(), vorn.Matrix(0, 1, -1, 0, -2, -3)),
+    (lambda: vorn.Matrix.scale(0, 1).inverse(), vorn.Matrix.scale(0, 1)),  # none: itself
+])
+def test_the_maps_are_the_library_s(made, matrix):
+    assert made() == matrix
+
+
+# An arc (a quarter circle from 0 to 90), a text at 30 degrees (its vector (√3, 1), to the 15
+# digits a write-back keeps) and a line.
+ARC_AND_TEXT = (b"ci 50 20 10 0 90 1 0\r\n"
+                b"cc3\r\nch 10 5 1.73205080756888 1 \"abc\r\n"
+                b"-7 1 -2 4\r\n")
+
+
+def mirrored_by_the_library(tmp_path, monkeypatch, capsys):
+    with vorn.Model() as model:
+        model.read_bytes(ARC_AND_TEXT)
+        report = model.transform(vorn.Matrix.mirror(0, -1, 0, 7))
+        assert report == vorn.TransformReport(transformed=3, inexact=0, inexact_by_kind={},
+                                              first_inexact=[], refused=False)
+        return [model.geometry(i) for i in range(len(model))]
+
+
+@pytest.mark.parametrize("mirrored", [mirrored_by_the_library])
+def test_a_mirror_about_the_y_axis_follows_the_rules_of_each_kind(tmp_path, monkeypatch, capsys,
+                                                                  mirrored):
+    arc, text, line = mirrored(tmp_path, monkeypatch, capsys)
+    # The arc runs the other way: the same quarter, now from 90 to 180 about the mirrored centre.
+    assert arc == [-50.0, 20.0, 10.0, 90.0, 180.0, 1.0, 0.0]
+    # The text keeps reading forwards from its mirrored start point: at -30 degrees, not 150,
+    # with its kind, base point setting (3) and sizes as they were.
+    assert text == [0.0, 3.0, 1.0, 3.0, 3.0, 0.0, -10.0, 5.0, 1.73205080756888, -1.0]
+    assert math.degrees(math.atan2(text[9], text[8])) == pytest.approx(-30)
+    assert line == [0.0, 7.0, 1.0, 2.0, 4.0]
+
+
+def transform_model():
+    """Entries 0..3: a text along x, a circle, a block reference, a mark."""
+    model = vorn.Model()
+    model.read_bytes(b"ch 0 0 1 0 \"a\r\nci 5 5 2\r\nBL 1 2 part\r\npt 3 3 1 0 1\r\n")
+    return model
+
+
+SKEW = vorn.Matrix(1, 0.5, 0, 1)
+
+
+@pytest.mark.parametrize("matrix, indexes, status, by_kind, first", [
+    # Refused: a turn that a block reference cannot follow, a skew that bends the text and that
+    # a mark (which keeps its shape) and a block reference cannot follow either.
+    (vorn.Matrix.rotate(30), None, vorn.E_REFUSED, {vorn.BLOCK: 1}, [2]),
+    (SKEW, None, vorn.E_REFUSED, {vorn.TEXT: 1, vorn.BLOCK: 1, vorn.MARK: 1}, [0, 2, 3]),
+    (SKEW, [3, 0, 3], vorn.E_REFUSED, {vorn.TEXT: 1, vorn.MARK: 1}, [0, 3]),
+    # Wrong arguments: an index that names no entry, a map that flattens everything or that
+    # holds a number that is not finite.
+    (vorn.Matrix.move(1, 1), [0, 4], vorn.E_INDEX, None, None),
+    (vorn.Matrix.move(1, 1), [-1], vorn.E_INDEX, None, None),
+    (vorn.Matrix.scale(0, 1), None, vorn.E_ARGUMENT, None, None),
+    (vorn.Matrix.move(math.inf, 0), None, vorn.E_ARGUMENT, None, None),
+    (vorn.Matrix(math.nan), [0], vorn.E_ARGUMENT, None, None),
+])
+def test_a_transform_refused_or_wrong_changes_nothing(matrix, indexes, status, by_kind, first):
+    with transform_model() as model:
+        before = model.json()
+        with pytest.raises(vorn.VornError) as raised:
+            model.transform(matrix, indexes, refuse_inexact=True)
+        assert raised.value.status == status
+        assert model.json() == before
+        report = raised.value.report
+        if by_kind is None:
+            assert report is None
+        else:
+            assert (report.refused, report.transformed, report.inexact) == (True, 0, len(first))
+            assert (report.inexact_by_kind, report.first_inexact) == (by_kind, first)
+
+
+def test_a_transform_reaches_the_entries_named_once_each_and_says_what_it_bent():
+    with transform_model() as model:
+        # Entries the map can be followed by exactly: not refused; the others stay.
+        report = model.transform(vorn.Matrix.rotate(90), [1, 0, 1], refuse_inexact=True)
+        assert (report.transformed, report.inexact, report.refused) == (2, 0, False)
+        assert model.geometry(0)[6:] == [0.0, 0.0, 0.0, 1.0]
+        assert model.geometry(1) == [-5.0, 5.0, 2.0]
+        assert model.geometry(2) == [1.0, 2.0] and model.geometry(3)[:2] == [3.0, 3.0]
+        # Without refuse_inexact the skew is done and reported; the circle became a whole
+        # ellipse in its place: an arc whose end lies a full turn after its start.
+        report = model.transform(SKEW)
+        assert (report.transformed, report.inexact, report.first_inexact) == (4, 3, [0, 2, 3])
+        assert [model.kind(i) for i in range(4)] == [vorn.TEXT, vorn.ARC, vorn.BLOCK, vorn.MARK]
+        assert model.geometry(1)[:2] == list(SKEW(-5, 5)) == [-2.5, 5.0]
+        start, end = model.geometry(1)[3:5]
+        assert end - start == pytest.approx(360)
+        assert model.geometry(2) == [2.0, 2.0]
 
 
 def test_the_rules_have_their_names():

@@ -35,7 +35,8 @@ ENCODING_ANSI, ENCODING_UTF8, ENCODING_UTF16LE, ENCODING_UTF16BE = range(4)
 
 class VornError(Exception):
     """A call failed. status is the library's code; report, for a refused write-back, what
-    it would have lost (a WriteReport)."""
+    it would have lost (a WriteReport), and for a refused transform what could not follow the
+    map (a TransformReport)."""
 
     def __init__(self, status, message, report=None):
         super().__init__(f"{message} (status {status})")
@@ -87,6 +88,18 @@ class CTextSize(ctypes.Structure):
                 ("spacing", ctypes.c_double), ("colour", I32)]
 
 
+class CMatrix(ctypes.Structure):
+    """vorn_matrix; the calls take and hand out a Matrix."""
+    _fields_ = [(name, ctypes.c_double) for name in "abcdef"]
+
+
+class CTransformReport(ctypes.Structure):
+    """vorn_transform_report as the library fills it; transform hands out a TransformReport."""
+    _fields_ = [("size", ctypes.c_uint32), ("transformed", I32), ("inexact", I32),
+                ("refused", I32), ("inexact_by_kind", I32 * 16), ("first_inexact_n", I32),
+                ("first_inexact", Listed)]
+
+
 def _load():
     path = os.environ.get("VORN_LIBRARY") or os.path.join(
         os.path.dirname(os.path.abspath(__file__)),
@@ -98,6 +111,7 @@ def _load():
     pi, pl, pd = ctypes.POINTER(I32), ctypes.POINTER(I64), ctypes.POINTER(D)
     read, attr = ctypes.POINTER(ReadReport), ctypes.POINTER(Attr)
     options, report = ctypes.POINTER(WriteOptions), ctypes.POINTER(CWriteReport)
+    pm, transformed = ctypes.POINTER(CMatrix), ctypes.POINTER(CTransformReport)
     signatures = {
         "vorn_version": (S, []), "vorn_interface_version": (I32, []),
         "vorn_create": (P, []), "vorn_free": (None, [P]), "vorn_last_error": (S, [P]),
@@ -115,6 +129,13 @@ def _load():
         "vorn_remove_entries": (I32, [P, pi, I32]),
         "vorn_insert_appended": (I32, [P, I32, I32]),
         "vorn_replace_entry": (I32, [P, I32, I32]),
+        # Transforms: the maps to start from, and the transform
+        "vorn_matrix_move": (None, [pm, D, D]), "vorn_matrix_rotate": (None, [pm, D, D, D]),
+        "vorn_matrix_scale": (None, [pm, D, D, D, D]),
+        "vorn_matrix_mirror": (None, [pm, D, D, D, D]),
+        "vorn_matrix_then": (None, [pm, pm, pm]), "vorn_matrix_inverse": (None, [pm, pm]),
+        "vorn_transform_report_init_size": (None, [transformed, U32]),
+        "vorn_transform": (I32, [P, pm, pi, I32, I32, transformed]),
         # Drawing settings
         "vorn_layer_name": (I32, [P, I32, I32, CP]),
         "vorn_settings_init_size": (None, [ctypes.POINTER(CSettings), U32]),
@@ -213,6 +234,71 @@ class WriteReport:
     @property
     def lossless(self):
         return self.left_out == 0 and self.texts_not_held == 0
+
+
+@dataclasses.dataclass(frozen=True)
+class Matrix:
+    """An affine map: the point (x, y) goes to (a·x + b·y + e, c·x + d·y + f). The constructors
+    ask the library, so quarter turns are exact; angles are in degrees, counter-clockwise."""
+    a: float = 1.0
+    b: float = 0.0
+    c: float = 0.0
+    d: float = 1.0
+    e: float = 0.0
+    f: float = 0.0
+
+    def _c(self):
+        return CMatrix(*dataclasses.astuple(self))
+
+    @staticmethod
+    def _of(function, *args):
+        out = CMatrix()
+        function(ctypes.byref(out), *args)
+        return Matrix(*(getattr(out, name) for name in "abcdef"))
+
+    @classmethod
+    def move(cls, dx, dy):
+        return cls._of(_lib.vorn_matrix_move, dx, dy)
+
+    @classmethod
+    def rotate(cls, degrees, cx=0.0, cy=0.0):
+        return cls._of(_lib.vorn_matrix_rotate, degrees, cx, cy)
+
+    @classmethod
+    def scale(cls, sx, sy=None, cx=0.0, cy=0.0):
+        """Scales by sx along x and sy (sx when not given) along y, about (cx, cy)."""
+        return cls._of(_lib.vorn_matrix_scale, sx, sx if sy is None else sy, cx, cy)
+
+    @classmethod
+    def mirror(cls, x1, y1, x2, y2):
+        """The mirror about the line through (x1, y1) and (x2, y2); the identity when they
+        coincide."""
+        return cls._of(_lib.vorn_matrix_mirror, x1, y1, x2, y2)
+
+    def then(self, second):
+        """This map, then second."""
+        return self._of(_lib.vorn_matrix_then, ctypes.byref(self._c()),
+                        ctypes.byref(second._c()))
+
+    def inverse(self):
+        """The map that undoes this one; the same map when it has none."""
+        return self._of(_lib.vorn_matrix_inverse, ctypes.byref(self._c()))
+
+    def __call__(self, x, y):
+        """Where the map puts the point (x, y)."""
+        return (self.a * x + self.b * y + self.e, self.c * x + self.d * y + self.f)
+
+
+@dataclasses.dataclass(frozen=True)
+class TransformReport:
+    """What a transform changed, and the entries whose shape could not follow the map exactly
+    (a text under a skew, a mark under a map that is no similarity, a block reference under
+    anything but a move): their number, by kind, and the first of them by entry index."""
+    transformed: int
+    inexact: int
+    inexact_by_kind: dict  # kind -> count, only those not 0
+    first_inexact: list
+    refused: bool
 
 
 @dataclasses.dataclass(frozen=True)
@@ -345,6 +431,32 @@ class Model:
         """Replaces entry index by the last count entries (those just appended); count 0
         removes it."""
         self._call(_lib.vorn_replace_entry, index, count)
+
+    # ---- Transforms
+
+    def transform(self, matrix, indexes=None, refuse_inexact=False):
+        """Transforms the entries at the indexes (every entry when None; one given twice is
+        transformed once) by the Matrix; a TransformReport. Raises VornError, with nothing
+        changed: E_ARGUMENT for a map that is not finite or has no inverse, E_INDEX when an
+        index names no entry, E_REFUSED (with the report) when refuse_inexact is set and an
+        entry cannot follow the map exactly. A circle that the map makes an ellipse becomes, in
+        its place, an arc whose end lies a full turn after its start."""
+        at, count = None, 0
+        if indexes is not None:
+            indexes = list(indexes)
+            at, count = (ctypes.c_int32 * len(indexes))(*indexes), len(indexes)
+        struct = _init(_lib.vorn_transform_report_init_size, CTransformReport)
+        status = _lib.vorn_transform(self._handle, ctypes.byref(matrix._c()), at, count,
+                                     1 if refuse_inexact else 0, ctypes.byref(struct))
+        report = TransformReport(
+            transformed=struct.transformed, inexact=struct.inexact,
+            inexact_by_kind={kind: n for kind, n in enumerate(struct.inexact_by_kind) if n},
+            first_inexact=list(struct.first_inexact[:struct.first_inexact_n]),
+            refused=bool(struct.refused))
+        if status != 0:
+            message = _lib.vorn_last_error(self._handle).decode("utf-8")
+            raise VornError(status, message, report if status == E_REFUSED else None)
+        return report
 
     # ---- Drawing settings
 
