@@ -1,13 +1,15 @@
-# Runs the C++ offset example and a client of the C interface on copies of one selection and
-# requires the same exit status, the same messages and the same file, byte for byte. Run with
-# cmake -P and:
+# Runs a C++ example (offset, mirror) and a client of the C interface that does the same on
+# copies of one selection, and requires the same exit status, the same messages and the same
+# file, byte for byte. Run with cmake -P and:
 #   WORK       a folder of its own for this case
 #   INPUT      the selection to copy as JWC_TEMP.TXT; "none" leaves the file missing
-#   ARGS       the arguments after the file name, separated by commas
+#   ARGS       the arguments after the file name, separated by commas, as many as the case
+#              needs (a usage error may give too few)
 #   EXPECT     the exit status both must give: 0 with the file rewritten, else with it untouched
 #   REFERENCE  the C++ example's command, CLIENT the client's, words separated by "|"
 #   CLI        optional: vorn-cli's command; its "convert JWC_TEMP.TXT --none -o OUT.TXT" must
-#              write the same bytes as the client (for ARGS 0,0, which move nothing)
+#              write the same bytes as the client (for a case that changes nothing, such as
+#              offset by 0,0)
 # Each runs in its own folder with the relative name JWC_TEMP.TXT, so messages that name the
 # file are the same.
 string(REPLACE "," ";" args "${ARGS}")

@@ -14,6 +14,7 @@ import subprocess
 
 import pytest
 
+import mirror
 import offset
 import stats
 import vorn
@@ -244,7 +245,17 @@ def mirrored_by_the_library(tmp_path, monkeypatch, capsys):
         return [model.geometry(i) for i in range(len(model))]
 
 
-@pytest.mark.parametrize("mirrored", [mirrored_by_the_library])
+def mirrored_by_the_example(tmp_path, monkeypatch, capsys):
+    monkeypatch.chdir(tmp_path)
+    (tmp_path / "JWC_TEMP.TXT").write_bytes(ARC_AND_TEXT)
+    assert mirror.main(["mirror.py", "JWC_TEMP.TXT", "0", "-1", "0", "7"]) == 0
+    assert capsys.readouterr().err == ""
+    with vorn.Model() as model:
+        model.read_file("JWC_TEMP.TXT")
+        return [model.geometry(i) for i in range(len(model))]
+
+
+@pytest.mark.parametrize("mirrored", [mirrored_by_the_library, mirrored_by_the_example])
 def test_a_mirror_about_the_y_axis_follows_the_rules_of_each_kind(tmp_path, monkeypatch, capsys,
                                                                   mirrored):
     arc, text, line = mirrored(tmp_path, monkeypatch, capsys)

@@ -1,0 +1,107 @@
+// mirror, in C# over the C interface: mirrors every entity of the selection the host handed
+// over about the line through (X1, Y1) and (X2, Y2) and writes the selection back, the same
+// bytes as the C++ example of the same name.
+//
+// Usage: mirror.exe JWC_TEMP.TXT X1 Y1 X2 Y2
+// On any failure the file is left as it was, which the host takes as a cancel.
+using System;
+using System.Globalization;
+using System.Text;
+using VornInterop;
+
+static class Mirror {
+  const string Usage = "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n";
+
+  // A whole argument as a number, full stop decimals, as the C++ example reads it: a minus but
+  // no plus, and "inf", "infinity" and "nan" in any case.
+  static bool Number(string text, out double v) {
+    string word = (text.StartsWith("-") ? text.Substring(1) : text).ToLowerInvariant();
+    v = word == "nan" ? double.NaN : text.StartsWith("-") ? double.NegativeInfinity
+                                                           : double.PositiveInfinity;
+    if (word == "inf" || word == "infinity" || word == "nan") return true;
+    return !text.StartsWith("+") &&
+           double.TryParse(text, NumberStyles.AllowLeadingSign | NumberStyles.AllowDecimalPoint |
+                           NumberStyles.AllowExponent, CultureInfo.InvariantCulture, out v);
+  }
+
+  static bool Finite(double v) {
+    return !double.IsNaN(v) && !double.IsInfinity(v);
+  }
+
+  // Why a write-back was refused: block references alone, or whatever would be lost.
+  static string Refusal(IntPtr model, WriteReport report) {
+    if (report.LeftOut == report.BlocksLeftOut && report.TextsNotHeld == 0)
+      return "mirror: " + report.BlocksLeftOut + " block references cannot be written back\n";
+    var text = new StringBuilder("mirror: " + report.LeftOut + " entities would not come back");
+    for (int rule = 0; rule < Vorn.RuleCount; ++rule) {
+      int n;
+      if (Vorn.vorn_left_out_count(model, 0, rule, out n) == Vorn.Ok && n > 0)
+        text.Append(", " + n + " " + Vorn.Utf8Text(Vorn.vorn_rule_name(rule)));
+    }
+    return text.Append("; " + report.TextsNotHeld + " texts would lose characters\n").ToString();
+  }
+
+  static int Main(string[] args) {
+    var p = new double[4];
+    bool numbers = args.Length == 5;
+    for (int k = 0; numbers && k < 4; ++k) numbers = Number(args[k + 1], out p[k]);
+    if (!numbers) {
+      Console.Error.Write(Usage);
+      return 2;
+    }
+    // Points that coincide give the identity, points out of range no finite map: no mirror.
+    Matrix m;
+    Vorn.vorn_matrix_mirror(out m, p[0], p[1], p[2], p[3]);
+    if (!(m.A * m.D - m.B * m.C < 0 && Finite(m.E) && Finite(m.F))) {
+      Console.Error.Write("mirror: the points give no line to mirror about\n");
+      return 2;
+    }
+    IntPtr model = Vorn.vorn_create();
+    try {
+      var read = Vorn.NewReadReport();
+      if (Vorn.vorn_read_file(model, Vorn.Utf8(args[0]), ref read) != Vorn.Ok) {
+        Console.Error.Write("mirror: cannot read " + args[0] + "\n");
+        return 1;
+      }
+      // Only part of the selection was read: writing it back would delete the rest.
+      if (read.NulLine > 0) {
+        Console.Error.Write("mirror: a NUL on line " + read.NulLine + " cuts " + args[0] +
+                            " short\n");
+        return 1;
+      }
+      // Every kind follows the mirror as a drawing does; what cannot (a block reference has no
+      // angle to turn) is said, and the rest is written all the same.
+      var mirrored = Vorn.NewTransformReport();
+      int status = Vorn.vorn_transform(model, ref m, null, 0, 0, ref mirrored);
+      if (status == Vorn.Ok && mirrored.Inexact > 0) {
+        var text = new StringBuilder("mirror: " + mirrored.Inexact +
+                                     " entities cannot be mirrored exactly");
+        for (int kind = Vorn.Line; kind <= Vorn.SolidG; ++kind) {
+          if (mirrored.InexactByKind[kind] > 0)
+            text.Append(", " + mirrored.InexactByKind[kind] + " " + Vorn.KindNames[kind]);
+        }
+        Console.Error.Write(text.Append("\n").ToString());
+      }
+      // The host deletes the selection and draws only what comes back: nothing may be lost,
+      // block references (which cannot be written back) included.
+      var options = Vorn.NewWriteOptions();
+      var report = Vorn.NewWriteReport();
+      options.RefuseBlocks = 1;
+      options.RefuseLosses = 1;
+      if (status == Vorn.Ok)
+        status = Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report);
+      if (status == Vorn.ERefused) {
+        Console.Error.Write(Refusal(model, report));
+      } else if (status == Vorn.EWrite) {
+        IntPtr why;
+        Vorn.vorn_save_text(model, out why);
+        Console.Error.Write("mirror: cannot write " + args[0] + ": " + Vorn.Utf8Text(why) + "\n");
+      } else if (status != Vorn.Ok) {
+        Console.Error.Write("mirror: " + Vorn.Utf8Text(Vorn.vorn_last_error(model)) + "\n");
+      }
+      return status == Vorn.Ok ? 0 : 1;
+    } finally {
+      Vorn.vorn_free(model);
+    }
+  }
+}

@@ -1,0 +1,113 @@
+/* mirror, in C against vorn.h: mirrors every entity of the selection the host handed over
+   about the line through (X1, Y1) and (X2, Y2) and writes the selection back. It writes the
+   same bytes as the C++ example of the same name.
+
+   Usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2
+   On any failure the file is left as it was, which the host takes as a cancel. */
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "vorn.h"
+
+static const char* const kKinds[] = {"",       "Line",   "Circle", "Arc",    "Text",   "Point",
+                                     "Mark",   "Dim",    "Block",  "Solid2", "Solid3", "Solid4",
+                                     "SolidC", "SolidE", "SolidO", "SolidG"};
+
+/* A whole argument as a number, full stop decimals; 0 when it is none. */
+static int Number(const char* text, double* v) {
+  char* end = NULL;
+  if (text[0] == '\0' || text[0] == ' ' || text[0] == '+') return 0;
+  *v = strtod(text, &end);
+  return *end == '\0' && strpbrk(text, "xX") == NULL;
+}
+
+/* What a refused write-back would have lost: the entities left out, by rule, and the texts. */
+static void PrintLosses(vorn_model* m, const vorn_write_report* report) {
+  int32_t rule, n;
+  if (report->left_out == report->blocks_left_out && report->texts_not_held == 0) {
+    fprintf(stderr, "mirror: %d block references cannot be written back\n",
+            (int)report->blocks_left_out);
+    return;
+  }
+  fprintf(stderr, "mirror: %d entities would not come back", (int)report->left_out);
+  for (rule = 0; rule < VORN_RULE_COUNT; ++rule) {
+    if (vorn_left_out_count(m, 0, rule, &n) == VORN_OK && n > 0)
+      fprintf(stderr, ", %d %s", (int)n, vorn_rule_name(rule));
+  }
+  fprintf(stderr, "; %d texts would lose characters\n", (int)report->texts_not_held);
+}
+
+int main(int argc, char* argv[]) {
+  double p[4] = {0, 0, 0, 0};
+  int k, numbers = argc == 6;
+  vorn_matrix mirror;
+  vorn_model* m;
+  vorn_read_report read;
+  vorn_transform_report mirrored;
+  vorn_write_options options;
+  vorn_write_report report;
+  vorn_status s;
+  for (k = 0; numbers && k < 4; ++k) numbers = Number(argv[k + 2], &p[k]);
+  if (!numbers) {
+    fprintf(stderr, "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n");
+    return 2;
+  }
+  /* Points that coincide give the identity, points out of range no finite map: no mirror. */
+  vorn_matrix_mirror(&mirror, p[0], p[1], p[2], p[3]);
+  if (!(mirror.a * mirror.d - mirror.b * mirror.c < 0 && isfinite(mirror.e) &&
+        isfinite(mirror.f))) {
+    fprintf(stderr, "mirror: the points give no line to mirror about\n");
+    return 2;
+  }
+  m = vorn_create();
+  if (m == NULL) return 1;
+  vorn_read_report_init(&read);
+  s = vorn_read_file(m, argv[1], &read);
+  if (s != VORN_OK) {
+    /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
+    const int usage = s == VORN_E_TEXT;
+    fprintf(stderr, usage ? "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n" : "mirror: cannot read %s\n",
+            argv[1]);
+    vorn_free(m);
+    return usage ? 2 : 1;
+  }
+  /* Only part of the selection was read: writing it back would delete the rest. */
+  if (read.nul_line > 0) {
+    fprintf(stderr, "mirror: a NUL on line %d cuts %s short\n", (int)read.nul_line, argv[1]);
+    vorn_free(m);
+    return 1;
+  }
+  /* Every kind follows the mirror as a drawing does; what cannot (a block reference has no
+     angle to turn) is said, and the rest is written all the same. */
+  vorn_transform_report_init(&mirrored);
+  s = vorn_transform(m, &mirror, NULL, 0, 0, &mirrored);
+  if (s == VORN_OK && mirrored.inexact > 0) {
+    fprintf(stderr, "mirror: %d entities cannot be mirrored exactly", (int)mirrored.inexact);
+    for (k = VORN_LINE; k <= VORN_SOLIDG; ++k) {
+      if (mirrored.inexact_by_kind[k] > 0)
+        fprintf(stderr, ", %d %s", (int)mirrored.inexact_by_kind[k], kKinds[k]);
+    }
+    fprintf(stderr, "\n");
+  }
+
+  /* The host deletes the selection and draws only what comes back: nothing may be lost, block
+     references (which cannot be written back) included. */
+  vorn_write_options_init(&options);
+  options.refuse_blocks = 1;
+  options.refuse_losses = 1;
+  vorn_write_report_init(&report);
+  if (s == VORN_OK) s = vorn_write_file(m, argv[1], &options, &report);
+  if (s == VORN_E_REFUSED) {
+    PrintLosses(m, &report);
+  } else if (s == VORN_E_WRITE) {
+    const char* why = "";
+    vorn_save_text(m, &why);
+    fprintf(stderr, "mirror: cannot write %s: %s\n", argv[1], why);
+  } else if (s != VORN_OK) {
+    fprintf(stderr, "mirror: %s\n", vorn_last_error(m));
+  }
+  vorn_free(m);
+  return s == VORN_OK ? 0 : 1;
+}

@@ -1,0 +1,72 @@
+"""mirror, in Python over the C interface: mirrors every entity of the selection the host handed
+over about the line through (X1, Y1) and (X2, Y2) and writes the selection back, the same bytes
+as the C++ example of the same name.
+
+Usage: python3 mirror.py JWC_TEMP.TXT X1 Y1 X2 Y2
+On any failure the file is left as it was, which the host takes as a cancel.
+"""
+import math
+import os
+import re
+import sys
+
+import vorn
+
+USAGE = "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2"
+# A whole argument as a number, full stop decimals, as the C++ example reads it.
+NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?|-?(inf|infinity|nan)", re.IGNORECASE)
+
+
+def refusal(report):
+    """Why a write-back was refused: block references alone, or whatever would be lost."""
+    if report.left_out == report.blocks_left_out and report.texts_not_held == 0:
+        return f"mirror: {report.blocks_left_out} block references cannot be written back"
+    rules = "".join(f", {n} {name}" for name, n in report.by_rule.items())
+    return (f"mirror: {report.left_out} entities would not come back{rules}; "
+            f"{report.texts_not_held} texts would lose characters")
+
+
+def main(argv):
+    if len(argv) != 6 or not all(NUMBER.fullmatch(a) for a in argv[2:]):
+        print(USAGE, file=sys.stderr)
+        return 2
+    # Points that coincide give the identity, points out of range no finite map: no mirror.
+    m = vorn.Matrix.mirror(*map(float, argv[2:]))
+    if not (m.a * m.d - m.b * m.c < 0 and math.isfinite(m.e) and math.isfinite(m.f)):
+        print("mirror: the points give no line to mirror about", file=sys.stderr)
+        return 2
+    path = os.fsencode(argv[1])
+    with vorn.Model() as model:
+        try:
+            read = model.read_file(path)
+        except vorn.VornError as error:  # bytes that are no UTF-8 name no file
+            usage = error.status == vorn.E_TEXT
+            print(USAGE if usage else f"mirror: cannot read {argv[1]}", file=sys.stderr)
+            return 2 if usage else 1
+        # Only part of the selection was read: writing it back would delete the rest.
+        if read.nul_line > 0:
+            print(f"mirror: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
+            return 1
+        # Every kind follows the mirror as a drawing does; what cannot (a block reference has
+        # no angle to turn) is said, and the rest is written all the same.
+        mirrored = model.transform(m)
+        if mirrored.inexact:
+            kinds = "".join(f", {n} {vorn.KIND_NAMES[k]}" for k, n in
+                            mirrored.inexact_by_kind.items())
+            print(f"mirror: {mirrored.inexact} entities cannot be mirrored exactly{kinds}",
+                  file=sys.stderr)
+        # The host deletes the selection and draws only what comes back: nothing may be lost,
+        # block references (which cannot be written back) included.
+        try:
+            model.write_file(path, refuse_blocks=True, refuse_losses=True)
+        except vorn.VornError as error:
+            if error.report is None:
+                print(f"mirror: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
+            else:
+                print(refusal(error.report), file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
