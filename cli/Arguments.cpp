@@ -3,9 +3,11 @@
 
 #include <CLI/CLI.hpp>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
+#include "MatrixArgument.h"
 #include "Version.h"
 
 namespace vorn::cli {
@@ -26,6 +28,18 @@ void MutuallyExclusive(std::initializer_list<CLI::Option*> options) {
   for (CLI::Option* a : options)
     for (CLI::Option* b : options)
       if (a != b) a->excludes(b);
+}
+
+// --drop-blocks and -o, of a command that writes the file back; returns -o.
+CLI::Option* AddWriteOptions(CLI::App& sub, Request& req, std::string& outPath) {
+  sub.add_flag("--drop-blocks", req.dropBlocks)
+      ->description(
+          "write the file without its block references, which cannot be written back: the "
+          "host then deletes them from the drawing (without this, " +
+          sub.get_name() + " refuses)");
+  return sub
+      .add_option("-o", outPath, "write to OUT instead of FILE; \"-\" writes to standard output")
+      ->type_name("OUT");
 }
 
 std::string Failure(const CLI::App*, const CLI::Error& e) {
@@ -66,13 +80,20 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
   CLI::Option* convertNone =
       convertCmd->add_flag("--none")->description("convert nothing and write every entity back");
   MutuallyExclusive({convertAll, convertSelect, convertNone});
-  convertCmd->add_flag("--drop-blocks", req.dropBlocks)
-      ->description(
-          "write the file without its block references, which cannot be written back: the "
-          "host then deletes them from the drawing (without this, convert refuses)");
-  CLI::Option* output = convertCmd->add_option(
-      "-o", outPath, "write to OUT instead of FILE; \"-\" writes to standard output");
-  output->type_name("OUT");
+  CLI::Option* convertOutput = AddWriteOptions(*convertCmd, req, outPath);
+
+  CLI::App* transformCmd = app.add_subcommand(
+      "transform", "Move, turn, scale or mirror every entity and write the file as convert does.");
+  AddFile(*transformCmd, req);
+  const std::span<const MapOption> mapOptions = MapOptions();
+  std::vector<std::string> mapTexts(mapOptions.size());
+  std::vector<CLI::Option*> mapGiven;
+  CLI::Option_group* maps = transformCmd->add_option_group("map", "the map every entity follows");
+  for (std::size_t k = 0; k < mapOptions.size(); ++k)
+    mapGiven.push_back(maps->add_option(mapOptions[k].name, mapTexts[k], mapOptions[k].help)
+                           ->type_name(mapOptions[k].numbers));
+  maps->require_option(1);
+  CLI::Option* transformOutput = AddWriteOptions(*transformCmd, req, outPath);
 
   CLI::App* dumpCmd = app.add_subcommand("dump", "Print the whole model as one JSON object.");
   AddFile(*dumpCmd, req);
@@ -100,7 +121,19 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
     all = convertAll;
     select = convertSelect;
     if (convertNone->count() > 0) req.selection = Selection::None;
-    if (output->count() > 0) req.out = outPath;
+    if (convertOutput->count() > 0) req.out = outPath;
+  } else if (transformCmd->parsed()) {
+    req.command = Command::Transform;
+    if (transformOutput->count() > 0) req.out = outPath;
+    for (std::size_t k = 0; k < mapOptions.size(); ++k) {
+      if (mapGiven[k]->count() == 0) continue;
+      auto map = ParseMap(mapOptions[k], mapTexts[k]);
+      if (const auto* why = std::get_if<std::string>(&map)) {
+        err << "vorn-cli: " << mapOptions[k].name << ": " << *why << '\n';
+        return kExitError;
+      }
+      req.matrix = std::get<TMatrix>(map);
+    }
   } else {
     req.command = Command::Dump;
   }

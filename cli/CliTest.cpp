@@ -3,14 +3,17 @@
 // process: bytes on standard output, wide arguments, the replacement of files.
 #include <gtest/gtest.h>
 #include <vorn/Gaibu.h>
+#include <vorn/Transform.h>
 
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "Arguments.h"
 #include "Cli.h"
 #include "TestSupport.h"
 #include "Version.h"
@@ -236,6 +239,202 @@ INSTANTIATE_TEST_SUITE_P(
                     "vorn-cli: --select: item 1 does not exist; the file has 0 2.5D texts\n"}),
     test::CaseName());
 
+const std::string kMapOptions = "[--move,--rotate,--scale,--mirror,--matrix]";
+const std::string kNoInverse =
+    "vorn-cli: the map has no inverse or holds a number that is not finite: it would flatten "
+    "every shape; nothing is written\n";
+
+// transform checks in this order: usage (2), FILE (2), the NUL cut (2), a map with no inverse
+// (2), block references without --drop-blocks (1); then OUT, below.
+INSTANTIATE_TEST_SUITE_P(
+    CliTransform, CliRefusal,
+    testing::Values(
+        RefusalCase{"NoMap",
+                    {"transform", "@in.txt"},
+                    2,
+                    "vorn-cli: Exactly 1 option from " + kMapOptions + " is required" + kUsage},
+        RefusalCase{"TwoMaps",
+                    {"transform", "@in.txt", "--move", "1,2", "--rotate", "90"},
+                    2,
+                    "vorn-cli: Exactly 1 option from " + kMapOptions +
+                        " is required and 2 were given" + kUsage},
+        RefusalCase{"MoveTwice",
+                    {"transform", "@in.txt", "--move", "1,2", "--move", "3,4"},
+                    2,
+                    "vorn-cli: --move: At Most 1 required but received 2" + std::string(kUsage)},
+        RefusalCase{"MissingNumbers",
+                    {"transform", "@in.txt", "--scale"},
+                    2,
+                    "vorn-cli: --scale: 1 required SX[,SY[,CX,CY]] missing" + std::string(kUsage)},
+        RefusalCase{"MoveOneNumber",
+                    {"transform", "@in.txt", "--move", "10"},
+                    2,
+                    "vorn-cli: --move: takes DX,DY, not 1 number in \"10\"\n"},
+        RefusalCase{"RotateTwoNumbers",
+                    {"transform", "@in.txt", "--rotate", "90,1"},
+                    2,
+                    "vorn-cli: --rotate: takes DEG[,CX,CY], not 2 numbers in \"90,1\"\n"},
+        RefusalCase{"ScaleThreeNumbers",
+                    {"transform", "@in.txt", "--scale", "1,2,3"},
+                    2,
+                    "vorn-cli: --scale: takes SX[,SY[,CX,CY]], not 3 numbers in \"1,2,3\"\n"},
+        RefusalCase{"ScaleFiveNumbers",
+                    {"transform", "@in.txt", "--scale", "1,2,3,4,5"},
+                    2,
+                    "vorn-cli: --scale: takes SX[,SY[,CX,CY]], not 5 numbers in \"1,2,3,4,5\"\n"},
+        RefusalCase{"MirrorThreeNumbers",
+                    {"transform", "@in.txt", "--mirror", "0,0,1"},
+                    2,
+                    "vorn-cli: --mirror: takes X1,Y1,X2,Y2, not 3 numbers in \"0,0,1\"\n"},
+        RefusalCase{"MatrixSevenNumbers",
+                    {"transform", "@in.txt", "--matrix", "1,0,0,1,0,0,0"},
+                    2,
+                    "vorn-cli: --matrix: takes A,B,C,D,E,F, not 7 numbers in \"1,0,0,1,0,0,0\"\n"},
+        RefusalCase{"NoNumberAtAll",
+                    {"transform", "@in.txt", "--move", ""},
+                    2,
+                    "vorn-cli: --move: takes DX,DY, not 0 numbers in \"\"\n"},
+        RefusalCase{"Word",
+                    {"transform", "@in.txt", "--mirror", "0,0,0,y"},
+                    2,
+                    "vorn-cli: --mirror: \"y\" is not a number in \"0,0,0,y\"\n"},
+        RefusalCase{"DecimalComma",
+                    {"transform", "@in.txt", "--rotate", "1;5"},
+                    2,
+                    "vorn-cli: --rotate: \"1;5\" is not a number in \"1;5\"\n"},
+        RefusalCase{"PlusSign",
+                    {"transform", "@in.txt", "--move", "+1,0"},
+                    2,
+                    "vorn-cli: --move: \"+1\" is not a number in \"+1,0\"\n"},
+        RefusalCase{"Blank",
+                    {"transform", "@in.txt", "--move", "1, 0"},
+                    2,
+                    "vorn-cli: --move: \" 0\" is not a number in \"1, 0\"\n"},
+        RefusalCase{"Hexadecimal",
+                    {"transform", "@in.txt", "--move", "0x10,0"},
+                    2,
+                    "vorn-cli: --move: \"0x10\" is not a number in \"0x10,0\"\n"},
+        RefusalCase{"TrailingComma",
+                    {"transform", "@in.txt", "--scale", "2,"},
+                    2,
+                    "vorn-cli: --scale: empty item in \"2,\"\n"},
+        RefusalCase{"OutOfRange",
+                    {"transform", "@in.txt", "--scale", "1e400"},
+                    2,
+                    "vorn-cli: --scale: \"1e400\" is out of range in \"1e400\"\n"},
+        RefusalCase{"Infinite",
+                    {"transform", "@in.txt", "--move", "inf,0"},
+                    2,
+                    "vorn-cli: --move: \"inf\" is not a finite number in \"inf,0\"\n"},
+        RefusalCase{"NotANumber",
+                    {"transform", "@in.txt", "--rotate", "nan"},
+                    2,
+                    "vorn-cli: --rotate: \"nan\" is not a finite number in \"nan\"\n"},
+        RefusalCase{"MirrorThroughInfinity",
+                    {"transform", "@in.txt", "--mirror", "0,0,-infinity,1"},
+                    2,
+                    "vorn-cli: --mirror: \"-infinity\" is not a finite number in "
+                    "\"0,0,-infinity,1\"\n"},
+        RefusalCase{"MirrorAboutOnePoint",
+                    {"transform", "@in.txt", "--mirror", "1,2,1,2"},
+                    2,
+                    "vorn-cli: --mirror: the two points are one and name no line in "
+                    "\"1,2,1,2\"\n"},
+        RefusalCase{"UsageIsCheckedBeforeFile",
+                    {"transform", "@missing.txt", "--move", "1"},
+                    2,
+                    "vorn-cli: --move: takes DX,DY, not 1 number in \"1\"\n"},
+        RefusalCase{"FileMissing",
+                    {"transform", "@missing.txt", "--scale", "0"},
+                    2,
+                    "vorn-cli: @missing.txt: no such file\n"},
+        RefusalCase{"NulCutBeforeTheMap",
+                    {"transform", "@cut.txt", "--scale", "0", "-o", "@out.txt"},
+                    2,
+                    "vorn-cli: @cut.txt: a NUL character on line 5 cuts the file short; nothing is "
+                    "written\n"},
+        RefusalCase{"ScaleZero", {"transform", "@in.txt", "--scale", "0"}, 2, kNoInverse},
+        RefusalCase{"ScaleFlattensOntoALine",
+                    {"transform", "@in.txt", "--scale", "1,0", "-o", "-"},
+                    2,
+                    kNoInverse},
+        RefusalCase{
+            "ParallelColumns", {"transform", "@in.txt", "--matrix", "1,2,2,4,0,0"}, 2, kNoInverse},
+        // A determinant too large for a double is not finite either.
+        RefusalCase{
+            "Overflow", {"transform", "@in.txt", "--matrix", "1e300,0,0,1e300,0,0"}, 2, kNoInverse},
+        RefusalCase{
+            "MapBeforeBlocks", {"transform", "@blocks.txt", "--scale", "0,0,5,5"}, 2, kNoInverse},
+        RefusalCase{"Blocks",
+                    {"transform", "@blocks.txt", "--move", "1,2", "-o", "@out.txt"},
+                    1,
+                    "vorn-cli: 2 block references cannot be written back and would be deleted "
+                    "from the drawing; give --drop-blocks to convert without them\n"},
+        // A block reference cannot turn, but the refusal alone is said.
+        RefusalCase{"TurnedBlock",
+                    {"transform", "@block.txt", "--rotate", "30"},
+                    1,
+                    "vorn-cli: 1 block reference cannot be written back and would be deleted from "
+                    "the drawing; give --drop-blocks to convert without them\n"}),
+    test::CaseName());
+
+bool SameMatrix(const TMatrix& x, const TMatrix& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.e == y.e && x.f == y.f;
+}
+
+// Each map option makes the map of the library's function for it, with every number in its
+// place and the defaults the command line promises.
+TEST(CliTransform, EachOptionMakesItsMap) {
+  const struct {
+    std::vector<std::string> map;
+    TMatrix matrix;
+  } cases[] = {
+      {{"--move", "10,-5"}, MoveBy(10, -5)},
+      {{"--move", "-0.25,1e3"}, MoveBy(-0.25, 1000)},
+      {{"--rotate", "30"}, RotateBy(30)},
+      {{"--rotate", "-90"}, RotateBy(-90)},
+      {{"--rotate", "45,1.5,-2"}, RotateBy(45, 1.5, -2)},
+      {{"--scale", "2"}, ScaleBy(2, 2)},
+      {{"--scale", "2,0.5"}, ScaleBy(2, 0.5)},
+      {{"--scale", "2,3,4,5"}, ScaleBy(2, 3, 4, 5)},
+      {{"--scale", "-1,1,7,0"}, ScaleBy(-1, 1, 7, 0)},
+      {{"--mirror", "0,0,0,1"}, MirrorAbout(0, 0, 0, 1)},
+      {{"--mirror", "1,2,4,6"}, MirrorAbout(1, 2, 4, 6)},
+      {{"--matrix", "1,2,3,4,5,6"}, TMatrix{1, 2, 3, 4, 5, 6}},
+      {{"--matrix", ".5,0,0,5.,-1E-3,0"}, TMatrix{0.5, 0, 0, 5, -0.001, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map[0] + " " + c.map[1]);
+    std::vector<std::string> args = {"transform", "in.txt"};
+    args.insert(args.end(), c.map.begin(), c.map.end());
+    std::ostringstream out, err;
+    auto parsed = ParseArguments(args, out, err);
+    ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << err.str();
+    const Request& req = std::get<Request>(parsed);
+    EXPECT_EQ(req.command, Command::Transform);
+    EXPECT_EQ(req.file, "in.txt");
+    EXPECT_TRUE(SameMatrix(req.matrix, c.matrix))
+        << req.matrix.a << ' ' << req.matrix.b << ' ' << req.matrix.c << ' ' << req.matrix.d << ' '
+        << req.matrix.e << ' ' << req.matrix.f;
+    EXPECT_FALSE(req.out.has_value());
+    EXPECT_FALSE(req.dropBlocks);
+    EXPECT_EQ(out.str() + err.str(), "");
+  }
+}
+
+// The options of the write-back are those of convert, in any order around the map.
+TEST(CliTransform, TakesTheWriteOptionsOfConvert) {
+  std::ostringstream out, err;
+  auto parsed = ParseArguments(
+      {"transform", "-o", "-", "--rotate", "-30,1,2", "--drop-blocks", "in.txt"}, out, err);
+  ASSERT_TRUE(std::holds_alternative<Request>(parsed)) << err.str();
+  const Request& req = std::get<Request>(parsed);
+  EXPECT_EQ(req.file, "in.txt");
+  EXPECT_EQ(req.out, "-");
+  EXPECT_TRUE(req.dropBlocks);
+  EXPECT_TRUE(SameMatrix(req.matrix, RotateBy(-30, 1, 2)));
+}
+
 // OUT that cannot be written (2): the message gives the reason, then the system's own words,
 // which differ between systems and languages.
 TEST_F(CliRun, OutThatCannotBeWrittenSaysWhy) {
@@ -243,17 +442,23 @@ TEST_F(CliRun, OutThatCannotBeWrittenSaysWhy) {
       {"@nodir/out.txt", "vorn-cli: @nodir/out.txt: cannot be written: no folder ("},
       {"@folder", "vorn-cli: @folder: cannot be written: a folder in its place ("},
   };
-  for (const auto& [out, message] : cases) {
-    SCOPED_TRACE(out);
-    const Outcome run = Cli({"convert", "@in.txt", "--all", "-o", out});
-    EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.out, "");
-    const std::string start = Placed(message);
-    EXPECT_EQ(run.err.substr(0, start.size()), start);
-    EXPECT_GT(run.err.size(), start.size() + 2);  // the system's words are there
-    EXPECT_EQ(run.err.substr(run.err.size() - 2), ")\n");
-    EXPECT_EQ(folder_.Entries(), kEntries);
-    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
+  const std::vector<std::string> commands[] = {{"convert", "@in.txt", "--all"},
+                                               {"transform", "@in.txt", "--move", "1,1"}};
+  for (const auto& command : commands) {
+    for (const auto& [out, message] : cases) {
+      SCOPED_TRACE(command[0] + " -o " + out);
+      std::vector<std::string> args = command;
+      args.insert(args.end(), {"-o", out});
+      const Outcome run = Cli(args);
+      EXPECT_EQ(run.code, 2);
+      EXPECT_EQ(run.out, "");
+      const std::string start = Placed(message);
+      EXPECT_EQ(run.err.substr(0, start.size()), start);
+      EXPECT_GT(run.err.size(), start.size() + 2);  // the system's words are there
+      EXPECT_EQ(run.err.substr(run.err.size() - 2), ")\n");
+      EXPECT_EQ(folder_.Entries(), kEntries);
+      EXPECT_TRUE(std::filesystem::is_empty(folder_ / "folder"));
+    }
   }
 }
 
@@ -277,6 +482,42 @@ TEST_F(CliRun, DropBlocksWritesWithoutThem) {
   const std::string written = folder_.Read("blocks.txt").value_or("");
   EXPECT_NE(written.find("c2 100 50 300 0 \"1200,3400V\r\n"), std::string::npos);
   EXPECT_EQ(written.find("BL"), std::string::npos);
+}
+
+// transform writes even when entities cannot follow the map exactly, and says how many of each
+// kind before the write. Block references are not among them: the write leaves them out, and
+// the loss warning says so.
+TEST_F(CliRun, TransformWarnsOfEntitiesThatCannotFollowTheMap) {
+  // A level 2.5D text, a text at 45 degrees, a mark, a block reference; and a mark alone.
+  folder_.Write("mixed.txt",
+                std::string(kRoad) + "ch 0 0 5 5 \"x\r\npt 10 20 2 45 3\r\nBL 0 0 door\r\n");
+  folder_.Write("mark.txt", "pt 10 20 2 45 3\r\n");
+  const std::string blockLeftOut =
+      "vorn-cli: warning: 1 block reference is left out of the output\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"@mixed.txt", "--move", "5,5"}, blockLeftOut},
+      {{"@mixed.txt", "--rotate", "30,1,1"}, blockLeftOut},
+      {{"@mixed.txt", "--scale", "2,1"},
+       "vorn-cli: warning: 2 entities cannot follow the map exactly and were brought as close as "
+       "they allow: 1 Text, 1 Mark\n" +
+           blockLeftOut},
+      {{"@mark.txt", "--scale", "1,3"},
+       "vorn-cli: warning: 1 entity cannot follow the map exactly and was brought as close as it "
+       "allows: 1 Mark\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
+    std::vector<std::string> args = {"transform", "--drop-blocks", "-o", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome run = Cli(args);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out.substr(0, 4), "hd\r\n");
+    EXPECT_NE(run.out.find("\r\npt "), std::string::npos);
+  }
 }
 
 // Printing commands show what was read before the NUL and warn that it is not the whole file.
@@ -311,6 +552,7 @@ TEST_F(CliRun, OutputThatCannotBeWrittenIsAnError) {
                                                {"preview", "@in.txt", "--all"},
                                                {"dump", "@in.txt"},
                                                {"convert", "@in.txt", "--all", "-o", "-"},
+                                               {"transform", "@in.txt", "--move", "1,1", "-o", "-"},
                                                {"--version"}};
   for (const auto& args : commands) {
     SCOPED_TRACE(args[0]);
@@ -332,13 +574,20 @@ TEST_F(CliRun, VersionAndHelpPrintToStandardOutput) {
 
   const Outcome help = Cli({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* command : {"list", "preview", "convert", "dump"}) {
+  for (const char* command : {"list", "preview", "convert", "transform", "dump"}) {
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
   EXPECT_EQ(help.err, "");
   const Outcome convertHelp = Cli({"convert", "--help"});
   EXPECT_EQ(convertHelp.code, 0);
   EXPECT_NE(convertHelp.out.find("--drop-blocks"), std::string::npos);
+  const Outcome transformHelp = Cli({"transform", "--help"});
+  EXPECT_EQ(transformHelp.code, 0);
+  for (const char* option :
+       {"--move DX,DY", "--rotate DEG[,CX,CY]", "--scale SX[,SY[,CX,CY]]", "--mirror X1,Y1,X2,Y2",
+        "--matrix A,B,C,D,E,F", "--drop-blocks", "-o OUT"}) {
+    EXPECT_NE(transformHelp.out.find(option), std::string::npos) << option;
+  }
 }
 
 }  // namespace

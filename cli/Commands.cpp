@@ -1,8 +1,10 @@
-// list, preview, convert and dump: what the window shows and writes, on the command line.
+// list, preview, convert, transform and dump: what the window shows and writes, on the command
+// line.
 #include "Commands.h"
 
 #include <vorn/Conversion.h>
 #include <vorn/ModelJson.h>
+#include <vorn/Transform.h>
 
 #include <optional>
 #include <string>
@@ -78,27 +80,22 @@ bool RefuseBlocks(const TJGdata& jg, const Request& req, std::ostream& err) {
   return true;
 }
 
-int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostream& out,
-            std::ostream& err) {
-  // A file cut short by a NUL holds only part of the selection: writing it back would lose
-  // the rest.
-  if (read.nulLine > 0) {
-    err << "vorn-cli: " << NulCut(req.file, read) << "; nothing is written\n";
-    return kExitError;
-  }
-  std::vector<bool> flags;
-  if (req.selection != Selection::None) {
-    const std::size_t listed = CountTexts(jg);
-    // No selection given counts as nothing selected, where the window would refuse OK.
-    if (listed == 0 || req.selection == Selection::Unset) {
-      err << platform::ToUtf8(OkRefusal(listed, {})) << '\n';
-      return kExitRefused;
-    }
-    auto selected = SelectedFlags(req, listed, err);
-    if (!selected) return kExitError;
-    flags = std::move(*selected);
-  }
+// A file cut short by a NUL holds only part of the selection: writing it back would lose the
+// rest. True after the message when it is cut.
+bool RefuseNulCut(const Request& req, const TReadReport& read, std::ostream& err) {
+  if (read.nulLine == 0) return false;
+  err << "vorn-cli: " << NulCut(req.file, read) << "; nothing is written\n";
+  return true;
+}
+
+// The end of convert and transform: refuses block references unless they are dropped, prints
+// notice, converts the 2.5D texts the flags select (none for an empty list) and writes the
+// model as the window's OK does, to OUT, standard output or FILE; then warns of what the output
+// leaves out.
+int WriteModelBack(TJGdata& jg, const Request& req, const std::vector<bool>& flags,
+                   const std::string& notice, std::ostream& out, std::ostream& err) {
   if (RefuseBlocks(jg, req, err)) return kExitRefused;
+  err << notice;
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   const WriteBackReport report = ConvertAndWrite(jg, flags, false);
@@ -117,6 +114,37 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
   return kExitOk;
 }
 
+int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostream& out,
+            std::ostream& err) {
+  if (RefuseNulCut(req, read, err)) return kExitError;
+  std::vector<bool> flags;
+  if (req.selection != Selection::None) {
+    const std::size_t listed = CountTexts(jg);
+    // No selection given counts as nothing selected, where the window would refuse OK.
+    if (listed == 0 || req.selection == Selection::Unset) {
+      err << platform::ToUtf8(OkRefusal(listed, {})) << '\n';
+      return kExitRefused;
+    }
+    auto selected = SelectedFlags(req, listed, err);
+    if (!selected) return kExitError;
+    flags = std::move(*selected);
+  }
+  return WriteModelBack(jg, req, flags, {}, out, err);
+}
+
+// Maps every entity, then writes the file back as convert --none does.
+int TransformAndWrite(TJGdata& jg, const Request& req, const TReadReport& read, std::ostream& out,
+                      std::ostream& err) {
+  if (RefuseNulCut(req, read, err)) return kExitError;
+  const TTransformReport mapped = Transform(jg, req.matrix);
+  if (mapped.invalid) {
+    err << "vorn-cli: the map has no inverse or holds a number that is not finite: it would "
+           "flatten every shape; nothing is written\n";
+    return kExitError;
+  }
+  return WriteModelBack(jg, req, {}, InexactWarning(mapped), out, err);
+}
+
 }  // namespace
 
 int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
@@ -126,7 +154,8 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   // keep for them; a run is short and its peak memory matters more.
   platform::ReleaseFreeMemory();
   // What is printed stands for the whole file only when no NUL cut it short.
-  if (read.nulLine > 0 && req.command != Command::Convert)
+  const bool writes = req.command == Command::Convert || req.command == Command::Transform;
+  if (read.nulLine > 0 && !writes)
     err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";
 
   switch (req.command) {
@@ -137,6 +166,8 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
       return Preview(jg, req, out, err);
     case Command::Convert:
       return Convert(jg, req, read, out, err);
+    case Command::Transform:
+      return TransformAndWrite(jg, req, read, out, err);
     case Command::Dump:
       out << ModelJson(jg);
       return kExitOk;

@@ -1,4 +1,4 @@
-// The four commands of vorn-cli on a parsed request.
+// The commands of vorn-cli on a parsed request.
 #pragma once
 
 #include <vorn/Gaibu.h>

@@ -1,5 +1,8 @@
 #include "LossMessage.h"
 
+#include <vorn/Entities.h>
+
+#include <cstddef>
 #include <vector>
 
 namespace vorn::cli {
@@ -47,6 +50,25 @@ std::string LossWarning(const TLossReport& losses) {
             " characters that the output's encoding cannot hold";
   }
   return text + "\n";
+}
+
+// "3 entities cannot follow the map exactly and were brought as close as they allow: 2 Text,
+// 1 Mark", kinds in the order of their codes.
+std::string InexactWarning(const TTransformReport& report) {
+  std::vector<std::string> kinds;
+  int inexact = 0;
+  for (std::size_t yn = 0; yn < report.inexactByKind.size(); ++yn) {
+    const int n = report.inexactByKind[yn];
+    if (n == 0 || yn == static_cast<std::size_t>(kBlock)) continue;
+    inexact += n;
+    kinds.push_back(std::to_string(n) + " " + std::string(KindName(static_cast<int>(yn))));
+  }
+  if (inexact == 0) return {};
+  return "vorn-cli: warning: " +
+         Counted(inexact,
+                 "entity cannot follow the map exactly and was brought as close as it allows",
+                 "entities cannot follow the map exactly and were brought as close as they allow") +
+         ": " + Listed(kinds) + "\n";
 }
 
 }  // namespace vorn::cli

@@ -1,7 +1,9 @@
-// The warning of convert when the output leaves something of the drawing out.
+// The warnings of convert and transform when the output leaves something of the drawing out
+// or changes it otherwise than asked.
 #pragma once
 
 #include <vorn/Losses.h>
+#include <vorn/Transform.h>
 
 #include <string>
 
@@ -10,5 +12,10 @@ namespace vorn::cli {
 // "vorn-cli: warning: ..." with the count of every rule that left entries out and of the texts
 // that lose characters, and a line end; empty when nothing is lost.
 std::string LossWarning(const TLossReport& losses);
+
+// "vorn-cli: warning: ..." with the count of the entities that could not follow the map exactly,
+// by kind, and a line end; empty when every one followed it. Block references are not counted:
+// a write-back leaves every one out, which LossWarning says.
+std::string InexactWarning(const TTransformReport& report);
 
 }  // namespace vorn::cli

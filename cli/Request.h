@@ -1,6 +1,8 @@
 // One command of vorn-cli as the command line asked for it.
 #pragma once
 
+#include <vorn/Transform.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@
 
 namespace vorn::cli {
 
-enum class Command { List, Preview, Convert, Dump };
+enum class Command { List, Preview, Convert, Transform, Dump };
 
 // Which listed 2.5D texts are selected: none given, every one, those of a list, or (convert
 // only) nothing at all, writing the file back unconverted.
@@ -21,7 +23,8 @@ struct Request {
   Selection selection = Selection::Unset;
   std::vector<SelectionRange> listed;  // for Selection::Listed
   std::optional<std::string> out;      // "-o": a path, or "-" for standard output
-  bool dropBlocks = false;             // convert: write without the block references
+  bool dropBlocks = false;             // convert, transform: write without the block references
+  TMatrix matrix;                      // transform: the map of every entity
 };
 
 // Exit codes.

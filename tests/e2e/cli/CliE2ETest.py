@@ -10,6 +10,7 @@ need no process, are tested in process (cli/CliTest.cpp).
 """
 
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -302,6 +303,89 @@ def case_dump_every_command(cli, fixtures, t):
             "sg")
 
 
+def case_transform_identity(cli, fixtures, t):
+    """The identity map writes what convert --none writes, byte for byte, with its warning."""
+    shutil.copy(os.path.join(fixtures, "every-kind.txt"), cli.path("in.txt"))
+    none = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "none.txt")
+    same = cli.run("transform", "in.txt", "--matrix", "1,0,0,1,0,0", "--drop-blocks",
+                   "-o", "same.txt")
+    t.equal(same, none, "transform --matrix 1,0,0,1,0,0 and convert --none: exit and messages")
+    t.check(none[2].startswith(b"vorn-cli: warning: 1 block reference"),
+            f"the loss warning of both: {none[2]!r}")
+    t.equal(cli.read("same.txt"), cli.read("none.txt"), "the identity writes convert --none's bytes")
+    t.equal(cli.read("in.txt"), open(os.path.join(fixtures, "every-kind.txt"), "rb").read(),
+            "FILE after -o OUT")
+
+    # "-o -" writes the same bytes to standard output, and leaves FILE alone.
+    cli.write("road.txt", ROAD_INPUT)
+    expected = road_output(FONT_SJIS).replace(b"1200,3400V", b"1.2,3.4V")
+    t.equal(cli.run("convert", "road.txt", "--none", "-o", "-"), (0, expected, b""),
+            "convert --none -o -")
+    t.equal(cli.run("transform", "road.txt", "--move", "0,0", "-o", "-"), (0, expected, b""),
+            "transform --move 0,0 -o -")
+    t.equal(cli.read("road.txt"), ROAD_INPUT, "FILE after -o -")
+
+
+def arc_ends(a):
+    """The start and end points of an arc from its dumped numbers: the point of parameter t is
+    (cr cos t, cr he sin t), turned by the tilt ka about the centre."""
+    def point(deg):
+        tr, kr = math.radians(deg), math.radians(a["ka"])
+        u, v = a["cr"] * math.cos(tr), a["cr"] * a["he"] * math.sin(tr)
+        return (a["cx"] + u * math.cos(kr) - v * math.sin(kr),
+                a["cy"] + u * math.sin(kr) + v * math.cos(kr))
+    return point(a["sa"]), point(a["ea"])
+
+
+def near(p, q):
+    return all(abs(x - y) <= 1e-9 for x, y in zip(p, q))
+
+
+def case_transform_geometry(cli, fixtures, t):
+    # A line moved: FILE itself is rewritten, each end moved by (10, -5).
+    cli.write("line.txt", b"lg0\r\nly3\r\n1 2 30 40\r\n")
+    t.equal(cli.run("transform", "line.txt", "--move", "10,-5"), (0, b"", b""), "--move 10,-5")
+    moved = dump(cli, "line.txt", t, "dump of the moved line")["entities"]
+    t.equal([pick(e, "yn", "x1", "y1", "x2", "y2") for e in moved],
+            [{"yn": 1, "x1": 11, "y1": -3, "x2": 40, "y2": 35}], "the moved line")
+
+    # An arc mirrored about the y axis: the same piece of circle on the other side, run the
+    # other way, so the mirror of its end is the new start.
+    cli.write("arc.txt", b"lg0\r\nly3\r\nci 50 50 25 0 90 1 0\r\n")
+    rc, out, err = cli.run("transform", "arc.txt", "--mirror", "0,0,0,1", "-o", "mirrored.txt")
+    t.equal((rc, out, err), (0, b"", b""), "--mirror 0,0,0,1")
+    before = dump(cli, "arc.txt", t, "dump of the arc")["entities"]
+    after = dump(cli, "mirrored.txt", t, "dump of the mirrored arc")["entities"]
+    t.equal([e["yn"] for e in after], [3], "one arc after the mirror")
+    if len(before) != 1 or len(after) != 1:
+        return
+    arc = after[0]
+    t.equal(pick(arc, "cx", "cy", "cr", "he"), {"cx": -50, "cy": 50, "cr": 25, "he": 1},
+            "the mirrored arc's circle")
+    (s0, e0), (s1, e1) = arc_ends(before[0]), arc_ends(arc)
+    t.check(near(s1, (-e0[0], e0[1])) and near(e1, (-s0[0], s0[1])),
+            f"the mirrored arc runs from {s1} to {e1}, the mirrors of {e0} and {s0}")
+
+
+def case_transform_blocks(cli, fixtures, t):
+    # transform refuses block references as convert does, and drops them when told to.
+    cli.write("blocks.txt", ROAD_INPUT + b"BL 0 0 door\r\nBL 5 5 window\r\n")
+    refusal = cli.run("convert", "blocks.txt", "--none", "-o", "-")
+    t.equal(refusal[:2], (1, b""), "convert refuses block references")
+    t.equal(cli.run("transform", "blocks.txt", "--rotate", "90", "-o", "-"), refusal,
+            "transform refuses them with convert's exit code and message")
+    t.equal(cli.run("transform", "blocks.txt", "--scale", "2"), refusal,
+            "transform refuses them without -o")
+    t.equal(cli.read("blocks.txt"), ROAD_INPUT + b"BL 0 0 door\r\nBL 5 5 window\r\n",
+            "FILE after the refusals")
+
+    rc, out, err = cli.run("transform", "blocks.txt", "--move", "1,1", "--drop-blocks", "-o", "-")
+    t.equal((rc, err), (0, b"vorn-cli: warning: 2 block references are left out of the output\n"),
+            "transform --drop-blocks")
+    t.check(b'c2 101 51 300 0 "1.2,3.4V\r\n' in out and b"BL" not in out,
+            f"the text moved, the block references left out: {out!r}")
+
+
 CASES = {
     "road-utf8": case_road_utf8,
     "road-sjis": case_road_sjis,
@@ -309,6 +393,9 @@ CASES = {
     "output": case_output,
     "round-trip": case_round_trip,
     "dump-every-command": case_dump_every_command,
+    "transform-identity": case_transform_identity,
+    "transform-geometry": case_transform_geometry,
+    "transform-blocks": case_transform_blocks,
 }
 
 
