@@ -307,6 +307,7 @@ static void Losses(void) {
   FAILS(m, vorn_left_out_count(m, 0, VORN_RULE_COUNT, &count), VORN_E_ARGUMENT);
   CHECK(strcmp(vorn_rule_name(VORN_RULE_SOLID4_SHAPE), "Solid4Shape") == 0);
   CHECK(strcmp(vorn_rule_name(VORN_RULE_COUNT), "") == 0);
+  CHECK(strcmp(vorn_kind_name(VORN_SOLIDG), "SolidG") == 0 && strcmp(vorn_kind_name(16), "") == 0);
   /* In the ANSI code page it does not. */
   CHECK(vorn_set_output_encoding(m, VORN_ENCODING_ANSI) == VORN_OK);
   FAILS(m, vorn_set_output_encoding(m, VORN_ENCODING_UTF16LE), VORN_E_ARGUMENT);
@@ -383,8 +384,9 @@ static void Transforms(void) {
         report.first_inexact_n == 1 && report.first_inexact[0] == 2);
   CHECK(vorn_entry_geometry(m, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[1] == 2);
   CHECK(vorn_transform(m, &skew, NULL, 0, 0, &report) == VORN_OK && report.transformed == 3);
-  /* The circle became a whole ellipse, in its place. */
+  /* The circle became a whole ellipse, in its place, from 0 to 360. */
   CHECK(vorn_entry_kind(m, 1, &kind) == VORN_OK && kind == VORN_ARC);
+  CHECK(vorn_entry_geometry(m, 1, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[3] == 0 && v[4] == 360);
   vorn_free(m);
 }
 
@@ -393,7 +395,12 @@ static void Settings(void) {
   static const char kHeader[] =
       "lg2\r\nly5\r\nlc3\r\nlt2\r\nlw7\r\ncn0 2.5 3 0.5 6\r\ncn\"$<font>\r\n"
       "hcw 1 2 3 4 5 6 7 8 9 10.5\r\nhcc 1 2 3 4 5 6 7 8 9 11\r\n0 0 1 1\r\n";
-  static const char kUtf16[] = "\xFF\xFE" "0\0 \0" "0\0 \0" "1\0 \0" "1\0";
+  static const char kUtf16[] =
+      "\xFF\xFE"
+      "0\0 \0"
+      "0\0 \0"
+      "1\0 \0"
+      "1\0";
   vorn_model* m = vorn_create();
   vorn_settings s;
   vorn_text_size t;

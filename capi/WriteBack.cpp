@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Handle.h"
@@ -135,6 +136,12 @@ const char* vorn_rule_name(int32_t rule) {
   return rule >= 0 && rule < VORN_RULE_COUNT
              ? vorn::LeftOutName(static_cast<vorn::TLeftOut>(rule)).data()
              : "";
+}
+
+const char* vorn_kind_name(int32_t kind) {
+  // The names are string literals, each ended by its NUL.
+  const std::string_view name = vorn::KindName(kind);
+  return name.empty() ? "" : name.data();
 }
 
 vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_write_options* options,

@@ -411,6 +411,9 @@ VORN_API vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_
                                          int32_t* count);
 /* The name of a rule: "NonFinite", "BlockReference", "LineShape" ...; "" for no rule. */
 VORN_API const char* vorn_rule_name(int32_t rule);
+/* The name of a kind: "Line", "Circle" ... "SolidG" (VORN_LINE .. VORN_SOLIDG); "" for no
+   kind. A static text. */
+VORN_API const char* vorn_kind_name(int32_t kind);
 
 /* Writes the model back to the file at path (UTF-8), replacing it atomically. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:

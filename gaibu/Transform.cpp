@@ -123,9 +123,11 @@ EllipseImage MapEllipse(const Map& map, double cr, double he, double ka) {
   return Plain({sx, std::fabs(sy) / sx, Turned(left), right, sy < 0}, ka);
 }
 
-// The parameter interval [t0, t1] under the image, with its start brought into [0, 360).
+// The parameter interval [t0, t1] under the image, with its start brought into [0, 360); a
+// whole turn starts at 0, as a whole ellipse is written.
 std::pair<double, double> MapInterval(const EllipseImage& image, double t0, double t1, bool moved) {
   if (moved) return {t0, t1};
+  if (t1 - t0 == 360) return {0, 360};
   double a = t0 + image.shift, b = t1 + image.shift;
   if (image.reverses) std::tie(a, b) = std::pair{-b, -a};
   const double start = Turned(a);
@@ -379,10 +381,13 @@ TMatrix ScaleBy(double sx, double sy, double cx, double cy) {
 }
 
 TMatrix MirrorAbout(double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
+  // The direction, scaled so that its larger part is 1: its square neither overflows nor
+  // underflows, and a line along an axis or a diagonal gives an exact mirror.
+  const double size = std::max(std::fabs(x2 - x1), std::fabs(y2 - y1));
+  if (size == 0 || !std::isfinite(size)) return {};
+  const double dx = (x2 - x1) / size, dy = (y2 - y1) / size;
   const double n = dx * dx + dy * dy;
-  if (n == 0) return {};
-  // Reflection across the direction (dx, dy): 2·u·uᵀ - I.
+  // Reflection across the direction: 2·u·uᵀ - I for the unit u.
   const double a = (dx * dx - dy * dy) / n, b = 2 * dx * dy / n;
   return Then(Then(MoveBy(-x1, -y1), {a, b, b, -a, 0, 0}), MoveBy(x1, y1));
 }

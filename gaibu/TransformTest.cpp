@@ -276,7 +276,8 @@ TEST(Transform, HandCheckedCases) {
     EXPECT_EQ(jg.EntNo[2].yn, kArc);
     EXPECT_EQ(jg.EntArc[0].cr, 6);
     EXPECT_NEAR(jg.EntArc[0].he, 1.0 / 3, 1e-15);
-    EXPECT_NEAR(jg.EntArc[0].ea - jg.EntArc[0].sa, 360, 1e-12);
+    EXPECT_EQ(jg.EntArc[0].sa, 0);
+    EXPECT_EQ(jg.EntArc[0].ea, 360);
   }
   {
     // A skewed text cannot keep its box: reported, and with refuseInexact nothing changes.
@@ -322,6 +323,9 @@ TEST(Transform, MatrixHelpers) {
   expect(ScaleBy(2, 3, 1, 1), {2, 2}, {3, 4});
   expect(MirrorAbout(0, 0, 1, 1), {2, 5}, {5, 2});
   expect(MirrorAbout(0, 1, 1, 1), {3, 4}, {3, -2});
+  // Points far apart or very close still make the mirror.
+  expect(MirrorAbout(0, 0, 1e-170, 1e-170), {2, 5}, {5, 2});
+  expect(MirrorAbout(0, 0, 0, 1e300), {3, 4}, {-3, 4});
   expect(Then(MoveBy(1, 0), ScaleBy(2, 2)), {1, 1}, {4, 2});
   expect(Inverse(ScaleBy(2, 4, 1, 1)), {3, 5}, {2, 2});
 }

@@ -78,7 +78,7 @@ static class Mirror {
                                      " entities cannot be mirrored exactly");
         for (int kind = Vorn.Line; kind <= Vorn.SolidG; ++kind) {
           if (mirrored.InexactByKind[kind] > 0)
-            text.Append(", " + mirrored.InexactByKind[kind] + " " + Vorn.KindNames[kind]);
+            text.Append(", " + mirrored.InexactByKind[kind] + " " + Vorn.KindName(kind));
         }
         Console.Error.Write(text.Append("\n").ToString());
       }

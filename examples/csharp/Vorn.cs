@@ -83,10 +83,6 @@ public static class Vorn {
                    Block = 8, Solid2 = 9, Solid3 = 10, Solid4 = 11, SolidC = 12, SolidE = 13,
                    SolidO = 14, SolidG = 15;
   public const int FieldContent = 0, FieldFont = 1, GeometryMax = 15, Listed = 10;
-  // The kinds' names, by kind code, as the C++ library's KindName gives them.
-  public static readonly string[] KindNames = {
-    "", "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block", "Solid2", "Solid3",
-    "Solid4", "SolidC", "SolidE", "SolidO", "SolidG"};
   public const int EncodingAnsi = 0, EncodingUtf8 = 1, EncodingUtf16LE = 2, EncodingUtf16BE = 3;
   // Why an entry is left out of a write-back; vorn_rule_name gives each one's name.
   public const int RuleNonFinite = 0, RuleBlockReference = 1, RuleNoRecord = 2,
@@ -197,6 +193,7 @@ public static class Vorn {
   [DllImport(Lib)] public static extern int vorn_left_out_count(IntPtr model, int kind, int rule,
                                                                 out int count);
   [DllImport(Lib)] public static extern IntPtr vorn_rule_name(int rule);
+  [DllImport(Lib)] public static extern IntPtr vorn_kind_name(int kind);
   [DllImport(Lib)] public static extern int vorn_write_file(IntPtr model, byte[] path,
                                                             ref WriteOptions options,
                                                             ref WriteReport report);
@@ -247,6 +244,11 @@ public static class Vorn {
   }
 
   // A copy of a UTF-8 text ended by a NUL that the library handed out.
+  // A kind's name, as the library gives it: "Line" .. "SolidG".
+  public static string KindName(int kind) {
+    return Utf8Text(vorn_kind_name(kind));
+  }
+
   public static string Utf8Text(IntPtr text) {
     int length = 0;
     while (Marshal.ReadByte(text, length) != 0) ++length;

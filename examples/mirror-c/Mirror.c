@@ -11,10 +11,6 @@
 
 #include "vorn.h"
 
-static const char* const kKinds[] = {"",       "Line",   "Circle", "Arc",    "Text",   "Point",
-                                     "Mark",   "Dim",    "Block",  "Solid2", "Solid3", "Solid4",
-                                     "SolidC", "SolidE", "SolidO", "SolidG"};
-
 /* A whole argument as a number, full stop decimals; 0 when it is none. */
 static int Number(const char* text, double* v) {
   char* end = NULL;
@@ -87,7 +83,7 @@ int main(int argc, char* argv[]) {
     fprintf(stderr, "mirror: %d entities cannot be mirrored exactly", (int)mirrored.inexact);
     for (k = VORN_LINE; k <= VORN_SOLIDG; ++k) {
       if (mirrored.inexact_by_kind[k] > 0)
-        fprintf(stderr, ", %d %s", (int)mirrored.inexact_by_kind[k], kKinds[k]);
+        fprintf(stderr, ", %d %s", (int)mirrored.inexact_by_kind[k], vorn_kind_name(k));
     }
     fprintf(stderr, "\n");
   }

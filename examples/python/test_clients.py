@@ -329,6 +329,9 @@ def test_a_transform_reaches_the_entries_named_once_each_and_says_what_it_bent()
 def test_the_rules_have_their_names():
     assert [vorn.rule_name(rule) for rule in range(vorn.RULE_COUNT)] == RULE_NAMES
     assert vorn.rule_name(vorn.RULE_COUNT) == vorn.rule_name(-1) == ""
+    # The client's names of the kinds are the library's.
+    assert {k: vorn._lib.vorn_kind_name(k).decode() for k in vorn.KIND_NAMES} == vorn.KIND_NAMES
+    assert vorn._lib.vorn_kind_name(0) == vorn._lib.vorn_kind_name(16) == b""
 
 
 def test_the_loss_report_counts_by_rule_and_kind_and_lists_the_entries():

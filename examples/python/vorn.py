@@ -162,7 +162,7 @@ def _load():
         "vorn_write_options_init": (None, [options]), "vorn_write_report_init": (None, [report]),
         "vorn_check_write": (I32, [P, options, report]),
         "vorn_left_out_count": (I32, [P, I32, I32, pi]),
-        "vorn_rule_name": (S, [I32]),
+        "vorn_rule_name": (S, [I32]), "vorn_kind_name": (S, [I32]),
         "vorn_write_file": (I32, [P, S, options, report]),
         "vorn_save_text": (I32, [P, CP]),
         "vorn_write_bytes": (I32, [P, options, report, VP, pl]),

@@ -21,7 +21,8 @@ struct TMatrix {
 TMatrix MoveBy(double dx, double dy);
 TMatrix RotateBy(double degrees, double cx = 0, double cy = 0);
 TMatrix ScaleBy(double sx, double sy, double cx = 0, double cy = 0);
-// The mirror about the line through (x1, y1) and (x2, y2); the identity when they coincide.
+// The mirror about the line through (x1, y1) and (x2, y2); the identity when they coincide
+// or their distance is not finite.
 TMatrix MirrorAbout(double x1, double y1, double x2, double y2);
 // first, then second.
 TMatrix Then(const TMatrix& first, const TMatrix& second);
