@@ -4,6 +4,7 @@
 #include <vorn/Utf8.h>
 
 #include <string>
+#include <type_traits>
 
 #include "Fields.h"
 #include "Handle.h"
@@ -79,8 +80,7 @@ vorn_status vorn_entry_geometry(vorn_model* model, int32_t index, double* values
   return Guard(model, [&](vorn_model& m) {
     int32_t& n = Arg(count, "count");
     AtEntry(m, index, [&](EntKind, auto&, const auto& r) {
-      n = 0;
-      Geometry(r, [&](auto) { ++n; });
+      n = vorn::GeometryCount<std::decay_t<decltype(r)>>();
       if (capacity < n)
         Fail(VORN_E_BUFFER, "the entry has " + std::to_string(n) + " numbers, room for " +
                                 std::to_string(capacity));
@@ -94,8 +94,7 @@ vorn_status vorn_set_entry_geometry(vorn_model* model, int32_t index, const doub
                                     int32_t count) {
   return Guard(model, [&](vorn_model& m) {
     AtEntry(m, index, [&](EntKind kind, auto&, auto& r) {
-      int32_t n = 0;
-      Geometry(r, [&](auto) { ++n; });
+      const int32_t n = vorn::GeometryCount<std::decay_t<decltype(r)>>();
       if (count != n)
         Fail(VORN_E_ARGUMENT, "a " + std::string(vorn::KindName(kind)) + " has " +
                                   std::to_string(n) + " numbers, not " + std::to_string(count));

@@ -1,5 +1,6 @@
 // JSON form of the model: fields by name, entities as records in reading order.
 #include <vorn/Entities.h>
+#include <vorn/Fields.h>
 #include <vorn/ModelJson.h>
 
 #include <span>
@@ -25,73 +26,13 @@ constexpr Field<R, M> F(std::string_view name, M R::*member) {
   return {name, member};
 }
 
-// Each record type once: its fields in declaration order.
+// The helpers of the model that are no entity records, each once: its fields in declaration
+// order. The entity records' fields come from their description (<vorn/Fields.h>).
 constexpr auto FieldsOf(const TEntAttr*) {
   return std::tuple{F("IPNo", &TEntAttr::IPNo), F("LGrp", &TEntAttr::LGrp),
                     F("Lay", &TEntAttr::Lay),   F("Col", &TEntAttr::Col),
                     F("Ltp", &TEntAttr::Ltp),   F("Wid", &TEntAttr::Wid),
                     F("Attr", &TEntAttr::Attr)};
-}
-constexpr auto FieldsOf(const TEntLine*) {
-  return std::tuple{F("att", &TEntLine::att), F("CrvNo", &TEntLine::CrvNo), F("x1", &TEntLine::x1),
-                    F("y1", &TEntLine::y1),   F("x2", &TEntLine::x2),       F("y2", &TEntLine::y2)};
-}
-constexpr auto FieldsOf(const TEntCircle*) {
-  return std::tuple{F("att", &TEntCircle::att), F("cx", &TEntCircle::cx), F("cy", &TEntCircle::cy),
-                    F("cr", &TEntCircle::cr)};
-}
-constexpr auto FieldsOf(const TEntArc*) {
-  return std::tuple{F("att", &TEntArc::att), F("cx", &TEntArc::cx), F("cy", &TEntArc::cy),
-                    F("cr", &TEntArc::cr),   F("sa", &TEntArc::sa), F("ea", &TEntArc::ea),
-                    F("he", &TEntArc::he),   F("ka", &TEntArc::ka)};
-}
-constexpr auto FieldsOf(const TEntText*) {
-  return std::tuple{F("att", &TEntText::att), F("no", &TEntText::no), F("cc", &TEntText::cc),
-                    F("cn", &TEntText::cn),   F("mw", &TEntText::mw), F("mh", &TEntText::mh),
-                    F("md", &TEntText::md),   F("x1", &TEntText::x1), F("y1", &TEntText::y1),
-                    F("x2", &TEntText::x2),   F("y2", &TEntText::y2), F("fo", &TEntText::fo),
-                    F("st", &TEntText::st)};
-}
-constexpr auto FieldsOf(const TEntPnt*) {
-  return std::tuple{F("att", &TEntPnt::att), F("px", &TEntPnt::px), F("py", &TEntPnt::py)};
-}
-constexpr auto FieldsOf(const TEntMark*) {
-  return std::tuple{F("att", &TEntMark::att), F("px", &TEntMark::px),   F("py", &TEntMark::py),
-                    F("bai", &TEntMark::bai), F("ang", &TEntMark::ang), F("cod", &TEntMark::cod)};
-}
-constexpr auto FieldsOf(const TEntDim*) {
-  return std::tuple{F("att", &TEntDim::att), F("lin", &TEntDim::lin), F("txt", &TEntDim::txt)};
-}
-constexpr auto FieldsOf(const TEntBlk*) {
-  return std::tuple{F("att", &TEntBlk::att), F("px", &TEntBlk::px), F("py", &TEntBlk::py),
-                    F("nam", &TEntBlk::nam)};
-}
-constexpr auto FieldsOf(const TEntSld2*) {
-  return std::tuple{F("att", &TEntSld2::att), F("Color", &TEntSld2::Color), F("x1", &TEntSld2::x1),
-                    F("y1", &TEntSld2::y1),   F("x2", &TEntSld2::x2),       F("y2", &TEntSld2::y2)};
-}
-constexpr auto FieldsOf(const TEntSld3*) {
-  return std::tuple{F("att", &TEntSld3::att), F("Color", &TEntSld3::Color), F("x1", &TEntSld3::x1),
-                    F("y1", &TEntSld3::y1),   F("x2", &TEntSld3::x2),       F("y2", &TEntSld3::y2),
-                    F("x3", &TEntSld3::x3),   F("y3", &TEntSld3::y3)};
-}
-constexpr auto FieldsOf(const TEntSld4*) {
-  return std::tuple{F("att", &TEntSld4::att), F("Color", &TEntSld4::Color), F("x1", &TEntSld4::x1),
-                    F("y1", &TEntSld4::y1),   F("x2", &TEntSld4::x2),       F("y2", &TEntSld4::y2),
-                    F("x3", &TEntSld4::x3),   F("y3", &TEntSld4::y3),       F("x4", &TEntSld4::x4),
-                    F("y4", &TEntSld4::y4)};
-}
-constexpr auto FieldsOf(const TEntSldC*) {
-  return std::tuple{F("att", &TEntSldC::att), F("Color", &TEntSldC::Color), F("cx", &TEntSldC::cx),
-                    F("cy", &TEntSldC::cy),   F("cr", &TEntSldC::cr),       F("he", &TEntSldC::he),
-                    F("ka", &TEntSldC::ka),   F("sa", &TEntSldC::sa),       F("da", &TEntSldC::da),
-                    F("fl", &TEntSldC::fl)};
-}
-constexpr auto FieldsOf(const TEntSldD*) {
-  return std::tuple{F("att", &TEntSldD::att), F("Color", &TEntSldD::Color), F("cx", &TEntSldD::cx),
-                    F("cy", &TEntSldD::cy),   F("cr", &TEntSldD::cr),       F("he", &TEntSldD::he),
-                    F("ka", &TEntSldD::ka),   F("sa", &TEntSldD::sa),       F("da", &TEntSldD::da),
-                    F("ri", &TEntSldD::ri)};
 }
 constexpr auto FieldsOf(const TMojisyu*) {
   return std::tuple{F("MjsW", &TMojisyu::MjsW), F("MjsH", &TMojisyu::MjsH),
@@ -103,17 +44,30 @@ constexpr auto FieldsOf(const TIndPoint*) {
 }
 
 template <class T>
-concept Described = requires(const T* p) {
+concept Described = DescribedRecord<T> || requires(const T* p) {
   FieldsOf(p);
 };
 
 template <class T>
 void Member(JsonWriter& w, std::string_view name, const T& v);
 
-// The members of a described record, each by its field table.
+// The members of a described record, each by its field table. An entity record has its
+// attributes first, then its parts as objects of their own, or its geometry numbers and then
+// its texts: the order in which every record declares them.
 template <class R>
 void Fields(JsonWriter& w, const R& r) {
-  std::apply([&](const auto&... f) { (Member(w, f.name, r.*f.member), ...); }, FieldsOf(&r));
+  if constexpr (CompositeRecord<R>) {
+    Member(w, "att", r.att);
+    std::apply([&](const auto&... part) { (Member(w, part.name, r.*part.member), ...); },
+               RecordFields<R>::kParts);
+  } else if constexpr (DescribedRecord<R>) {
+    Member(w, "att", r.att);
+    std::apply([&](const auto&... f) { (Member(w, f.name, r.*f.member), ...); },
+               RecordFields<R>::kGeometry);
+    ForEachText(r, [&](const auto& f, const std::u16string& text) { Member(w, f.name, text); });
+  } else {
+    std::apply([&](const auto&... f) { (Member(w, f.name, r.*f.member), ...); }, FieldsOf(&r));
+  }
 }
 
 // A value: a record as an object, a range as an array, numbers, flags and texts as such.
