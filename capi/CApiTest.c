@@ -390,6 +390,93 @@ static void Transforms(void) {
   vorn_free(m);
 }
 
+/* What each kind's geometry numbers are, asked without a model: the rows named and paired as
+   the interface promises, every error road (nothing written), and a tool that moves every kind
+   by the roles alone, which must agree with vorn_transform number for number. */
+static void Describe(void) {
+  static const char kEveryKind[] =
+      "pl\r\n11 12 13 14\r\n#\r\nci 21 22 23\r\nci 31 32 33 34 35 0.5 37\r\ncc5\r\n"
+      "cn0 43 44 45 6\r\ncv 46 47 48 49 \"abc\r\npt 51 52\r\npt 61 62 63 0 65\r\nmsg\r\n"
+      "71 72 73 74\r\ncs 81 82 83 84 \"9\r\nBL 91 92 blk\r\nlc10 7\r\nsl 101 102 103 104\r\n"
+      "sl 111 112 113 114 115 116\r\nsl 121 122 123 124 125 126 127 128\r\n"
+      "sc 131 132 133 0.5 135 136 137 5\r\nse 141 142 143 0.25 145 146 147 0\r\n"
+      "so 151 152 153 0.75 155 156 157 15\r\nsg 161 162 163 0.125 165 166 167 16\r\n";
+  vorn_model* moved = vorn_create();
+  vorn_model* m = vorn_create();
+  vorn_field_info info;
+  vorn_matrix move;
+  double v[VORN_GEOMETRY_MAX], w[VORN_GEOMETRY_MAX];
+  int32_t n = -1, count = 0, kind = 0, i, k, fields = 0, points;
+  unsigned kinds = 0;
+
+  vorn_field_info_init(&info);
+  CHECK(info.size == sizeof info && info.role == 0 && info.name == NULL);
+  CHECK(vorn_kind_field_count(VORN_LINE, &n) == VORN_OK && n == 5);
+  CHECK(vorn_kind_field(VORN_LINE, 1, &info) == VORN_OK && info.size == sizeof info);
+  CHECK(info.role == VORN_ROLE_POINT_X && info.partner == 2 && !info.integer &&
+        strcmp(info.name, "x1") == 0);
+  CHECK(vorn_kind_field(VORN_LINE, 2, &info) == VORN_OK && info.role == VORN_ROLE_POINT_Y &&
+        info.partner == 1 && strcmp(info.name, "y1") == 0);
+  CHECK(vorn_kind_field(VORN_LINE, 0, &info) == VORN_OK && info.role == VORN_ROLE_CODE &&
+        info.partner == -1 && info.integer && strcmp(info.name, "CrvNo") == 0);
+  CHECK(vorn_kind_field(VORN_TEXT, 8, &info) == VORN_OK && info.role == VORN_ROLE_VECTOR_X &&
+        info.partner == 9 && strcmp(info.name, "x2") == 0);
+  CHECK(vorn_kind_field(VORN_ARC, 2, &info) == VORN_OK && info.role == VORN_ROLE_LENGTH &&
+        strcmp(info.name, "cr") == 0);
+  CHECK(vorn_kind_field_count(VORN_DIM, &n) == VORN_OK && n == VORN_GEOMETRY_MAX);
+  CHECK(vorn_kind_field(VORN_DIM, 11, &info) == VORN_OK && info.role == VORN_ROLE_POINT_X &&
+        info.partner == 12 && strcmp(info.name, "txt.x1") == 0);
+
+  /* Errors write nothing. */
+  n = -1;
+  CHECK(vorn_kind_field_count(0, &n) == VORN_E_KIND && n == -1);
+  CHECK(vorn_kind_field_count(VORN_SOLIDG + 1, &n) == VORN_E_KIND && n == -1);
+  CHECK(vorn_kind_field_count(VORN_LINE, NULL) == VORN_E_ARGUMENT);
+  memset(&info, 0x7F, sizeof info);
+  info.size = sizeof info;
+  CHECK(vorn_kind_field(-1, 0, &info) == VORN_E_KIND);
+  CHECK(vorn_kind_field(VORN_LINE, 5, &info) == VORN_E_INDEX);
+  CHECK(vorn_kind_field(VORN_LINE, -1, &info) == VORN_E_INDEX);
+  CHECK(vorn_kind_field(VORN_LINE, 0, NULL) == VORN_E_ARGUMENT);
+  info.size = 0;
+  CHECK(vorn_kind_field(VORN_LINE, 0, &info) == VORN_E_ARGUMENT);
+  CHECK(info.size == 0 && info.role == 0x7F7F7F7F && info.partner == 0x7F7F7F7F);
+  /* A caller's struct without the name gets the members it has and not one byte more. */
+  info.size = offsetof(vorn_field_info, name);
+  CHECK(vorn_kind_field(VORN_LINE, 3, &info) == VORN_OK && info.partner == 4);
+  CHECK(((const unsigned char*)&info)[offsetof(vorn_field_info, name)] == 0x7F);
+
+  /* Every kind moved by its roles alone matches the transform's move. */
+  vorn_matrix_move(&move, 3.5, -7.25);
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(vorn_read_bytes(moved, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(vorn_transform(moved, &move, NULL, 0, 0, NULL) == VORN_OK);
+  CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 15);
+  for (i = 0; i < count; ++i) {
+    CHECK(vorn_entry_kind(m, i, &kind) == VORN_OK && kind >= VORN_LINE && kind <= VORN_SOLIDG);
+    CHECK(vorn_entry_geometry(m, i, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    CHECK(vorn_kind_field_count(kind, &fields) == VORN_OK && fields == n);
+    kinds |= 1u << kind;
+    points = 0;
+    for (k = 0; k < n; ++k) {
+      vorn_field_info_init(&info);
+      CHECK(vorn_kind_field(kind, k, &info) == VORN_OK && info.name != NULL && info.name[0]);
+      if (info.role != VORN_ROLE_POINT_X) continue;
+      CHECK(info.partner == k + 1);
+      v[k] += 3.5;
+      v[k + 1] += -7.25;
+      ++points;
+    }
+    CHECK(points > 0);
+    CHECK(vorn_set_entry_geometry(m, i, v, n) == VORN_OK);
+    CHECK(vorn_entry_geometry(moved, i, w, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    for (k = 0; k < n; ++k) CHECK(v[k] == w[k]);
+  }
+  CHECK(kinds == 0xFFFEu); /* kinds 1 to 15 */
+  vorn_free(m);
+  vorn_free(moved);
+}
+
 /* The host's current settings, the size table and the encodings of a read. */
 static void Settings(void) {
   static const char kHeader[] =
@@ -482,6 +569,7 @@ int main(int argc, char* argv[]) {
   InsertAndReplace();
   Settings();
   Transforms();
+  Describe();
   Versions();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures > 0 ? 1 : 0;

@@ -430,6 +430,51 @@ VORN_API vorn_status vorn_save_text(vorn_model* model, const char** text);
 VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report, const char** bytes, int64_t* size);
 
+/* ---- What each kind's geometry numbers are (interface version 2): the library's own
+   description of its records, so that a tool can find a kind's points, lengths and angles
+   without a table of positions of its own. These calls take no model handle: they answer the
+   same for every model. Having no handle, they have nowhere to keep a message: they return
+   their status alone, and vorn_last_error does not apply to them. On an error they write
+   nothing. */
+/* Roles. Only points move when a tool moves the drawing: a point's x and y stand side by side,
+   the x first, each naming the other as its partner; so do a direction vector's, which turns and
+   scales with the drawing but does not move. Integer fields have VORN_ROLE_CODE, and only
+   they. */
+#define VORN_ROLE_POINT_X 1   /* x of a point the shape is placed at or passes through */
+#define VORN_ROLE_POINT_Y 2   /* y of that point, the field after its x */
+#define VORN_ROLE_VECTOR_X 3  /* x of a direction from a point: a text's x2 */
+#define VORN_ROLE_VECTOR_Y 4  /* y of that direction, the field after its x */
+#define VORN_ROLE_LENGTH 5    /* a length on the drawing: a radius, a semi-axis */
+#define VORN_ROLE_ANGLE 6     /* degrees counter-clockwise: a start, end, sweep, tilt, rotation */
+#define VORN_ROLE_RATIO 7     /* a factor without unit: an ellipse's flatness, a mark's scale */
+#define VORN_ROLE_TEXT_SIZE 8 /* a character's width, height or spacing; kept with size kind 0 */
+#define VORN_ROLE_CODE 9      /* an integer: a kind, a polyline number, a colour value, a code */
+
+typedef struct vorn_field_info {
+  uint32_t size;    /* set by the caller: sizeof(vorn_field_info) */
+  int32_t role;     /* VORN_ROLE_* */
+  int32_t partner;  /* index of the other coordinate of a point or vector; -1 for other roles */
+  int32_t integer;  /* nonzero for an integer field (the VORN_ROLE_CODE ones): it takes whole
+                       numbers only */
+  const char* name; /* the C++ member's name, "x1", "cr"; a dimension's are named by their part,
+                       "lin.x1" .. "txt.y2". A static text: it stays valid and is never freed */
+} vorn_field_info;
+
+/* Sets info->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_field_info_init_size(vorn_field_info* info, uint32_t size);
+#define vorn_field_info_init(info) \
+  vorn_field_info_init_size((info), (uint32_t)sizeof(vorn_field_info))
+
+/* The number of geometry numbers of the kind (VORN_LINE .. VORN_SOLIDG): what
+   vorn_entry_geometry gives for each of its entries. VORN_E_KIND for a code that names no kind,
+   VORN_E_ARGUMENT for a null count. */
+VORN_API vorn_status vorn_kind_field_count(int32_t kind, int32_t* count);
+/* Geometry number index (0 .. count - 1) of the kind: its role, its partner, whether it is an
+   integer and its name, written into the size bytes info->size names (vorn_field_info_init
+   sets it). VORN_E_KIND for a code that names no kind, VORN_E_INDEX for an index outside the
+   kind's numbers, VORN_E_ARGUMENT for a null info or one whose size member is not set. */
+VORN_API vorn_status vorn_kind_field(int32_t kind, int32_t index, vorn_field_info* info);
+
 /* ---- Inspection */
 /* The whole model as one JSON object (UTF-8, owned by the handle; *size its bytes): the
    settings and every entity in reading order, the members named as the C++ model's fields. */
