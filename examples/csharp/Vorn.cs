@@ -73,6 +73,14 @@ public struct TransformReport {
   [MarshalAs(UnmanagedType.ByValArray, SizeConst = 10)] public int[] FirstInexact;
 }
 
+// What one geometry number of a kind is (vorn_kind_field).
+[StructLayout(LayoutKind.Sequential)]
+public struct FieldInfo {
+  public uint Size;
+  public int Role, Partner, Integer;
+  public IntPtr Name;  // a static UTF-8 text
+}
+
 public static class Vorn {
   const string Lib = "vorn";
 
@@ -145,6 +153,11 @@ public static class Vorn {
                                                            int[] indexes, int count,
                                                            int refuseInexact,
                                                            ref TransformReport report);
+  [DllImport(Lib)] public static extern void vorn_field_info_init_size(ref FieldInfo info,
+                                                                       uint size);
+  [DllImport(Lib)] public static extern int vorn_kind_field_count(int kind, out int count);
+  [DllImport(Lib)] public static extern int vorn_kind_field(int kind, int index,
+                                                            ref FieldInfo info);
 
   [DllImport(Lib)] public static extern int vorn_layer_name(IntPtr model, int group, int layer,
                                                             out IntPtr name);

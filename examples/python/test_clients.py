@@ -326,6 +326,19 @@ def test_a_transform_reaches_the_entries_named_once_each_and_says_what_it_bent()
         assert model.geometry(2) == [2.0, 2.0]
 
 
+def test_the_library_describes_each_kind():
+    # A line: its curve number, then its two ends, each x naming its y.
+    assert vorn.kind_fields(vorn.LINE) == [
+        ("CrvNo", vorn.ROLE_CODE, -1, True), ("x1", vorn.ROLE_POINT_X, 2, False),
+        ("y1", vorn.ROLE_POINT_Y, 1, False), ("x2", vorn.ROLE_POINT_X, 4, False),
+        ("y2", vorn.ROLE_POINT_Y, 3, False)]
+    text = vorn.kind_fields(vorn.TEXT)
+    assert [f[1] for f in text[6:]] == [vorn.ROLE_POINT_X, vorn.ROLE_POINT_Y,
+                                        vorn.ROLE_VECTOR_X, vorn.ROLE_VECTOR_Y]
+    with pytest.raises(vorn.VornError):
+        vorn.kind_fields(16)
+
+
 def test_the_rules_have_their_names():
     assert [vorn.rule_name(rule) for rule in range(vorn.RULE_COUNT)] == RULE_NAMES
     assert vorn.rule_name(vorn.RULE_COUNT) == vorn.rule_name(-1) == ""

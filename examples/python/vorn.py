@@ -93,6 +93,12 @@ class CMatrix(ctypes.Structure):
     _fields_ = [(name, ctypes.c_double) for name in "abcdef"]
 
 
+class CFieldInfo(ctypes.Structure):
+    """vorn_field_info: what one geometry number of a kind is."""
+    _fields_ = [("size", ctypes.c_uint32), ("role", I32), ("partner", I32), ("integer", I32),
+                ("name", ctypes.c_char_p)]
+
+
 class CTransformReport(ctypes.Structure):
     """vorn_transform_report as the library fills it; transform hands out a TransformReport."""
     _fields_ = [("size", ctypes.c_uint32), ("transformed", I32), ("inexact", I32),
@@ -136,6 +142,10 @@ def _load():
         "vorn_matrix_then": (None, [pm, pm, pm]), "vorn_matrix_inverse": (None, [pm, pm]),
         "vorn_transform_report_init_size": (None, [transformed, U32]),
         "vorn_transform": (I32, [P, pm, pi, I32, I32, transformed]),
+        # What each kind's numbers are
+        "vorn_field_info_init_size": (None, [ctypes.POINTER(CFieldInfo), U32]),
+        "vorn_kind_field_count": (I32, [I32, pi]),
+        "vorn_kind_field": (I32, [I32, I32, ctypes.POINTER(CFieldInfo)]),
         # Drawing settings
         "vorn_layer_name": (I32, [P, I32, I32, CP]),
         "vorn_settings_init_size": (None, [ctypes.POINTER(CSettings), U32]),
@@ -186,6 +196,26 @@ def interface_version():
     """The interface version of the library loaded; at least INTERFACE_VERSION for this
     module's calls."""
     return _lib.vorn_interface_version()
+
+
+ROLE_POINT_X, ROLE_POINT_Y, ROLE_VECTOR_X, ROLE_VECTOR_Y, ROLE_LENGTH, ROLE_ANGLE, ROLE_RATIO, \
+    ROLE_TEXT_SIZE, ROLE_CODE = range(1, 10)
+
+
+def kind_fields(kind):
+    """The geometry numbers of a kind, in the order geometry() gives them: for each, its name,
+    its role (ROLE_*), the index of its partner coordinate (or -1) and whether it is an
+    integer."""
+    count = I32()
+    if _lib.vorn_kind_field_count(kind, ctypes.byref(count)) != OK:
+        raise VornError(E_KIND, f"no kind {kind}")
+    fields = []
+    for index in range(count.value):
+        info = CFieldInfo()
+        _lib.vorn_field_info_init_size(ctypes.byref(info), ctypes.sizeof(CFieldInfo))
+        _lib.vorn_kind_field(kind, index, ctypes.byref(info))
+        fields.append((info.name.decode(), info.role, info.partner, bool(info.integer)))
+    return fields
 
 
 def rule_name(rule):
