@@ -53,21 +53,6 @@ vorn_write_report ReportOf(const WriteBackReport& r) {
   return out;
 }
 
-// What a refused write-back would have lost, for the message of VORN_E_REFUSED.
-std::string Refusal(const TLossReport& losses) {
-  std::string what;
-  for (int rule = 0; rule < kLeftOutRules; ++rule) {
-    const int n = losses.Count(static_cast<TLeftOut>(rule));
-    if (n == 0) continue;
-    what += (what.empty() ? "" : ", ") + std::to_string(n) + " " +
-            std::string(LeftOutName(static_cast<TLeftOut>(rule)));
-  }
-  if (losses.textsNotHeld > 0)
-    what += (what.empty() ? "" : ", ") + std::to_string(losses.textsNotHeld) +
-            " texts the encoding cannot hold";
-  return "the write-back would lose entities (" + what + "): nothing written";
-}
-
 // Hands the report out and keeps its losses on the handle, for vorn_left_out_count.
 void Report(vorn_model& m, vorn_write_report* report, const WriteBackReport& r) {
   SizedOut(report, ReportOf(r));
@@ -83,7 +68,7 @@ void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* 
   const WriteBackReport r = write(*m.jg, o);
   m.jg->t_Mem.clear();
   Report(m, report, r);
-  if (r.refused) Fail(VORN_E_REFUSED, Refusal(r.losses));
+  if (r.refused) Fail(VORN_E_REFUSED, "nothing written: " + LossText(r.losses));
 }
 
 }  // namespace
@@ -136,6 +121,11 @@ const char* vorn_rule_name(int32_t rule) {
   return rule >= 0 && rule < VORN_RULE_COUNT
              ? vorn::LeftOutName(static_cast<vorn::TLeftOut>(rule)).data()
              : "";
+}
+
+vorn_status vorn_loss_text(vorn_model* model, const char** text) {
+  return Guard(model,
+               [&](vorn_model& m) { Arg(text, "text") = HandOut(m, vorn::LossText(m.losses)); });
 }
 
 const char* vorn_kind_name(int32_t kind) {

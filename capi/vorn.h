@@ -409,6 +409,11 @@ VORN_API vorn_status vorn_check_write(vorn_model* model, const vorn_write_option
    (VORN_RULE_*), of the kind (VORN_LINE .. VORN_SOLIDG), or of every kind for kind 0. */
 VORN_API vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule,
                                          int32_t* count);
+/* The losses of the handle's last write-back or check in one line of English for a tool's user
+   (UTF-8, owned by the handle); "" when nothing is lost: "2 block references cannot be written
+   back" when those are all, else "3 entities would not come back, 1 NonFinite, 2 LineShape; 1
+   texts would lose characters". */
+VORN_API vorn_status vorn_loss_text(vorn_model* model, const char** text);
 /* The name of a rule: "NonFinite", "BlockReference", "LineShape" ...; "" for no rule. */
 VORN_API const char* vorn_rule_name(int32_t rule);
 /* The name of a kind: "Line", "Circle" ... "SolidG" (VORN_LINE .. VORN_SOLIDG); "" for no

@@ -178,6 +178,19 @@ TEST(Losses, RefuseLossesAndTheCheckLeaveEverythingAlone) {
   EXPECT_FALSE(WriteEntities(jg, {.refuseLosses = true}).refused);
 }
 
+// The words a tool shows its user: block references alone keep their own sentence.
+TEST(Losses, Text) {
+  TJGdata jg;
+  jg.ReadText(u"0 0 1 1\nBL 0 0 door\nBL 1 1 window\n");
+  EXPECT_EQ(LossText(FindLosses(jg)), "2 block references cannot be written back");
+  jg.ReadText(u"3 3 3 3\nch 0 0 1 0 \"caf\u00E9\npt 1 1 1 0 2\n");
+  jg.EntMark[0].bai = kInf;
+  EXPECT_EQ(LossText(FindLosses(jg)),
+            "4 entities would not come back, 1 NonFinite, 2 BlockReference, 1 LineShape; 1 texts "
+            "would lose characters");
+  EXPECT_EQ(LossText(TLossReport{}), "");
+}
+
 TEST(Losses, RuleNames) {
   EXPECT_EQ(LeftOutName(TLeftOut::NonFinite), "NonFinite");
   EXPECT_EQ(LeftOutName(TLeftOut::Solid4Shape), "Solid4Shape");

@@ -28,19 +28,6 @@ static class Mirror {
     return !double.IsNaN(v) && !double.IsInfinity(v);
   }
 
-  // Why a write-back was refused: block references alone, or whatever would be lost.
-  static string Refusal(IntPtr model, WriteReport report) {
-    if (report.LeftOut == report.BlocksLeftOut && report.TextsNotHeld == 0)
-      return "mirror: " + report.BlocksLeftOut + " block references cannot be written back\n";
-    var text = new StringBuilder("mirror: " + report.LeftOut + " entities would not come back");
-    for (int rule = 0; rule < Vorn.RuleCount; ++rule) {
-      int n;
-      if (Vorn.vorn_left_out_count(model, 0, rule, out n) == Vorn.Ok && n > 0)
-        text.Append(", " + n + " " + Vorn.Utf8Text(Vorn.vorn_rule_name(rule)));
-    }
-    return text.Append("; " + report.TextsNotHeld + " texts would lose characters\n").ToString();
-  }
-
   static int Main(string[] args) {
     var p = new double[4];
     bool numbers = args.Length == 5;
@@ -91,7 +78,7 @@ static class Mirror {
       if (status == Vorn.Ok)
         status = Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report);
       if (status == Vorn.ERefused) {
-        Console.Error.Write(Refusal(model, report));
+        Console.Error.Write("mirror: " + Vorn.LossText(model) + "\n");
       } else if (status == Vorn.EWrite) {
         IntPtr why;
         Vorn.vorn_save_text(model, out why);

@@ -6,7 +6,6 @@
 // On any failure the file is left as it was, which the host takes as a cancel.
 using System;
 using System.Globalization;
-using System.Text;
 using VornInterop;
 
 static class Offset {
@@ -49,17 +48,6 @@ static class Offset {
     return true;
   }
 
-  // What a refused write-back would have lost: the entities left out, by rule, and the texts.
-  static string Losses(IntPtr model, WriteReport report) {
-    var text = new StringBuilder("offset: " + report.LeftOut + " entities would not come back");
-    for (int rule = 0; rule < Vorn.RuleCount; ++rule) {
-      int n;
-      if (Vorn.vorn_left_out_count(model, 0, rule, out n) == Vorn.Ok && n > 0)
-        text.Append(", " + n + " " + Vorn.Utf8Text(Vorn.vorn_rule_name(rule)));
-    }
-    return text.Append("; " + report.TextsNotHeld + " texts would lose characters\n").ToString();
-  }
-
   static int Main(string[] args) {
     double dx = 0, dy = 0;
     if (args.Length != 3 || !Number(args[1], out dx) || !Number(args[2], out dy)) {
@@ -88,12 +76,8 @@ static class Offset {
       int status = Move(model, dx, dy)
                        ? Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report)
                        : Vorn.EWrite;
-      if (status == Vorn.ERefused && report.LeftOut == report.BlocksLeftOut &&
-          report.TextsNotHeld == 0) {
-        Console.Error.Write("offset: " + report.BlocksLeftOut +
-                            " block references cannot be written back\n");
-      } else if (status == Vorn.ERefused) {
-        Console.Error.Write(Losses(model, report));
+      if (status == Vorn.ERefused) {
+        Console.Error.Write("offset: " + Vorn.LossText(model) + "\n");
       } else if (status != Vorn.Ok) {
         IntPtr why;
         Vorn.vorn_save_text(model, out why);

@@ -207,6 +207,7 @@ public static class Vorn {
                                                                 out int count);
   [DllImport(Lib)] public static extern IntPtr vorn_rule_name(int rule);
   [DllImport(Lib)] public static extern IntPtr vorn_kind_name(int kind);
+  [DllImport(Lib)] public static extern int vorn_loss_text(IntPtr model, out IntPtr text);
   [DllImport(Lib)] public static extern int vorn_write_file(IntPtr model, byte[] path,
                                                             ref WriteOptions options,
                                                             ref WriteReport report);
@@ -257,6 +258,12 @@ public static class Vorn {
   }
 
   // A copy of a UTF-8 text ended by a NUL that the library handed out.
+  // The losses of the last write-back or check, as the library words them; "" for none.
+  public static string LossText(IntPtr model) {
+    IntPtr text;
+    return vorn_loss_text(model, out text) == Ok ? Utf8Text(text) : "";
+  }
+
   // A kind's name, as the library gives it: "Line" .. "SolidG".
   public static string KindName(int kind) {
     return Utf8Text(vorn_kind_name(kind));

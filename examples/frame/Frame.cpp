@@ -150,13 +150,7 @@ int main(int argc, char* argv[]) {
   // would be lost. Write nothing then, and say what.
   const vorn::WriteBackReport report = vorn::WriteBack(jg, file, {.refuseLosses = true});
   if (report.refused) {
-    const vorn::TLossReport& lost = report.losses;
-    std::cerr << "frame: " << lost.leftOut << " entities would not come back";
-    for (int r = 0; r < vorn::kLeftOutRules; ++r) {
-      const auto rule = static_cast<vorn::TLeftOut>(r);
-      if (lost.Count(rule) > 0) std::cerr << ", " << lost.Count(rule) << " " << LeftOutName(rule);
-    }
-    std::cerr << "; " << lost.textsNotHeld << " texts would lose characters\n";
+    std::cerr << "frame: " << vorn::LossText(report.losses) << '\n';
     return 1;
   }
   if (!report.saved) {

@@ -19,22 +19,6 @@ static int Number(const char* text, double* v) {
   return *end == '\0' && strpbrk(text, "xX") == NULL;
 }
 
-/* What a refused write-back would have lost: the entities left out, by rule, and the texts. */
-static void PrintLosses(vorn_model* m, const vorn_write_report* report) {
-  int32_t rule, n;
-  if (report->left_out == report->blocks_left_out && report->texts_not_held == 0) {
-    fprintf(stderr, "mirror: %d block references cannot be written back\n",
-            (int)report->blocks_left_out);
-    return;
-  }
-  fprintf(stderr, "mirror: %d entities would not come back", (int)report->left_out);
-  for (rule = 0; rule < VORN_RULE_COUNT; ++rule) {
-    if (vorn_left_out_count(m, 0, rule, &n) == VORN_OK && n > 0)
-      fprintf(stderr, ", %d %s", (int)n, vorn_rule_name(rule));
-  }
-  fprintf(stderr, "; %d texts would lose characters\n", (int)report->texts_not_held);
-}
-
 int main(int argc, char* argv[]) {
   double p[4] = {0, 0, 0, 0};
   int k, numbers = argc == 6;
@@ -96,7 +80,9 @@ int main(int argc, char* argv[]) {
   vorn_write_report_init(&report);
   if (s == VORN_OK) s = vorn_write_file(m, argv[1], &options, &report);
   if (s == VORN_E_REFUSED) {
-    PrintLosses(m, &report);
+    const char* lost = "";
+    vorn_loss_text(m, &lost);
+    fprintf(stderr, "mirror: %s\n", lost);
   } else if (s == VORN_E_WRITE) {
     const char* why = "";
     vorn_save_text(m, &why);

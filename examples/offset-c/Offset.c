@@ -55,17 +55,6 @@ static vorn_status Move(vorn_model* m, int32_t i, double dx, double dy) {
   return vorn_set_entry_geometry(m, i, v, n);
 }
 
-/* What a refused write-back would have lost: the entities left out, by rule, and the texts. */
-static void PrintLosses(vorn_model* m, const vorn_write_report* report) {
-  int32_t rule, n;
-  fprintf(stderr, "offset: %d entities would not come back", (int)report->left_out);
-  for (rule = 0; rule < VORN_RULE_COUNT; ++rule) {
-    if (vorn_left_out_count(m, 0, rule, &n) == VORN_OK && n > 0)
-      fprintf(stderr, ", %d %s", (int)n, vorn_rule_name(rule));
-  }
-  fprintf(stderr, "; %d texts would lose characters\n", (int)report->texts_not_held);
-}
-
 /* A whole argument as a number, full stop decimals; 0 when it is none. */
 static int Number(const char* text, double* v) {
   char* end = NULL;
@@ -115,12 +104,10 @@ int main(int argc, char* argv[]) {
   options.refuse_losses = 1;
   vorn_write_report_init(&report);
   s = ok ? vorn_write_file(m, argv[1], &options, &report) : VORN_E_WRITE;
-  if (s == VORN_E_REFUSED && report.left_out == report.blocks_left_out &&
-      report.texts_not_held == 0) {
-    fprintf(stderr, "offset: %d block references cannot be written back\n",
-            (int)report.blocks_left_out);
-  } else if (s == VORN_E_REFUSED) {
-    PrintLosses(m, &report);
+  if (s == VORN_E_REFUSED) {
+    const char* lost = "";
+    vorn_loss_text(m, &lost);
+    fprintf(stderr, "offset: %s\n", lost);
   } else if (s != VORN_OK) {
     const char* why = "";
     vorn_save_text(m, &why);

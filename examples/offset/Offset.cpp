@@ -97,18 +97,8 @@ int main(int argc, char* argv[]) {
   // references (which cannot be written back) included.
   const vorn::WriteBackReport report =
       vorn::WriteBack(jg, *file, {.refuseBlocks = true, .refuseLosses = true});
-  const vorn::TLossReport& lost = report.losses;
-  if (report.refused && lost.leftOut == report.blocksLeftOut && lost.textsNotHeld == 0) {
-    std::cerr << "offset: " << report.blocksLeftOut << " block references cannot be written back\n";
-    return 1;
-  }
   if (report.refused) {
-    std::cerr << "offset: " << lost.leftOut << " entities would not come back";
-    for (int r = 0; r < vorn::kLeftOutRules; ++r) {
-      const auto rule = static_cast<vorn::TLeftOut>(r);
-      if (lost.Count(rule) > 0) std::cerr << ", " << lost.Count(rule) << " " << LeftOutName(rule);
-    }
-    std::cerr << "; " << lost.textsNotHeld << " texts would lose characters\n";
+    std::cerr << "offset: " << vorn::LossText(report.losses) << '\n';
     return 1;
   }
   if (!report.saved) {

@@ -17,15 +17,6 @@ USAGE = "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2"
 NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?|-?(inf|infinity|nan)", re.IGNORECASE)
 
 
-def refusal(report):
-    """Why a write-back was refused: block references alone, or whatever would be lost."""
-    if report.left_out == report.blocks_left_out and report.texts_not_held == 0:
-        return f"mirror: {report.blocks_left_out} block references cannot be written back"
-    rules = "".join(f", {n} {name}" for name, n in report.by_rule.items())
-    return (f"mirror: {report.left_out} entities would not come back{rules}; "
-            f"{report.texts_not_held} texts would lose characters")
-
-
 def main(argv):
     if len(argv) != 6 or not all(NUMBER.fullmatch(a) for a in argv[2:]):
         print(USAGE, file=sys.stderr)
@@ -63,7 +54,7 @@ def main(argv):
             if error.report is None:
                 print(f"mirror: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
             else:
-                print(refusal(error.report), file=sys.stderr)
+                print(f"mirror: {error.report.text}", file=sys.stderr)
             return 1
     return 0
 

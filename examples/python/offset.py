@@ -34,13 +34,6 @@ def offset(model, dx, dy):
         model.set_geometry(index, values)
 
 
-def losses(report):
-    """What a refused write-back would have lost: the entities left out, by rule, and the texts."""
-    rules = "".join(f", {n} {name}" for name, n in report.by_rule.items())
-    return (f"offset: {report.left_out} entities would not come back{rules}; "
-            f"{report.texts_not_held} texts would lose characters")
-
-
 def main(argv):
     if len(argv) != 4 or not all(NUMBER.fullmatch(a) for a in argv[2:]):
         print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
@@ -65,14 +58,10 @@ def main(argv):
         try:
             model.write_file(path, refuse_blocks=True, refuse_losses=True)
         except vorn.VornError as error:
-            lost = error.report
-            if lost is None:
+            if error.report is None:
                 print(f"offset: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
-            elif lost.left_out == lost.blocks_left_out and lost.texts_not_held == 0:
-                print(f"offset: {lost.blocks_left_out} block references cannot be written back",
-                      file=sys.stderr)
             else:
-                print(losses(lost), file=sys.stderr)
+                print(f"offset: {error.report.text}", file=sys.stderr)
             return 1
     return 0
 

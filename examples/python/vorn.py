@@ -173,6 +173,7 @@ def _load():
         "vorn_check_write": (I32, [P, options, report]),
         "vorn_left_out_count": (I32, [P, I32, I32, pi]),
         "vorn_rule_name": (S, [I32]), "vorn_kind_name": (S, [I32]),
+        "vorn_loss_text": (I32, [P, CP]),
         "vorn_write_file": (I32, [P, S, options, report]),
         "vorn_save_text": (I32, [P, CP]),
         "vorn_write_bytes": (I32, [P, options, report, VP, pl]),
@@ -249,6 +250,7 @@ class WriteReport:
     texts_not_held: int
     first_texts_not_held: list
     by_kind_and_rule: dict  # (kind, rule) -> count, only those not 0
+    text: str  # the losses in one line of English, as the library words them; "" for none
 
     def count(self, rule, kind=0):
         """Entries left out by the rule, of the kind or of every kind (0)."""
@@ -610,7 +612,12 @@ class Model:
             first_left_out=list(struct.first_left_out[:struct.first_left_out_n]),
             texts_not_held=struct.texts_not_held,
             first_texts_not_held=list(struct.first_texts_not_held[:struct.first_texts_not_held_n]),
-            by_kind_and_rule=by_kind_and_rule)
+            by_kind_and_rule=by_kind_and_rule, text=self._loss_text())
+
+    def _loss_text(self):
+        text = ctypes.c_char_p()
+        self._call(_lib.vorn_loss_text, ctypes.byref(text))
+        return text.value.decode("utf-8")
 
     def _write(self, function, *args, **options):
         """Runs a write-back call with the options and a report; the filled vorn_write_report.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,12 @@ struct TLossReport {
   // Nothing is lost: every entry comes back as it stands.
   bool Lossless() const { return leftOut == 0 && textsNotHeld == 0; }
 };
+
+// The losses in one line of English for a tool's user, "" when there is none: "2 block
+// references cannot be written back" when those are all, else "3 entities would not come
+// back, 1 NonFinite, 2 LineShape; 1 texts would lose characters" (every rule that counts, in
+// the order of TLeftOut).
+std::string LossText(const TLossReport& losses);
 
 // What writing the model back will lose, found without writing: neither the output buffer nor
 // any file is touched. The file's encoding is the model's (MojiCode: UTF-8, else the ANSI code
