@@ -8,12 +8,15 @@
 #include <vorn/Transform.h>
 #include <vorn/WriteBack.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "Platform.h"
 
 namespace {
 
@@ -35,6 +38,22 @@ vorn::TMatrix AnyMap(FuzzedDataProvider& in) {
       return vorn::Then(vorn::ScaleBy(1, 1), {1, number(), number(), 1, number(), number()});
     default:
       return {number(), number(), number(), number(), number(), number()};
+  }
+}
+
+// No number of the written file is a NaN or an infinity: outside the texts (what follows a
+// line's first double quote), no line holds the words a non-finite number is written with.
+void RequireFiniteNumbers(std::string_view out) {
+  const auto decoded = vorn::platform::DecodeText(out);
+  Require(decoded.has_value(), "the written file decodes");
+  std::u16string_view text = decoded->text;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(u'\n'), text.size());
+    std::u16string line(text.substr(0, std::min(end, text.substr(0, end).find(u'"'))));
+    for (char16_t& c : line) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    Require(line.find(u"nan") == std::u16string::npos && line.find(u"inf") == std::u16string::npos,
+            "no number that is not finite is written");
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
 }
 
@@ -64,9 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const WriteBackReport written = WriteEntities(jg, {.pollEscape = false});
   const std::string out = jg.OutputBytes();
-  for (const char* word : {"nan", "inf", "NaN", "Inf"})
-    Require(out.find(word) == std::string::npos || before.find(word) != std::string::npos,
-            "no number that is not finite is written");
+  RequireFiniteNumbers(out);
   TJGdata again;
   Require(again.ReadBytes(out), "the written file reads again");
   Require(again.EntN == jg.EntN - written.losses.leftOut, "the loss report counts what is lost");
