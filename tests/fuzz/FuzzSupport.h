@@ -4,6 +4,7 @@
 
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
+#include <vorn/Losses.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,17 @@ inline void RequireConsistentModel(const TJGdata& jg) {
     Require(VisitEntry(jg, e, [](EntKind, const TEntAttr&, const auto&) {}),
             "reading-order entry names a stored record");
   }
+}
+
+// again, the written file read back, holds every entry of jg the loss report did not count as
+// left out. Only solids may still be missing: the reader merges solid corners within 1e-12,
+// and corners a little more apart than the writer's tolerance can print the same in 15 digits.
+inline void RequireComesBack(const TJGdata& jg, const TLossReport& losses, const TJGdata& again) {
+  const int written = jg.EntN - losses.leftOut;
+  int solids = 0;
+  for (const TEntNo e : ReadingOrder(jg)) solids += e.yn >= kSolid2 && e.yn <= kSolid4;
+  Require(again.EntN <= written, "no entity comes back that was not written");
+  Require(again.EntN >= written - solids, "the loss report counts what is lost");
 }
 
 }  // namespace vorn::fuzz

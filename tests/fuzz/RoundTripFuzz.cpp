@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::RequireConsistentModel(again);
   // Every entry comes back as one entity of the rewritten file but those the report said
   // would not.
-  Require(again.EntN == jg.EntN - report.losses.leftOut, "the loss report counts what is lost");
+  fuzz::RequireComesBack(jg, report.losses, again);
 
   const std::string third = Rewrite(Rewrite(out));
   Require(Rewrite(third) == third, "the third written file is written again unchanged");

@@ -86,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireFiniteNumbers(out);
   TJGdata again;
   Require(again.ReadBytes(out), "the written file reads again");
-  Require(again.EntN == jg.EntN - written.losses.leftOut, "the loss report counts what is lost");
+  fuzz::RequireComesBack(jg, written.losses, again);
   return 0;
 }
