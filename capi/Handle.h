@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vorn.h"
 
@@ -80,6 +81,14 @@ int32_t WholeNumber(double v, const char* name);
 
 // A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8.
 std::u16string Utf16Arg(const char* text, const char* name);
+
+// Copies the first numbers of a report's list (line numbers, entry indexes) into the fixed
+// array of a struct; gives how many.
+inline int32_t Listed(const std::vector<int>& list, int32_t (&out)[VORN_LISTED]) {
+  const std::size_t listed = std::min<std::size_t>(list.size(), VORN_LISTED);
+  std::copy_n(list.begin(), listed, out);
+  return static_cast<int32_t>(listed);
+}
 
 // Hands out a text or bytes: kept on the handle until its next call.
 inline const char* HandOut(vorn_model& m, std::string text) {

@@ -2,32 +2,23 @@
 #include <vorn/Gaibu.h>
 #include <vorn/WriteBack.h>
 
-#include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "Handle.h"
 
 namespace vorn::capi {
 namespace {
 
-// Copies the listed line numbers into a fixed array; gives how many.
-int32_t List(const std::vector<int>& lines, int32_t (&out)[VORN_LISTED]) {
-  const std::size_t listed = std::min<std::size_t>(lines.size(), VORN_LISTED);
-  std::copy_n(lines.begin(), listed, out);
-  return static_cast<int32_t>(listed);
-}
-
 vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
   vorn_read_report out{};
   out.status = static_cast<int32_t>(r.status);
   out.lines = r.lines;
   out.ignored = r.ignored;
-  out.first_ignored_n = List(r.firstIgnored, out.first_ignored);
+  out.first_ignored_n = Listed(r.firstIgnored, out.first_ignored);
   out.recognised = r.recognised;
   out.nul_line = r.nulLine;
   out.bad_numbers = r.badNumbers;
-  out.first_bad_numbers_n = List(r.firstBadNumbers, out.first_bad_numbers);
+  out.first_bad_numbers_n = Listed(r.firstBadNumbers, out.first_bad_numbers);
   out.block_references = CountBlockReferences(jg);
   out.encoding = static_cast<int32_t>(r.encoding);
   return out;

@@ -25,9 +25,7 @@ vorn_transform_report ReportOf(const TTransformReport& r) {
   out.inexact = r.inexact;
   out.refused = r.refused;
   std::copy(r.inexactByKind.begin(), r.inexactByKind.end(), out.inexact_by_kind);
-  const std::size_t listed = std::min<std::size_t>(r.firstInexact.size(), VORN_LISTED);
-  std::copy_n(r.firstInexact.begin(), listed, out.first_inexact);
-  out.first_inexact_n = static_cast<int32_t>(listed);
+  out.first_inexact_n = Listed(r.firstInexact, out.first_inexact);
   return out;
 }
 

@@ -6,10 +6,8 @@
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Handle.h"
 
@@ -32,13 +30,6 @@ WriteBackOptions OptionsOf(const vorn_write_options* options) {
           .refuseLosses = o.refuse_losses != 0};
 }
 
-// Copies the listed entry indexes into a fixed array; gives how many.
-int32_t List(const std::vector<int>& entries, int32_t (&out)[VORN_LISTED]) {
-  const std::size_t listed = std::min<std::size_t>(entries.size(), VORN_LISTED);
-  std::copy_n(entries.begin(), listed, out);
-  return static_cast<int32_t>(listed);
-}
-
 vorn_write_report ReportOf(const WriteBackReport& r) {
   vorn_write_report out{};
   out.blocks_left_out = r.blocksLeftOut;
@@ -47,9 +38,9 @@ vorn_write_report ReportOf(const WriteBackReport& r) {
   out.refused = r.refused;
   out.save_failure = static_cast<int32_t>(r.save.failure);
   out.left_out = r.losses.leftOut;
-  out.first_left_out_n = List(r.losses.firstLeftOut, out.first_left_out);
+  out.first_left_out_n = Listed(r.losses.firstLeftOut, out.first_left_out);
   out.texts_not_held = r.losses.textsNotHeld;
-  out.first_texts_not_held_n = List(r.losses.firstTextsNotHeld, out.first_texts_not_held);
+  out.first_texts_not_held_n = Listed(r.losses.firstTextsNotHeld, out.first_texts_not_held);
   return out;
 }
 
