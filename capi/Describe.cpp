@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "Fields.h"
 #include "Handle.h"
 
 // The layout clients in other languages declare: the name sits at offset 16 on 32-bit and
@@ -50,12 +51,6 @@ vorn_status Unguarded(F&& work) noexcept {
   }
 }
 
-// The geometry numbers of a kind; VORN_E_KIND for a code that names none.
-std::span<const TFieldInfo> FieldsOfKind(int32_t kind) {
-  if (KindName(kind).empty()) Fail(VORN_E_KIND, "no kind " + std::to_string(kind));
-  return KindFields(kind);
-}
-
 }  // namespace
 }  // namespace vorn::capi
 
@@ -84,6 +79,13 @@ vorn_status vorn_kind_field(int32_t kind, int32_t index, vorn_field_info* info) 
     // The name's view is followed by a NUL (<vorn/Fields.h>).
     SizedOut(&out, vorn_field_info{0, static_cast<int32_t>(f.role), f.partner, f.integer ? 1 : 0,
                                    f.name.data()});
+  });
+}
+
+vorn_status vorn_kind_text_field(int32_t kind, int32_t field, const char** name) {
+  return Unguarded([&] {
+    const char*& out = Arg(name, "name");
+    out = TextFieldName(kind, field);
   });
 }
 

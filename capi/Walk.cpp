@@ -32,14 +32,6 @@ auto& TextOf(R& r, EntKind kind, int32_t field) {
   return *text;
 }
 
-// Attributes between the record's form and the interface's.
-vorn_attr AttrOf(const TEntAttr& a) {
-  return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};
-}
-TEntAttr AttrOf(const vorn_attr& a) {
-  return {a.ip_no, a.layer_group, a.layer, a.colour, a.line_type, a.width, a.flags};
-}
-
 }  // namespace
 }  // namespace vorn::capi
 
@@ -84,8 +76,7 @@ vorn_status vorn_entry_geometry(vorn_model* model, int32_t index, double* values
       if (capacity < n)
         Fail(VORN_E_BUFFER, "the entry has " + std::to_string(n) + " numbers, room for " +
                                 std::to_string(capacity));
-      double* out = &Arg(values, "values");
-      Geometry(r, [&](auto v) { *out++ = static_cast<double>(v); });
+      RowOut(r, &Arg(values, "values"));
     });
   });
 }
@@ -98,16 +89,7 @@ vorn_status vorn_set_entry_geometry(vorn_model* model, int32_t index, const doub
       if (count != n)
         Fail(VORN_E_ARGUMENT, "a " + std::string(vorn::KindName(kind)) + " has " +
                                   std::to_string(n) + " numbers, not " + std::to_string(count));
-      // Filled in a copy, so that a bad integer field leaves the record as it was.
-      auto copy = r;
-      const double* in = &Arg(values, "values");
-      Geometry(copy, [&](auto& field) {
-        if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int>)
-          field = WholeNumber(*in++, "an integer field");
-        else
-          field = *in++;
-      });
-      r = std::move(copy);
+      r = WithRow(r, &Arg(values, "values"));
     });
   });
 }

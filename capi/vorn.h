@@ -42,7 +42,7 @@ extern "C" {
 
 /* The version of the interface this header declares; vorn_interface_version() gives the
    library's. A client built against version N runs with any library of version N or later. */
-#define VORN_INTERFACE_VERSION 2
+#define VORN_INTERFACE_VERSION 3
 
 /* ---- Status codes */
 typedef int32_t vorn_status;
@@ -185,6 +185,38 @@ VORN_API vorn_status vorn_entry_text(vorn_model* model, int32_t index, int32_t f
                                      const char** text, int32_t* length);
 VORN_API vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field,
                                          const char* text);
+
+/* ---- Many entries in one call (interface version 3): for clients whose calls into C cost
+   much. An entry that names no stored record (a C++ tool can leave one) has kind 0, attributes
+   of zero and no geometry numbers, and belongs to no kind. */
+/* The kinds and attributes of the count entries from first on: kinds[k] and attrs[k] are those
+   of entry first + k. Either array may be null. VORN_E_INDEX, nothing written, when the run
+   leaves the entries. */
+VORN_API vorn_status vorn_entries(vorn_model* model, int32_t first, int32_t count, int32_t* kinds,
+                                  vorn_attr* attrs);
+/* The geometry rows of the count entries from first on, one after another, each as long as its
+   kind's (vorn_kind_field_count). *size gets the numbers of all the rows; VORN_E_BUFFER, nothing
+   written, when capacity is smaller (count * VORN_GEOMETRY_MAX always suffices). */
+VORN_API vorn_status vorn_entries_geometry(vorn_model* model, int32_t first, int32_t count,
+                                           double* values, int64_t capacity, int64_t* size);
+/* Every entry of the kind, in reading order: *count gets how many; indexes[k] (may be null)
+   the entry index of the k-th, values (may be null) their geometry rows one after another,
+   vorn_kind_field_count numbers each. capacity is the room in entries: VORN_E_BUFFER, nothing
+   written but *count, when it is smaller than *count. VORN_E_KIND for a code that names no
+   kind. */
+VORN_API vorn_status vorn_kind_entries(vorn_model* model, int32_t kind, int32_t* indexes,
+                                       double* values, int32_t capacity, int32_t* count);
+/* Sets the geometry of every entry of the kind, in reading order, from rows laid out as
+   vorn_kind_entries gives them; count is the number of rows and must be the kind's number of
+   entries. VORN_E_ARGUMENT, nothing changed, for another count or an integer field that is not
+   a whole number in the range of int32_t. */
+VORN_API vorn_status vorn_set_kind_geometry(vorn_model* model, int32_t kind, const double* values,
+                                            int32_t count);
+/* The text field (VORN_FIELD_*) of every entry of the kind, in reading order, handed out as one
+   block of bytes: each text in UTF-8 followed by a NUL, *count texts in all, *size bytes (size
+   may be null); the block is owned by the handle. VORN_E_KIND for a kind without that field. */
+VORN_API vorn_status vorn_kind_texts(vorn_model* model, int32_t kind, int32_t field, int32_t* count,
+                                     const char** texts, int64_t* size);
 
 /* ---- Removing, inserting and replacing entries (interface version 2). The others keep their
    order; the indexes of the entries after a change move with it. */
@@ -479,6 +511,12 @@ VORN_API vorn_status vorn_kind_field_count(int32_t kind, int32_t* count);
    sets it). VORN_E_KIND for a code that names no kind, VORN_E_INDEX for an index outside the
    kind's numbers, VORN_E_ARGUMENT for a null info or one whose size member is not set. */
 VORN_API vorn_status vorn_kind_field(int32_t kind, int32_t index, vorn_field_info* info);
+
+/* The name of the text field (VORN_FIELD_*) of the kind, the C++ member's: "st", "fo", a
+   dimension's "txt.st", a block reference's "nam" (interface version 3). A static text.
+   VORN_E_KIND for a code that names no kind or a kind without that field, VORN_E_ARGUMENT for a
+   null name. */
+VORN_API vorn_status vorn_kind_text_field(int32_t kind, int32_t field, const char** name);
 
 /* ---- Inspection */
 /* The whole model as one JSON object (UTF-8, owned by the handle; *size its bytes): the

@@ -1,5 +1,6 @@
 // The run-time tables of the record descriptions of <vorn/Fields.h>: each record type's
-// geometry numbers with their names joined to their part's, and the points among them.
+// geometry numbers and texts with their names joined to their part's, and the points among
+// them.
 #include <vorn/Entities.h>
 #include <vorn/Fields.h>
 
@@ -38,6 +39,7 @@ class TTable {
 
   std::span<const TFieldInfo> Fields() const { return fields_; }
   std::span<const TPointFields> Points() const { return points_; }
+  std::span<const TTextInfo> Texts() const { return texts_; }
 
  private:
   // Appends the fields of a record of type R, each name after prefix; a part's fields are
@@ -55,6 +57,7 @@ class TTable {
           D::kParts);
     } else {
       std::apply([&](const auto&... field) { (Add(prefix, field), ...); }, D::kGeometry);
+      std::apply([&](const auto&... field) { (AddText(prefix, field), ...); }, D::kTexts);
     }
   }
 
@@ -64,9 +67,15 @@ class TTable {
     fields_.push_back({name, field.role, -1, std::is_same_v<M, int>});
   }
 
+  template <class R>
+  void AddText(const std::string& prefix, const TTextField<R>& field) {
+    texts_.push_back({names_.emplace_back(prefix + std::string(field.name)), field.role});
+  }
+
   std::deque<std::string> names_;
   std::vector<TFieldInfo> fields_;
   std::vector<TPointFields> points_;
+  std::vector<TTextInfo> texts_;
 };
 
 template <class R>
@@ -97,6 +106,12 @@ std::span<const TPointFields> KindPoints(int kind) {
   std::span<const TPointFields> points;
   WithKindTable(kind, [&](const TTable& t) { points = t.Points(); });
   return points;
+}
+
+std::span<const TTextInfo> KindTexts(int kind) {
+  std::span<const TTextInfo> texts;
+  WithKindTable(kind, [&](const TTable& t) { texts = t.Texts(); });
+  return texts;
 }
 
 }  // namespace vorn

@@ -193,6 +193,26 @@ TEST(Fields, PairsStandXThenYAndIntegersAreCodes) {
   for (const int none : {0, -1, kSolidG + 1}) {
     EXPECT_TRUE(KindFields(none).empty());
     EXPECT_TRUE(KindPoints(none).empty());
+    EXPECT_TRUE(KindTexts(none).empty());
+  }
+}
+
+// The text fields of each kind, by name and role: a dimension's are its text's.
+TEST(Fields, TextsOfEveryKind) {
+  for (int kind = kLine; kind <= kSolidG; ++kind) {
+    SCOPED_TRACE(KindName(kind));
+    std::vector<std::pair<std::string, TTextRole>> texts;
+    for (const TTextInfo& t : KindTexts(kind)) {
+      EXPECT_EQ(t.name.data()[t.name.size()], '\0');
+      texts.emplace_back(t.name, t.role);
+    }
+    using Texts = decltype(texts);
+    const Texts expected =
+        kind == kText    ? Texts{{"fo", TTextRole::Font}, {"st", TTextRole::Content}}
+        : kind == kDim   ? Texts{{"txt.fo", TTextRole::Font}, {"txt.st", TTextRole::Content}}
+        : kind == kBlock ? Texts{{"nam", TTextRole::Content}}
+                         : Texts{};
+    EXPECT_EQ(texts, expected);
   }
 }
 

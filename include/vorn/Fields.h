@@ -285,6 +285,12 @@ struct TPointFields {
   int y = 0;
 };
 
+// One text field as a tool sees it at run time.
+struct TTextInfo {
+  std::string_view name;  // "st", "fo"; a dimension's "txt.st". A NUL follows the text.
+  TTextRole role = TTextRole::Content;
+};
+
 // The geometry numbers of a kind code (kLine .. kSolidG), in the interface's order: what the C
 // interface's geometry row of an entry of the kind holds. Empty for a code that names no kind.
 // The tables are built on the first call (which may throw std::bad_alloc) and stay for the
@@ -294,6 +300,10 @@ std::span<const TFieldInfo> KindFields(int kind);
 // The points of a kind code, in the order of their x: the numbers a tool that moves the drawing
 // moves. Directions, lengths and angles are not among them. Empty for a code that names no kind.
 std::span<const TPointFields> KindPoints(int kind);
+
+// The text fields of a kind code, in the order of the record's description. Empty for a kind
+// without texts or a code that names no kind.
+std::span<const TTextInfo> KindTexts(int kind);
 
 // The first kind whose records are of type R (kinds 12 and 13 share one type, as do 14 and 15).
 template <DescribedRecord R>

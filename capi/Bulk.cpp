@@ -1,0 +1,151 @@
+// Many entries in one call: the kinds and attributes of a run of entries, their geometry rows,
+// and every row or text of one kind. A client in a language whose calls into C cost much
+// (Python, .NET) walks a drawing with a few of these instead of a few calls per entry.
+#include <vorn/Entities.h>
+#include <vorn/Utf8.h>
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "Fields.h"
+#include "Handle.h"
+
+namespace vorn::capi {
+namespace {
+
+// The entries first .. first + count - 1 of the reading order; VORN_E_INDEX when the run
+// leaves it.
+std::span<const TEntNo> Run(const TJGdata& jg, int32_t first, int32_t count) {
+  const auto order = ReadingOrder(jg);
+  if (first < 0 || count < 0 || static_cast<std::size_t>(first) > order.size() ||
+      static_cast<std::size_t>(count) > order.size() - static_cast<std::size_t>(first))
+    Fail(VORN_E_INDEX, "entries " + std::to_string(first) + " .. " +
+                           std::to_string(static_cast<int64_t>(first) + count - 1) +
+                           " are not among " + std::to_string(order.size()));
+  return order.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+}
+
+// The number of geometry numbers of a kind code; VORN_E_KIND for a code that names none.
+std::size_t RowLength(int32_t kind) {
+  return FieldsOfKind(kind).size();
+}
+
+// Calls f(index, record) for every entry of the kind, in reading order, with its entry index.
+template <class Model, class F>
+void ForEachOfKind(Model& jg, int32_t kind, F&& f) {
+  const auto order = ReadingOrder(jg);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (order[i].yn != kind) continue;
+    VisitEntry(jg, order[i], [&](EntKind, auto&, auto& r) { f(static_cast<int32_t>(i), r); });
+  }
+}
+
+// The number of entries of the kind.
+int32_t CountOfKind(const TJGdata& jg, int32_t kind) {
+  int32_t n = 0;
+  ForEachOfKind(jg, kind, [&](int32_t, const auto&) { ++n; });
+  return n;
+}
+
+}  // namespace
+}  // namespace vorn::capi
+
+using namespace vorn::capi;
+using vorn::EntKind;
+
+extern "C" {
+
+vorn_status vorn_entries(vorn_model* model, int32_t first, int32_t count, int32_t* kinds,
+                         vorn_attr* attrs) {
+  return Guard(model, [&](vorn_model& m) {
+    for (const vorn::TEntNo e : Run(*m.jg, first, count)) {
+      int32_t kind = 0;
+      vorn_attr attr{};
+      vorn::VisitEntry(*m.jg, e, [&](EntKind k, const vorn::TEntAttr& a, auto&) {
+        kind = k;
+        attr = AttrOf(a);
+      });
+      if (kinds != nullptr) *kinds++ = kind;
+      if (attrs != nullptr) *attrs++ = attr;
+    }
+  });
+}
+
+vorn_status vorn_entries_geometry(vorn_model* model, int32_t first, int32_t count, double* values,
+                                  int64_t capacity, int64_t* size) {
+  return Guard(model, [&](vorn_model& m) {
+    int64_t& n = Arg(size, "size");
+    const auto run = Run(*m.jg, first, count);
+    n = 0;
+    for (const vorn::TEntNo e : run)
+      vorn::VisitEntry(*m.jg, e,
+                       [&](EntKind k, auto&, auto&) { n += static_cast<int64_t>(RowLength(k)); });
+    if (capacity < n)
+      Fail(VORN_E_BUFFER, "the entries have " + std::to_string(n) + " numbers, room for " +
+                              std::to_string(capacity));
+    double* out = n == 0 ? values : &Arg(values, "values");
+    for (const vorn::TEntNo e : run)
+      vorn::VisitEntry(*m.jg, e, [&](EntKind, auto&, const auto& r) { out = RowOut(r, out); });
+  });
+}
+
+vorn_status vorn_kind_entries(vorn_model* model, int32_t kind, int32_t* indexes, double* values,
+                              int32_t capacity, int32_t* count) {
+  return Guard(model, [&](vorn_model& m) {
+    int32_t& n = Arg(count, "count");
+    RowLength(kind);
+    n = CountOfKind(*m.jg, kind);
+    if (capacity < n)
+      Fail(VORN_E_BUFFER, "the model has " + std::to_string(n) + " entries of kind " +
+                              std::to_string(kind) + ", room for " + std::to_string(capacity));
+    ForEachOfKind(*m.jg, kind, [&](int32_t index, const auto& r) {
+      if (indexes != nullptr) *indexes++ = index;
+      if (values != nullptr) values = RowOut(r, values);
+    });
+  });
+}
+
+vorn_status vorn_set_kind_geometry(vorn_model* model, int32_t kind, const double* values,
+                                   int32_t count) {
+  return Guard(model, [&](vorn_model& m) {
+    const std::size_t length = RowLength(kind);
+    const int32_t n = CountOfKind(*m.jg, kind);
+    if (count != n)
+      Fail(VORN_E_ARGUMENT, "the model has " + std::to_string(n) + " entries of kind " +
+                                std::to_string(kind) + ", not " + std::to_string(count));
+    if (n == 0) return;
+    const double* in = &Arg(values, "values");
+    // Every integer field is checked before any record changes, so that a bad one leaves the
+    // model as it was.
+    const auto fields = FieldsOfKind(kind);
+    for (int32_t row = 0; row < n; ++row)
+      for (std::size_t k = 0; k < length; ++k)
+        if (fields[k].role == vorn::TFieldRole::Code)
+          WholeNumber(in[static_cast<std::size_t>(row) * length + k], "an integer field");
+    ForEachOfKind(*m.jg, kind, [&](int32_t, auto& r) {
+      r = WithRow(r, in);
+      in += length;
+    });
+  });
+}
+
+vorn_status vorn_kind_texts(vorn_model* model, int32_t kind, int32_t field, int32_t* count,
+                            const char** texts, int64_t* size) {
+  return Guard(model, [&](vorn_model& m) {
+    int32_t& n = Arg(count, "count");
+    const char*& out = Arg(texts, "texts");
+    TextFieldName(kind, field);
+    std::string joined;
+    n = 0;
+    ForEachOfKind(*m.jg, kind, [&](int32_t, const auto& r) {
+      joined += vorn::ToUtf8(*TextField(r, field));
+      joined += '\0';
+      ++n;
+    });
+    out = HandOut(m, std::move(joined));
+    if (size != nullptr) *size = static_cast<int64_t>(m.out.size());
+  });
+}
+
+}  // extern "C"
