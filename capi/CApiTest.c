@@ -57,6 +57,15 @@ static const char kTexts[] =
     "nonsense line\r\n"
     "BL 0 0 block\r\n";
 
+/* One entity of every kind, a polyline of one segment first. */
+static const char kEveryKind[] =
+      "pl\r\n11 12 13 14\r\n#\r\nci 21 22 23\r\nci 31 32 33 34 35 0.5 37\r\ncc5\r\n"
+      "cn0 43 44 45 6\r\ncv 46 47 48 49 \"abc\r\npt 51 52\r\npt 61 62 63 0 65\r\nmsg\r\n"
+      "71 72 73 74\r\ncs 81 82 83 84 \"9\r\nBL 91 92 blk\r\nlc10 7\r\nsl 101 102 103 104\r\n"
+      "sl 111 112 113 114 115 116\r\nsl 121 122 123 124 125 126 127 128\r\n"
+      "sc 131 132 133 0.5 135 136 137 5\r\nse 141 142 143 0.25 145 146 147 0\r\n"
+      "so 151 152 153 0.75 155 156 157 15\r\nsg 161 162 163 0.125 165 166 167 16\r\n";
+
 static void NullHandle(void) {
   int32_t n = 0;
   double v[VORN_GEOMETRY_MAX];
@@ -394,13 +403,6 @@ static void Transforms(void) {
    the interface promises, every error road (nothing written), and a tool that moves every kind
    by the roles alone, which must agree with vorn_transform number for number. */
 static void Describe(void) {
-  static const char kEveryKind[] =
-      "pl\r\n11 12 13 14\r\n#\r\nci 21 22 23\r\nci 31 32 33 34 35 0.5 37\r\ncc5\r\n"
-      "cn0 43 44 45 6\r\ncv 46 47 48 49 \"abc\r\npt 51 52\r\npt 61 62 63 0 65\r\nmsg\r\n"
-      "71 72 73 74\r\ncs 81 82 83 84 \"9\r\nBL 91 92 blk\r\nlc10 7\r\nsl 101 102 103 104\r\n"
-      "sl 111 112 113 114 115 116\r\nsl 121 122 123 124 125 126 127 128\r\n"
-      "sc 131 132 133 0.5 135 136 137 5\r\nse 141 142 143 0.25 145 146 147 0\r\n"
-      "so 151 152 153 0.75 155 156 157 15\r\nsg 161 162 163 0.125 165 166 167 16\r\n";
   vorn_model* moved = vorn_create();
   vorn_model* m = vorn_create();
   vorn_field_info info;
@@ -475,6 +477,82 @@ static void Describe(void) {
   CHECK(kinds == 0xFFFEu); /* kinds 1 to 15 */
   vorn_free(m);
   vorn_free(moved);
+}
+
+/* Many entries in one call agree with the calls for one entry, and refuse as they do. */
+static void Bulk(void) {
+  vorn_model* m = vorn_create();
+  int32_t count = 0, i, k, n = 0, kinds[32], kind = 0, indexes[4], rows = -1, texts = 0;
+  vorn_attr attrs[32], a;
+  double all[32 * VORN_GEOMETRY_MAX], v[VORN_GEOMETRY_MAX], lines[4 * 5];
+  int64_t size = -1, at = 0, bytes = 0;
+  const char *block = NULL, *name = NULL;
+  char everything[2048];
+
+  /* Every kind, and every kind again, so that each has two entries. */
+  snprintf(everything, sizeof everything, "%s%s", kEveryKind, kEveryKind);
+  CHECK(vorn_read_bytes(m, everything, (int64_t)strlen(everything), NULL) == VORN_OK);
+  CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 30);
+  CHECK(vorn_entries(m, 0, count, kinds, attrs) == VORN_OK);
+  FAILS(m, vorn_entries_geometry(m, 0, count, all, 10, &size), VORN_E_BUFFER);
+  CHECK(size > 10);
+  CHECK(vorn_entries_geometry(m, 0, count, all, 32 * VORN_GEOMETRY_MAX, &size) == VORN_OK);
+  for (i = 0; i < count; ++i) {
+    CHECK(vorn_entry_kind(m, i, &kind) == VORN_OK && kinds[i] == kind);
+    CHECK(vorn_entry_attr(m, i, &a) == VORN_OK && memcmp(&a, &attrs[i], sizeof a) == 0);
+    CHECK(vorn_entry_geometry(m, i, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    for (k = 0; k < n; ++k) CHECK(all[at + k] == v[k]);
+    at += n;
+  }
+  CHECK(at == size);
+  /* A run inside, an empty run at the end, runs that leave the entries. */
+  CHECK(vorn_entries(m, 29, 1, kinds, NULL) == VORN_OK && kinds[0] == VORN_SOLIDG);
+  CHECK(vorn_entries(m, 30, 0, NULL, NULL) == VORN_OK);
+  FAILS(m, vorn_entries(m, 29, 2, kinds, attrs), VORN_E_INDEX);
+  FAILS(m, vorn_entries(m, -1, 1, kinds, attrs), VORN_E_INDEX);
+  FAILS(m, vorn_entries(m, 0, -1, kinds, attrs), VORN_E_INDEX);
+  FAILS(m, vorn_entries_geometry(m, 0, 1, all, 100, NULL), VORN_E_ARGUMENT);
+
+  /* Every line: indexes, rows; too little room gives the count and writes nothing. */
+  indexes[0] = -7;
+  FAILS(m, vorn_kind_entries(m, VORN_LINE, indexes, lines, 1, &rows), VORN_E_BUFFER);
+  CHECK(rows == 2 && indexes[0] == -7);
+  CHECK(vorn_kind_entries(m, VORN_LINE, indexes, lines, 4, &rows) == VORN_OK && rows == 2);
+  CHECK(indexes[0] == 0 && indexes[1] == 15 && lines[1] == 11 && lines[5 + 4] == 14);
+  FAILS(m, vorn_kind_entries(m, 16, NULL, NULL, 0, &rows), VORN_E_KIND);
+  /* Set them all; a whole-number field given a fraction, or a count of rows that is not the
+     kind's, changes nothing. */
+  lines[1] = 1000;
+  lines[5 + 1] = 2000;
+  CHECK(vorn_set_kind_geometry(m, VORN_LINE, lines, 2) == VORN_OK);
+  CHECK(vorn_entry_geometry(m, 15, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[1] == 2000);
+  lines[5 + 1] = 3000;
+  lines[0] = 0.5;
+  FAILS(m, vorn_set_kind_geometry(m, VORN_LINE, lines, 2), VORN_E_ARGUMENT);
+  lines[0] = 0;
+  FAILS(m, vorn_set_kind_geometry(m, VORN_LINE, lines, 1), VORN_E_ARGUMENT);
+  CHECK(vorn_entry_geometry(m, 15, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && v[1] == 2000);
+
+  /* Texts of a kind: one block, a NUL after each. */
+  CHECK(vorn_kind_texts(m, VORN_DIM, VORN_FIELD_CONTENT, &texts, &block, &bytes) == VORN_OK);
+  CHECK(texts == 2 && bytes == 4 && memcmp(block, "9\0" "9\0", 4) == 0);
+  CHECK(vorn_kind_texts(m, VORN_BLOCK, VORN_FIELD_CONTENT, &texts, &block, NULL) == VORN_OK);
+  CHECK(texts == 2 && strcmp(block, "blk") == 0);
+  FAILS(m, vorn_kind_texts(m, VORN_BLOCK, VORN_FIELD_FONT, &texts, &block, NULL), VORN_E_KIND);
+  FAILS(m, vorn_kind_texts(m, VORN_LINE, VORN_FIELD_CONTENT, &texts, &block, NULL), VORN_E_KIND);
+
+  /* The names of the text fields. */
+  CHECK(vorn_kind_text_field(VORN_TEXT, VORN_FIELD_CONTENT, &name) == VORN_OK &&
+        strcmp(name, "st") == 0);
+  CHECK(vorn_kind_text_field(VORN_DIM, VORN_FIELD_FONT, &name) == VORN_OK &&
+        strcmp(name, "txt.fo") == 0);
+  CHECK(vorn_kind_text_field(VORN_BLOCK, VORN_FIELD_CONTENT, &name) == VORN_OK &&
+        strcmp(name, "nam") == 0);
+  CHECK(vorn_kind_text_field(VORN_LINE, VORN_FIELD_CONTENT, &name) == VORN_E_KIND);
+  CHECK(vorn_kind_text_field(0, VORN_FIELD_CONTENT, &name) == VORN_E_KIND);
+  CHECK(vorn_kind_text_field(VORN_TEXT, 2, &name) == VORN_E_KIND);
+  CHECK(vorn_kind_text_field(VORN_TEXT, VORN_FIELD_FONT, NULL) == VORN_E_ARGUMENT);
+  vorn_free(m);
 }
 
 /* The host's current settings, the size table and the encodings of a read. */
@@ -570,6 +648,7 @@ int main(int argc, char* argv[]) {
   Settings();
   Transforms();
   Describe();
+  Bulk();
   Versions();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures > 0 ? 1 : 0;

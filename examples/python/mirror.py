@@ -6,7 +6,6 @@ Usage: python3 mirror.py JWC_TEMP.TXT X1 Y1 X2 Y2
 On any failure the file is left as it was, which the host takes as a cancel.
 """
 import math
-import os
 import re
 import sys
 
@@ -26,14 +25,16 @@ def main(argv):
     if not (m.a * m.d - m.b * m.c < 0 and math.isfinite(m.e) and math.isfinite(m.f)):
         print("mirror: the points give no line to mirror about", file=sys.stderr)
         return 2
-    path = os.fsencode(argv[1])
+    path = argv[1]
     with vorn.Model() as model:
         try:
             read = model.read_file(path)
-        except vorn.VornError as error:  # bytes that are no UTF-8 name no file
-            usage = error.status == vorn.E_TEXT
-            print(USAGE if usage else f"mirror: cannot read {argv[1]}", file=sys.stderr)
-            return 2 if usage else 1
+        except vorn.ReadError:
+            print(f"mirror: cannot read {argv[1]}", file=sys.stderr)
+            return 1
+        except vorn.VornError:  # bytes that are no UTF-8 name no file
+            print(USAGE, file=sys.stderr)
+            return 2
         # Only part of the selection was read: writing it back would delete the rest.
         if read.nul_line > 0:
             print(f"mirror: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
@@ -42,19 +43,18 @@ def main(argv):
         # no angle to turn) is said, and the rest is written all the same.
         mirrored = model.transform(m)
         if mirrored.inexact:
-            kinds = "".join(f", {n} {vorn.KIND_NAMES[k]}" for k, n in
-                            mirrored.inexact_by_kind.items())
+            kinds = "".join(f", {n} {kind.label}" for kind, n in mirrored.inexact_by_kind.items())
             print(f"mirror: {mirrored.inexact} entities cannot be mirrored exactly{kinds}",
                   file=sys.stderr)
         # The host deletes the selection and draws only what comes back: nothing may be lost,
         # block references (which cannot be written back) included.
         try:
-            model.write_file(path, refuse_blocks=True, refuse_losses=True)
-        except vorn.VornError as error:
-            if error.report is None:
-                print(f"mirror: cannot write {argv[1]}: {model.save_text()}", file=sys.stderr)
-            else:
-                print(f"mirror: {error.report.text}", file=sys.stderr)
+            model.write(path, refuse_blocks=True, refuse_losses=True)
+        except vorn.RefusedError as error:
+            print(f"mirror: {error.report.text}", file=sys.stderr)
+            return 1
+        except vorn.WriteError as error:
+            print(f"mirror: cannot write {argv[1]}: {error.report.save_text}", file=sys.stderr)
             return 1
     return 0
 

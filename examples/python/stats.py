@@ -5,7 +5,6 @@ the same name prints.
 Usage: python3 stats.py JWC_TEMP.TXT
 """
 import collections
-import os
 import sys
 
 import vorn
@@ -14,11 +13,11 @@ import vorn
 def stats(model):
     """The lines the C++ example prints, without their line ends."""
     per_kind, per_layer = collections.Counter(), collections.Counter()
-    for index in range(len(model)):
-        attr = model.attr(index)
-        per_kind[model.kind(index)] += 1
+    for entry in model:
+        attr = entry.attr
+        per_kind[entry.kind] += 1
         per_layer[(attr.layer_group, attr.layer)] += 1
-    lines = [f"{vorn.KIND_NAMES[kind]} {n}" for kind, n in sorted(per_kind.items())]
+    lines = [f"{kind.label} {n}" for kind, n in sorted(per_kind.items())]
     for (group, layer), n in sorted(per_layer.items()):
         line = f"layer {group & 0xFFFFFFFF:x}-{layer & 0xFFFFFFFF:x} {n}"
         # Layers the reader gives are 0..15 in groups 0..15; a name is known only for those.
@@ -34,12 +33,12 @@ def main(argv):
     if len(argv) != 2:
         print("usage: stats JWC_TEMP.TXT", file=sys.stderr)
         return 2
-    with vorn.Model() as model:
-        try:
-            model.read_file(os.fsencode(argv[1]))
-        except vorn.VornError:
-            print(f"stats: cannot read {argv[1]}", file=sys.stderr)
-            return 1
+    try:
+        model = vorn.read(argv[1])
+    except vorn.VornError:
+        print(f"stats: cannot read {argv[1]}", file=sys.stderr)
+        return 1
+    with model:
         for line in stats(model):
             print(line)
     return 0

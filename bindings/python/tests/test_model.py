@@ -1,0 +1,222 @@
+"""Reading, walking and changing a model: the shape a Python tool sees."""
+import ctypes
+import os
+import sys
+
+import pytest
+
+import vorn
+from vorn import _native, model as model_module
+
+EVERY_KIND = "tests/fixtures/every-kind-but-blocks.txt"
+WITH_BLOCKS = "tests/e2e/cli/fixtures/every-kind.txt"
+
+
+def one_by_one(model, index):
+    """An entry's kind, attributes and numbers through the C interface's one-entry calls."""
+    h, kind, attr = model._live(), _native.I32(), _native.Attr()
+    values, count = (ctypes.c_double * _native.GEOMETRY_MAX)(), _native.I32()
+    assert _native.lib.vorn_entry_kind(h, index, ctypes.byref(kind)) == 0
+    assert _native.lib.vorn_entry_attr(h, index, ctypes.byref(attr)) == 0
+    assert _native.lib.vorn_entry_geometry(h, index, values, len(values), ctypes.byref(count)) == 0
+    return kind.value, tuple(getattr(attr, n) for n in _native.ATTR_NAMES), tuple(values[:count.value])
+
+
+def test_reading_fails_with_the_report(tmp_path, fixture):
+    with pytest.raises(vorn.ReadError) as raised:
+        vorn.read(tmp_path / "missing.txt")
+    assert raised.value.status == vorn.Status.READ
+    assert raised.value.report.status == vorn.ReadStatus.MISSING
+    with pytest.raises(vorn.ReadError) as raised:
+        vorn.Model.read(tmp_path)
+    assert raised.value.report.status == vorn.ReadStatus.FOLDER
+    with pytest.raises(vorn.ReadError) as raised:  # the mark of UTF-8, then no UTF-8
+        vorn.Model.from_bytes(b"\xef\xbb\xbflg0\r\n\xff\r\n")
+    assert raised.value.report.status == vorn.ReadStatus.UNDECODABLE
+    # A file that is no exchange file reads, without entries.
+    with vorn.Model.from_bytes(b"hello\r\n") as model:
+        assert (len(model), model.read_report.recognised) == (0, False)
+    # The library takes file names in UTF-8: a name that has none is refused, not mangled into
+    # another file's.
+    if sys.platform != "win32":
+        odd = tmp_path / os.fsdecode(b"\xff.txt")
+        odd.write_bytes(fixture(EVERY_KIND).read_bytes())
+        with pytest.raises(vorn.VornError) as raised:
+            vorn.read(odd)
+        assert raised.value.status == vorn.Status.TEXT
+
+
+def test_every_entry_walks_with_its_kind_attributes_and_named_numbers(fixture):
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        entries = list(model)
+        assert len(entries) == len(model) and {e.kind for e in entries} == set(vorn.Kind)
+        for entry in entries:
+            kind, attr, numbers = one_by_one(model, entry.index)
+            assert type(entry) is vorn.ENTRY_CLASSES[entry.kind] and entry.kind == kind
+            assert isinstance(entry.kind, vorn.Kind)
+            assert entry.attr == attr and entry.layer == attr[2]
+            assert entry.geometry == numbers
+            fields = vorn.kind_fields(entry.kind)
+            assert [f.index for f in fields] == list(range(len(numbers)))
+            for f in fields:
+                assert entry[f.name] == getattr(entry, f.attribute) == numbers[f.index]
+                assert isinstance(entry[f.name], int) == f.integer
+            assert entry.points == [(numbers[x], numbers[y]) for x, y in vorn.kind_points(kind)]
+            assert model[entry.index] == entry and model[entry.index - len(model)] == entry
+        texts = [e for e in entries if e.kind in (vorn.Kind.TEXT, vorn.Kind.DIM)]
+        assert [e.content for e in texts] == [
+            t for k in (vorn.Kind.TEXT, vorn.Kind.DIM) for t in model.texts(k)
+        ] or sorted(e.content for e in texts) == sorted(
+            model.texts(vorn.Kind.TEXT) + model.texts(vorn.Kind.DIM))
+        block = next(model.of_kind(vorn.Kind.BLOCK))
+        assert block.content == model.texts(vorn.Kind.BLOCK)[0]
+        assert not hasattr(block, "font") and not hasattr(entries[0], "content")
+        with pytest.raises(KeyError):
+            entries[0]["cr"]
+
+
+def test_setting_through_names_changes_the_model(fixture):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        line, text, dim = (next(model.of_kind(k)) for k in
+                           (vorn.Kind.LINE, vorn.Kind.TEXT, vorn.Kind.DIM))
+        line.x1 += 5
+        line["y2"] = -1.25
+        dim.lin_x2 = 7
+        dim["txt.cc"] = 2
+        text.content = "漢字 text"
+        text.font = "<Font Z>"
+        line.colour = 9
+        text.attr = text.attr._replace(layer=11)
+        for entry in (line, text, dim):
+            assert one_by_one(model, entry.index)[1:] == (entry.attr, entry.geometry)
+        assert (line.x1, line.y2, line.colour, dim.lin_x2, dim.txt_cc) == (5.0, -1.25, 9, 7.0, 2)
+        assert model[text.index].content == "漢字 text" and text.font == "<Font Z>"
+        assert text.layer == 11
+        # The same entries, as a fresh read of the write-back finds them.
+        data, _ = model.write_bytes()
+        with vorn.Model.from_bytes(data) as again:
+            assert any(e.kind == vorn.Kind.LINE and e.x1 == 5.0 and e.y2 == -1.25 for e in again)
+            assert "漢字 text" in again.texts(vorn.Kind.TEXT)
+
+
+@pytest.mark.parametrize("change, error", [
+    (lambda line: setattr(line, "CrvNo", 1.5), vorn.VornError),  # an integer field, not whole
+    (lambda line: setattr(line, "CrvNo", 2.0 ** 31), vorn.VornError),
+    (lambda line: setattr(line, "geometry", (1.0, 2.0)), vorn.VornError),  # a count of another kind
+    (lambda line: setattr(line, "x1", "far"), TypeError),
+    (lambda line: setattr(line, "colour", 1 << 40), OverflowError),  # not cut to its low bits
+    (lambda line: setattr(line, "attr", (1, 2, 3)), TypeError),
+    (lambda line: setattr(line, "content", "a"), AttributeError),
+])
+def test_a_bad_value_changes_nothing(fixture, change, error):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        before = model.json()
+        with pytest.raises(error):
+            change(model[0])
+        assert model.json() == before
+
+
+def test_entries_know_when_they_have_moved(fixture):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        first, circle, last = model[0], next(model.of_kind(vorn.Kind.CIRCLE)), model[-1]
+        model.append(vorn.Kind.POINT, [1, 2])  # appending moves nothing
+        assert (first.x2, last.index, model[-1].px) == (100.0, 18, 1.0)
+        model.transform(vorn.Matrix.scale(2, 1))  # the circle becomes an arc in its place
+        assert first.x2 == 200.0
+        with pytest.raises(vorn.VornError, match="moved or changed kind"):
+            circle.cx
+        walk = iter(model)
+        next(walk)
+        model.remove([0])
+        with pytest.raises(vorn.VornError):
+            next(walk).geometry
+        with pytest.raises(vorn.VornError):
+            first.x1 = 3
+        with pytest.raises(IndexError):
+            model[len(model)]
+        with pytest.raises(IndexError):
+            model[1 << 40]
+
+
+def test_a_closed_model_refuses_and_frees_once(fixture):
+    model = vorn.read(fixture(EVERY_KIND))
+    entry = model[0]
+    with model:
+        pass
+    assert model.closed
+    model.close()
+    with pytest.raises(ValueError):
+        len(model)
+    with pytest.raises((ValueError, vorn.VornError)):
+        entry.x1
+
+
+def walk_numbers(model, kind):
+    return [list(e.geometry) for e in model.of_kind(kind)]
+
+
+@pytest.fixture(params=["numpy", "no numpy"])
+def bulk(request, monkeypatch):
+    """Bulk access with numpy (when installed) and without."""
+    if request.param == "numpy":
+        pytest.importorskip("numpy")
+    else:
+        monkeypatch.setattr(model_module, "_numpy", None)
+    return request.param
+
+
+def test_every_number_of_a_kind_in_one_call(fixture, bulk):
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        for kind in vorn.Kind:
+            rows = model.numbers(kind)
+            assert rows.tolist() == walk_numbers(model, kind)
+            assert model.indexes(kind) == [e.index for e in model.of_kind(kind)]
+        rows = model.numbers(vorn.Kind.LINE)
+        x1 = [f.index for f in vorn.kind_fields(vorn.Kind.LINE) if f.name == "x1"][0]
+        for row in range(len(rows)):
+            rows[row, x1] = rows[row, x1] + 1000
+        model.set_numbers(vorn.Kind.LINE, rows)
+        assert walk_numbers(model, vorn.Kind.LINE) == rows.tolist()
+        assert all(e.x1 >= 1000 for e in model.of_kind(vorn.Kind.LINE))
+        # Rows as lists do too; a row short, or a code that is not whole, changes nothing.
+        model.set_numbers(vorn.Kind.CIRCLE, [[1, 2, 3]] * len(model.indexes(vorn.Kind.CIRCLE)))
+        assert walk_numbers(model, vorn.Kind.CIRCLE)[0] == [1.0, 2.0, 3.0]
+        before = model.json()
+        with pytest.raises(vorn.VornError):
+            model.set_numbers(vorn.Kind.LINE, rows.tolist()[1:])
+        bad = [[0.5] + row[1:] for row in rows.tolist()]
+        with pytest.raises(vorn.VornError) as raised:
+            model.set_numbers(vorn.Kind.LINE, bad)
+        assert raised.value.status == vorn.Status.ARGUMENT
+        assert model.json() == before
+        assert model.texts(vorn.Kind.BLOCK) == [e.content for e in model.of_kind(vorn.Kind.BLOCK)]
+        with pytest.raises(vorn.VornError) as raised:
+            model.texts(vorn.Kind.LINE)
+        assert raised.value.status == vorn.Status.KIND
+    with vorn.Model() as empty:
+        assert empty.numbers(vorn.Kind.LINE).tolist() == []
+
+
+def test_the_library_describes_each_kind():
+    line = vorn.kind_fields(vorn.Kind.LINE)
+    assert [(f.name, f.role, f.partner, f.integer) for f in line] == [
+        ("CrvNo", vorn.Role.CODE, None, True), ("x1", vorn.Role.POINT_X, 2, False),
+        ("y1", vorn.Role.POINT_Y, 1, False), ("x2", vorn.Role.POINT_X, 4, False),
+        ("y2", vorn.Role.POINT_Y, 3, False)]
+    assert vorn.kind_points(vorn.Kind.DIM) == ((1, 2), (3, 4), (11, 12))
+    assert [f.attribute for f in vorn.kind_fields(vorn.Kind.DIM)][:2] == ["lin_CrvNo", "lin_x1"]
+    assert vorn.kind_texts(vorn.Kind.DIM) == {vorn.TextField.CONTENT: "txt.st",
+                                              vorn.TextField.FONT: "txt.fo"}
+    assert vorn.kind_texts(vorn.Kind.LINE) == {}
+    with pytest.raises(ValueError):
+        vorn.kind_fields(16)
+
+
+def test_the_package_found_its_library_where_it_should():
+    expected = os.environ.get("VORN_EXPECT_INSTALLED")
+    if expected is None:
+        pytest.skip("the package of the source tree, with VORN_LIBRARY")
+    assert "VORN_LIBRARY" not in os.environ
+    package = os.path.dirname(vorn.__file__)
+    assert os.path.commonpath([package, expected]) == expected
+    assert os.path.dirname(_native.lib._name) == package

@@ -1,0 +1,116 @@
+"""The declarations of the C interface: every call of vorn.h is declared, refuses a wrong
+argument with a Python exception, and survives null pointers and handles; the structs have the
+header's layout."""
+import ctypes
+import re
+
+import pytest
+
+import vorn
+from vorn import _native
+
+HEADER = "capi/vorn.h"
+
+
+def test_every_call_of_vorn_h_is_declared(fixture):
+    calls = set(re.findall(r"VORN_API [^;]*?\(?\b(vorn_\w+)\)?\(",
+                           fixture(HEADER).read_text(encoding="utf-8")))
+    assert {"vorn_check_write", "vorn_a_flags", "vorn_kind_texts"} <= calls
+    assert sorted(calls ^ set(_native.SIGNATURES)) == []
+    assert vorn.interface_version() >= vorn.INTERFACE_VERSION
+
+
+INTEGERS = (_native.Int32, _native.Int64, _native.UInt32)
+
+
+def _plain(argtype):
+    """An argument of the type that converts: 0, 0.0, or a null pointer."""
+    if argtype in INTEGERS:
+        return 0
+    if argtype is ctypes.c_double:
+        return 0.0
+    return None
+
+
+DECLARED = sorted((name, argtypes) for name, (_, argtypes) in _native.SIGNATURES.items())
+NAMES = [name for name, _ in DECLARED]
+
+
+@pytest.mark.parametrize("name, argtypes", [d for d in DECLARED if d[1]],
+                         ids=[name for name, argtypes in DECLARED if argtypes])
+def test_a_wrong_argument_raises_before_the_call(name, argtypes):
+    function = getattr(_native.lib, name)
+    with pytest.raises(TypeError):
+        function()  # too few
+    for at, argtype in enumerate(argtypes):
+        args = [_plain(t) for t in argtypes]
+        args[at] = object()
+        with pytest.raises(ctypes.ArgumentError):
+            function(*args)
+        if argtype in INTEGERS:  # an integer too large for its C type is not cut short
+            args[at] = 1 << 64
+            with pytest.raises(ctypes.ArgumentError, match="outside|below"):
+                function(*args)
+            args[at] = 1.5
+            with pytest.raises(ctypes.ArgumentError):
+                function(*args)
+
+
+@pytest.mark.parametrize("name, argtypes", DECLARED, ids=NAMES)
+def test_null_handles_and_pointers_return_a_status(name, argtypes):
+    """Every call with a null handle, then with a real one, and every pointer null and every
+    number 0: a status or nothing, never a crash."""
+    if name == "vorn_create":
+        _native.lib.vorn_free(_native.lib.vorn_create())
+        return
+    function = getattr(_native.lib, name)
+    with vorn.Model() as model:
+        model.read_bytes(b"0 0 1 0\r\nch 0 0 1 0 \"a\r\n")
+        # vorn_free of the model's own handle would free it twice; with a null one it is tried.
+        for handle in (None,) if name == "vorn_free" else (None, model._live()):
+            args = [_plain(t) for t in argtypes]
+            if args and argtypes[0] is _native.P:
+                args[0] = handle
+            result = function(*args)
+            if function.restype is _native.I32 and argtypes and argtypes[0] is _native.P:
+                expected = vorn.Status.NULL_HANDLE if handle is None else None
+                assert result != vorn.Status.OK or name in OK_WITH_NULLS, result
+                assert expected is None or result == expected
+
+
+# Calls that have nothing to do, or nothing to report into, when their pointers are null.
+OK_WITH_NULLS = {"vorn_entries", "vorn_check_write", "vorn_write_file",
+                 "vorn_read_bytes", "vorn_remove_entries", "vorn_insert_appended",
+                 "vorn_replace_entry", "vorn_convert_texts", "vorn_set_kind_geometry",
+                 "vorn_set_output_encoding", "vorn_a_layer_group", "vorn_a_layer",
+                 "vorn_a_colour", "vorn_a_line_type", "vorn_a_width", "vorn_a_base_point",
+                 "vorn_a_point_colour", "vorn_a_solid_colour", "vorn_a_solid_rgb",
+                 "vorn_a_flags", "vorn_a_text_size", "vorn_transform"}
+
+
+def test_the_structs_have_the_layout_of_vorn_h():
+    n = _native
+    sizes = {n.ReadReport: 124, n.Attr: 28, n.WriteOptions: 24, n.WriteReport: 120,
+             n.Settings: 64, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
+             n.FieldInfo: 16 + ctypes.sizeof(ctypes.c_void_p)}
+    assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
+    offsets = [(n.ReadReport.encoding, 120), (n.WriteOptions.refuse_losses, 20),
+               (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
+               (n.WriteReport.first_texts_not_held, 80), (n.Settings.text_width, 32),
+               (n.Settings.text_spacing, 48), (n.Settings.encoding_read, 56),
+               (n.Settings.encoding_written, 60), (n.TextSize.colour, 24), (n.Matrix.f, 40),
+               (n.TransformReport.refused, 12), (n.TransformReport.inexact_by_kind, 16),
+               (n.TransformReport.first_inexact_n, 80), (n.TransformReport.first_inexact, 84),
+               (n.FieldInfo.name, 16)]
+    assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
+
+
+def test_the_names_of_kinds_and_rules_are_the_library_s():
+    assert [kind.label for kind in vorn.Kind] == [
+        "Line", "Circle", "Arc", "Text", "Point", "Mark", "Dim", "Block", "Solid2", "Solid3",
+        "Solid4", "SolidC", "SolidE", "SolidO", "SolidG"]
+    assert [rule.label for rule in vorn.Rule] == [
+        "NonFinite", "BlockReference", "NoRecord", "LineShape", "CircleShape", "ArcShape",
+        "TextShape", "DimShape", "Solid2Shape", "Solid3Shape", "Solid4Shape", "SolidCShape",
+        "SolidEShape", "RingShape"]
+    assert _native.lib.vorn_rule_name(len(vorn.Rule)) == _native.lib.vorn_kind_name(16) == b""

@@ -1,0 +1,286 @@
+"""Writing back and knowing first what will not come back; editing, transforming, settings,
+appending and the 2.5D text job."""
+import math
+
+import pytest
+
+import vorn
+from vorn import Kind, Rule, Status
+
+# Entries 0..6: a line; a line of no length; a text; a block reference; a circle; a text; a
+# dimension. Read as code page 932, so the file is written back in it too.
+LOSSES = (b"lg0\r\nly0\r\n"
+          b"0 0 100 0\r\n"
+          b"5 5 5 5\r\n"
+          b"ch 0 0 1 0 \"plain\r\n"
+          b"BL 1 2 part\r\n"
+          b"ci 0 0 10\r\n"
+          b"ch 0 10 1 0 \"\x8a\xbf\x8e\x9a\r\n"  # 漢字, which code page 932 holds
+          b"msg\r\n0 0 30 40\r\ncs 15 20 1 0 \"\r\n")
+
+
+def lossy_model():
+    """LOSSES with a character code page 932 lacks in texts 2 (U+00E9) and 6 (U+1F600), and an
+    infinite centre on the circle: five losses by four rules."""
+    model = vorn.Model.from_bytes(LOSSES)
+    model[2].content = "caf\u00e9"
+    model[6].font = "dim \U0001F600"
+    model[4].cx = math.inf
+    return model
+
+
+def geometry(model):
+    return [list(entry.geometry) for entry in model]
+
+
+def test_the_loss_report_counts_by_rule_and_kind_and_lists_the_entries():
+    with lossy_model() as model:
+        report = model.check_write()
+        assert (report.refused, report.saved, report.blocks_left_out) == (False, False, 1)
+        assert (report.left_out, report.first_left_out) == (3, [1, 3, 4])
+        assert (report.texts_not_held, report.first_texts_not_held) == (2, [2, 6])
+        assert report.by_kind_and_rule == {(Kind.LINE, Rule.LINE_SHAPE): 1,
+                                           (Kind.BLOCK, Rule.BLOCK_REFERENCE): 1,
+                                           (Kind.CIRCLE, Rule.NON_FINITE): 1}
+        assert report.by_rule == {Rule.NON_FINITE: 1, Rule.BLOCK_REFERENCE: 1,
+                                  Rule.LINE_SHAPE: 1}
+        assert (report.count(Rule.LINE_SHAPE, Kind.LINE), report.count(Rule.LINE_SHAPE, Kind.CIRCLE)) == (1, 0)
+        assert report.text == ("3 entities would not come back, 1 NonFinite, 1 BlockReference, "
+                               "1 LineShape; 2 texts would lose characters")
+        assert not report.lossless
+        # Repaired, nothing is lost.
+        model[4].cx = 0
+        model[1].geometry = [0.0, 5.0, 5.0, 6.0, 6.0]
+        model[2].content = "cafe"
+        model[6].font = "dim"
+        model.remove([3])
+        assert model.check_write(refuse_losses=True).lossless
+
+
+@pytest.mark.parametrize("options, refused", [
+    ({}, False), ({"refuse_blocks": True}, True), ({"refuse_losses": True}, True),
+    ({"keep_polylines": True, "refuse_losses": False}, False)])
+def test_check_write_tells_a_refusal_and_changes_nothing(options, refused):
+    with lossy_model() as model:
+        before, json = model.write_bytes()[0], model.json()
+        assert model.check_write(**options).refused == refused
+        assert model.json() == json
+        assert model.write_bytes()[0] == before
+        with pytest.raises(TypeError):
+            model.check_write(refuse_everything=True)
+
+
+def test_a_refused_write_carries_its_report_and_leaves_the_file(tmp_path):
+    target = tmp_path / "JWC_TEMP.TXT"
+    target.write_bytes(LOSSES)
+    with lossy_model() as model:
+        for write in (lambda: model.write(target, refuse_losses=True),
+                      lambda: model.write_bytes(refuse_blocks=True)):
+            with pytest.raises(vorn.RefusedError) as raised:
+                write()
+            assert raised.value.status == Status.REFUSED
+            assert (raised.value.report.refused, raised.value.report.left_out) == (True, 3)
+            assert raised.value.report.first_texts_not_held == [2, 6]
+        assert target.read_bytes() == LOSSES
+        # Without the options the same model is written, less what it loses, as in memory.
+        written = model.write(target)
+        assert (written.saved, written.refused, written.left_out) == (True, False, 3)
+        assert target.read_bytes() == model.write_bytes()[0] != LOSSES
+
+
+def test_a_failed_save_says_why_in_the_report(tmp_path):
+    with vorn.Model.from_bytes(b"0 0 1 0\r\n") as model:
+        with pytest.raises(vorn.WriteError) as raised:
+            model.write(tmp_path / "no" / "folder.txt")
+        assert raised.value.report.save_failure == vorn.SaveFailure.NO_FOLDER
+        assert raised.value.report.saved is False
+        (tmp_path / "taken").mkdir()
+        with pytest.raises(vorn.WriteError) as raised:
+            model.write(tmp_path / "taken")
+        assert raised.value.report.save_failure == vorn.SaveFailure.FOLDER_IN_PLACE
+
+
+def points(n):
+    """A model of n points, point k at (k, 0)."""
+    return vorn.Model.from_bytes(b"".join(b"pt %d 0\r\n" % k for k in range(n)))
+
+
+def xs(model):
+    """Each entry's kind and first number."""
+    return [(entry.kind, entry.geometry[0]) for entry in model]
+
+
+def test_remove_takes_many_entries_in_one_call_and_keeps_the_order():
+    with points(1000) as model:
+        model.remove([k for k in range(1000) if k % 3 != 1] + [0, 999])
+        assert xs(model) == [(Kind.POINT, float(k)) for k in range(1, 1000, 3)]
+        for bad in ([0, 333], [-1]):
+            with pytest.raises(vorn.VornError) as raised:
+                model.remove(bad)
+            assert raised.value.status == Status.INDEX
+        assert len(model) == 333
+        model.remove([])
+        assert len(model) == 333
+
+
+def test_insert_and_replace_put_appended_entries_in_place():
+    with points(5) as model:
+        line = model.append(Kind.LINE, [0, 0, 1, 1])
+        assert (line.index, line.kind, line.x2) == (5, Kind.LINE, 1.0)
+        model.insert_appended(2)
+        assert [k for k, _ in xs(model)] == [Kind.POINT] * 2 + [Kind.LINE] + [Kind.POINT] * 3
+        model.append(Kind.CIRCLE, [7, 7, 1])
+        model.append(Kind.POINT, [8, 8])
+        model.insert_appended(0, 2)
+        assert xs(model)[:3] == [(Kind.CIRCLE, 7.0), (Kind.POINT, 8.0), (Kind.POINT, 0.0)]
+        with pytest.raises(vorn.VornError) as raised:
+            model.insert_appended(len(model), 1)
+        assert raised.value.status == Status.INDEX
+    with points(5) as model:
+        model.append(Kind.CIRCLE, [9, 9, 1])
+        model.append(Kind.LINE, [0, 0, 2, 2])
+        model.replace(1, 2)
+        assert xs(model) == [(Kind.POINT, 0.0), (Kind.CIRCLE, 9.0), (Kind.LINE, 0.0),
+                             (Kind.POINT, 2.0), (Kind.POINT, 3.0), (Kind.POINT, 4.0)]
+        model.replace(0, 0)
+        assert xs(model)[0] == (Kind.CIRCLE, 9.0) and len(model) == 5
+        with pytest.raises(vorn.VornError):
+            model.append(Kind.BLOCK, [0, 0])  # block references cannot be appended
+
+
+@pytest.mark.parametrize("made, matrix", [
+    (lambda: vorn.Matrix.move(2, 3), vorn.Matrix(1, 0, 0, 1, 2, 3)),
+    (lambda: vorn.Matrix.rotate(90), vorn.Matrix(0, -1, 1, 0, 0, 0)),  # quarter turns exact
+    (lambda: vorn.Matrix.rotate(180, 1, 2), vorn.Matrix(-1, 0, 0, -1, 2, 4)),
+    (lambda: vorn.Matrix.scale(2, 3, 1, 1), vorn.Matrix(2, 0, 0, 3, -1, -2)),
+    (lambda: vorn.Matrix.mirror(0, 1, 1, 2), vorn.Matrix(0, 1, 1, 0, -1, 1)),  # y = x + 1
+    (lambda: vorn.Matrix.mirror(4, 4, 4, 4), vorn.Matrix()),  # no line: the identity
+    (lambda: vorn.Matrix.move(2, 3).then(vorn.Matrix.rotate(90)), vorn.Matrix(0, -1, 1, 0, -3, 2)),
+    (lambda: vorn.Matrix(0, -1, 1, 0, -3, 2).inverse(), vorn.Matrix(0, 1, -1, 0, -2, -3)),
+    (lambda: vorn.Matrix.scale(0, 1).inverse(), vorn.Matrix.scale(0, 1)),  # none: itself
+])
+def test_the_maps_are_the_library_s(made, matrix):
+    assert made() == matrix
+
+
+def transform_model():
+    """Entries 0..3: a text along x, a circle, a block reference, a mark."""
+    return vorn.Model.from_bytes(b"ch 0 0 1 0 \"a\r\nci 5 5 2\r\nBL 1 2 part\r\npt 3 3 1 0 1\r\n")
+
+
+SKEW = vorn.Matrix(1, 0.5, 0, 1)
+
+
+@pytest.mark.parametrize("matrix, indexes, error, by_kind, first", [
+    (vorn.Matrix.rotate(30), None, vorn.RefusedError, {Kind.BLOCK: 1}, [2]),
+    (SKEW, None, vorn.RefusedError, {Kind.TEXT: 1, Kind.BLOCK: 1, Kind.MARK: 1}, [0, 2, 3]),
+    (SKEW, [3, 0, 3], vorn.RefusedError, {Kind.TEXT: 1, Kind.MARK: 1}, [0, 3]),
+    (vorn.Matrix.move(1, 1), [0, 4], vorn.VornError, None, None),
+    (vorn.Matrix.scale(0, 1), None, vorn.VornError, None, None),
+    (vorn.Matrix.move(math.inf, 0), None, vorn.VornError, None, None),
+])
+def test_a_transform_refused_or_wrong_changes_nothing(matrix, indexes, error, by_kind, first):
+    with transform_model() as model:
+        before = model.json()
+        with pytest.raises(error) as raised:
+            model.transform(matrix, indexes, refuse_inexact=True)
+        assert model.json() == before
+        if by_kind is not None:
+            report = raised.value.report
+            assert (report.refused, report.transformed, report.inexact) == (True, 0, len(first))
+            assert (report.inexact_by_kind, report.first_inexact) == (by_kind, first)
+
+
+def test_a_transform_follows_each_kind_and_says_what_it_bent():
+    with transform_model() as model:
+        report = model.transform(vorn.Matrix.rotate(90), [1, 0, 1], refuse_inexact=True)
+        assert (report.transformed, report.inexact, report.refused) == (2, 0, False)
+        assert geometry(model)[1] == [-5.0, 5.0, 2.0]
+        report = model.transform(SKEW)
+        assert (report.transformed, report.inexact, report.first_inexact) == (4, 3, [0, 2, 3])
+        # The circle became a whole ellipse in its place: an arc of a full turn.
+        arc = model[1]
+        assert arc.kind == Kind.ARC and (arc.cx, arc.cy) == SKEW(-5, 5)
+        assert arc.ea - arc.sa == pytest.approx(360)
+
+
+SETTINGS = ("lg3\r\nlyA\r\nlc5\r\nlt2\r\nlw7\r\n"
+            "cn0 2.5 3 0.5 6\r\n"
+            "cn\"$<Font A>\r\n"
+            "hcw 1 2 3 4 5 6 7 8 9 10.5\r\nhch 1.5 2 3 4 5 6 7 8 9 11\r\n"
+            "hcd 0.25 0 0 0 0 0 0 0 0 1\r\nhcc 1 2 3 4 5 6 7 8 9 2\r\n"
+            "lg4\r\nly1\r\nlc9\r\ncn\"$<Font B>\r\n"
+            "0 0 100 0\r\nch 0 0 1 0 \"caf\u00e9\r\n")
+E = vorn.Encoding
+
+
+@pytest.mark.parametrize("bom, codec, encoding, written", [
+    (b"", "cp932", E.ANSI, E.ANSI),
+    (b"\xef\xbb\xbf", "utf-8", E.UTF8, E.UTF8),
+    (b"\xff\xfe", "utf-16-le", E.UTF16LE, E.ANSI),
+    (b"\xfe\xff", "utf-16-be", E.UTF16BE, E.ANSI),
+])
+def test_settings_size_table_and_encodings_as_the_file_gave_them(bom, codec, encoding, written):
+    text = SETTINGS if codec != "cp932" else SETTINGS.replace("\u00e9", "e")
+    with vorn.Model.from_bytes(bom + text.encode(codec)) as model:
+        assert model.read_report.encoding == encoding
+        assert model.settings() == vorn.Settings(
+            layer_group=3, layer=10, colour=5, line_type=2, width=7, size_kind=0, text_colour=6,
+            text_width=2.5, text_height=3.0, text_spacing=0.5, encoding_read=encoding,
+            encoding_written=written)
+        assert model.current_font() == "<Font A>"
+        assert model.size_table(1) == vorn.TextSize(1.0, 1.5, 0.25, 1)
+        assert model.size_table(10) == vorn.TextSize(10.5, 11.0, 1.0, 2)
+        for kind in (0, 11):
+            with pytest.raises(vorn.VornError):
+                model.size_table(kind)
+        held = {E.ANSI: 0 if codec == "cp932" else 1, E.UTF8: 0}
+        for output in (E.UTF8, E.ANSI):
+            model.output_encoding = output
+            assert model.output_encoding == output
+            assert model.check_write().texts_not_held == held[output]
+            assert model.write_bytes()[0].startswith(b"\xef\xbb\xbf") == (output == E.UTF8)
+        with pytest.raises(vorn.VornError):
+            model.output_encoding = E.UTF16LE
+        assert model.layer_name(3, 10) == ""
+        with pytest.raises(vorn.VornError):
+            model.layer_name(16, 0)
+
+
+def test_the_appending_setters_reach_the_appended_entity():
+    with vorn.Model() as model:
+        model.a_layer_group(2)
+        model.a_layer(7)
+        model.a_colour(4)
+        model.a_flags(1)
+        line = model.append(Kind.LINE, [0, 0, 1, 1])
+        model.a_text_size(0, 2.0, 3.0, 0.5, 6)
+        model.a_font("<Font C>")
+        model.a_base_point(4)
+        text = model.append(Kind.TEXT, [0, 5, 5, 1, 0], "text")
+        assert line.attr[1:4] + (line.flags,) == (2, 7, 4, 1)
+        assert (text.cc, text.cn, text.mw, text.mh, text.md) == (4, 0, 2.0, 3.0, 0.5)
+        assert (text.font, text.content, text.colour) == ("<Font C>", "text", 6)
+        with pytest.raises(UnicodeEncodeError):  # a lone surrogate has no UTF-8
+            model.a_font("\udc80")
+
+
+TEXTS = (b"lg0\r\nly3\r\n"
+         b"c2 100 50 300 0 \"1.2,3.4V\r\n"
+         b"junk\r\n"
+         b"ch 0 0 1 0 \"\x8a\xbf\x8e\x9a\r\n"  # 漢字 in Shift-JIS
+         b"BL 1 2 part\r\n")
+
+
+def test_the_text_job_lists_previews_and_converts():
+    with vorn.Model.from_bytes(TEXTS) as model:
+        report = model.read_report
+        assert (report.lines, report.ignored, report.first_ignored) == (6, 1, [4])
+        assert model.list_texts() == ["1.2,3.4V"]
+        assert model.preview_texts([True]) == ["1200,3400V"]
+        model.convert_texts([True])
+        assert model[0].content == "1200,3400V"
+        data, written = model.write_bytes()
+        assert (written.blocks_left_out, written.escaped, written.saved) == (1, False, False)
+        assert b'"1200,3400V\r\n' in data and '"漢字'.encode("cp932") in data
+        assert '"entities"' in model.json()

@@ -1,0 +1,42 @@
+"""vorn: the exchange file of the CAD host from Python, over the vorn library's C interface.
+
+    import vorn
+
+    with vorn.read("JWC_TEMP.TXT") as model:
+        for entry in model:
+            if entry.kind == vorn.Kind.LINE:
+                entry.x1 += 10
+        report = model.check_write(refuse_losses=True)
+        if report.lossless:
+            model.write("JWC_TEMP.TXT", refuse_blocks=True, refuse_losses=True)
+
+Every failed call raises VornError (ReadError, WriteError and RefusedError carry their
+report). A model is used by one thread at a time. The shared library is found where
+VORN_LIBRARY names it, inside this package, beside it, or where the system's loader looks.
+"""
+from ._native import INTERFACE_VERSION, lib as _lib
+from .entry import ENTRY_CLASSES, Attr, Entry
+from .enums import Encoding, Kind, ReadStatus, Role, Rule, SaveFailure, Status, TextField
+from .errors import ReadError, RefusedError, VornError, WriteError
+from .fields import kind_fields, kind_points, kind_texts
+from .matrix import Matrix
+from .model import Model, read
+from .reports import FieldInfo, ReadReport, Settings, TextSize, TransformReport, WriteReport
+
+__all__ = [
+    "INTERFACE_VERSION", "Attr", "Encoding", "Entry", "ENTRY_CLASSES", "FieldInfo", "Kind",
+    "Matrix", "Model", "ReadError", "ReadReport", "ReadStatus", "RefusedError", "Role", "Rule",
+    "SaveFailure", "Settings", "Status", "TextField", "TextSize", "TransformReport", "VornError",
+    "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
+    "read", "version",
+]
+
+
+def version() -> str:
+    """The library's version, "major.minor.patch.build"."""
+    return _lib.vorn_version().decode()
+
+
+def interface_version() -> int:
+    """The interface version of the library loaded: at least INTERFACE_VERSION."""
+    return _lib.vorn_interface_version()

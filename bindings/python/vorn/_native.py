@@ -1,0 +1,288 @@
+"""The shared library of the C interface (vorn.h) and the declaration of each of its calls.
+
+The library is looked for, in this order: where the environment variable VORN_LIBRARY names it;
+inside this package; beside the package (the folder that holds it); and by its name alone,
+where the system's loader looks (after an install into a system prefix). Its name is vorn.dll on
+Windows and libvorn-c.so elsewhere.
+
+Every call is declared with its argument and result types, so that ctypes refuses an argument of
+the wrong type with an exception instead of passing the C function something it cannot read.
+"""
+from __future__ import annotations
+
+import ctypes
+import os
+import sys
+
+INTERFACE_VERSION = 3  # the version of vorn.h this package declares
+LISTED = 10
+GEOMETRY_MAX = 15
+LIBRARY_NAME = "vorn.dll" if sys.platform == "win32" else "libvorn-c.so"
+
+I32, U32, I64, D = ctypes.c_int32, ctypes.c_uint32, ctypes.c_int64, ctypes.c_double
+Listed = I32 * LISTED
+
+
+def checked_int(value: object, bits: int, name: str = "an integer argument") -> int:
+    """value as an integer of the C type's range: ctypes would cut a larger one to its low bits
+    without a word, and a call would reach another entry than the one named."""
+    if not isinstance(value, int):
+        raise TypeError(f"{name} must be an int, not {type(value).__name__}")
+    low, high = -(1 << (bits - 1)), (1 << (bits - 1)) - 1
+    if not low <= value <= high:
+        raise OverflowError(f"{name} is {value}, outside {low} .. {high}")
+    return int(value)
+
+
+class Int32(ctypes.c_int32):
+    """An int32_t argument that refuses what does not fit instead of cutting it."""
+
+    @classmethod
+    def from_param(cls, value: object) -> ctypes.c_int32:
+        return ctypes.c_int32(checked_int(value, 32))
+
+
+class Int64(ctypes.c_int64):
+    """An int64_t argument that refuses what does not fit instead of cutting it."""
+
+    @classmethod
+    def from_param(cls, value: object) -> ctypes.c_int64:
+        return ctypes.c_int64(checked_int(value, 64))
+
+
+class UInt32(ctypes.c_uint32):
+    """A struct size: refuses a negative or too large number instead of cutting it."""
+
+    @classmethod
+    def from_param(cls, value: object) -> ctypes.c_uint32:
+        checked = checked_int(value, 33, "a size")
+        if checked < 0:
+            raise OverflowError(f"a size is {value}, below 0")
+        return ctypes.c_uint32(checked)
+
+
+class ReadReport(ctypes.Structure):
+    _fields_ = [("size", U32), ("status", I32), ("lines", I32), ("ignored", I32),
+                ("first_ignored_n", I32), ("first_ignored", Listed), ("recognised", I32),
+                ("nul_line", I32), ("bad_numbers", I32), ("first_bad_numbers_n", I32),
+                ("first_bad_numbers", Listed), ("block_references", I32), ("encoding", I32)]
+
+
+ATTR_NAMES = ("ip_no", "layer_group", "layer", "colour", "line_type", "width", "flags")
+
+
+class Attr(ctypes.Structure):
+    _fields_ = [(name, I32) for name in ATTR_NAMES]
+
+
+class WriteOptions(ctypes.Structure):
+    _fields_ = [("size", U32), ("keep_polylines", I32), ("reset_writer", I32),
+                ("poll_escape", I32), ("refuse_blocks", I32), ("refuse_losses", I32)]
+
+
+class WriteReport(ctypes.Structure):
+    _fields_ = [("size", U32), ("blocks_left_out", I32), ("escaped", I32), ("saved", I32),
+                ("refused", I32), ("save_failure", I32), ("left_out", I32),
+                ("first_left_out_n", I32), ("first_left_out", Listed), ("texts_not_held", I32),
+                ("first_texts_not_held_n", I32), ("first_texts_not_held", Listed)]
+
+
+class Settings(ctypes.Structure):
+    _fields_ = [("size", U32), ("layer_group", I32), ("layer", I32), ("colour", I32),
+                ("line_type", I32), ("width", I32), ("size_kind", I32), ("text_colour", I32),
+                ("text_width", D), ("text_height", D), ("text_spacing", D),
+                ("encoding_read", I32), ("encoding_written", I32)]
+
+
+class TextSize(ctypes.Structure):
+    _fields_ = [("width", D), ("height", D), ("spacing", D), ("colour", I32)]
+
+
+class Matrix(ctypes.Structure):
+    _fields_ = [(name, D) for name in "abcdef"]
+
+
+class FieldInfo(ctypes.Structure):
+    _fields_ = [("size", U32), ("role", I32), ("partner", I32), ("integer", I32),
+                ("name", ctypes.c_char_p)]
+
+
+class TransformReport(ctypes.Structure):
+    _fields_ = [("size", U32), ("transformed", I32), ("inexact", I32), ("refused", I32),
+                ("inexact_by_kind", I32 * 16), ("first_inexact_n", I32),
+                ("first_inexact", Listed)]
+
+
+def _pointer(t):
+    return ctypes.POINTER(t)
+
+
+A32, A64, AU32 = Int32, Int64, UInt32  # integer arguments, checked
+P = ctypes.c_void_p  # the model handle
+S = ctypes.c_char_p  # a UTF-8 text ended by a NUL
+OUT_TEXT = _pointer(ctypes.c_char_p)  # a text handed out, owned by the handle
+OUT_BLOCK = _pointer(ctypes.c_void_p)  # a block of bytes handed out, NULs inside
+FLAGS = _pointer(ctypes.c_uint8)
+PI, PL, PD = _pointer(I32), _pointer(I64), _pointer(D)
+PM = _pointer(Matrix)
+OPTIONS, REPORT = _pointer(WriteOptions), _pointer(WriteReport)
+
+# name: (result type, argument types), in the order of vorn.h.
+SIGNATURES = {
+    "vorn_version": (S, []),
+    "vorn_interface_version": (I32, []),
+    "vorn_create": (P, []),
+    "vorn_free": (None, [P]),
+    "vorn_last_error": (S, [P]),
+    # Reading
+    "vorn_read_report_init_size": (None, [_pointer(ReadReport), AU32]),
+    "vorn_read_report_init": (None, [_pointer(ReadReport)]),
+    "vorn_read_file": (I32, [P, S, _pointer(ReadReport)]),
+    "vorn_read_bytes": (I32, [P, ctypes.c_char_p, A64, _pointer(ReadReport)]),
+    # Walking and changing entries
+    "vorn_entry_count": (I32, [P, PI]),
+    "vorn_entry_kind": (I32, [P, A32, PI]),
+    "vorn_entry_attr": (I32, [P, A32, _pointer(Attr)]),
+    "vorn_set_entry_attr": (I32, [P, A32, _pointer(Attr)]),
+    "vorn_entry_geometry": (I32, [P, A32, PD, A32, PI]),
+    "vorn_set_entry_geometry": (I32, [P, A32, PD, A32]),
+    "vorn_entry_text": (I32, [P, A32, A32, OUT_TEXT, PI]),
+    "vorn_set_entry_text": (I32, [P, A32, A32, S]),
+    # Many entries in one call
+    "vorn_entries": (I32, [P, A32, A32, PI, _pointer(Attr)]),
+    "vorn_entries_geometry": (I32, [P, A32, A32, PD, A64, PL]),
+    "vorn_kind_entries": (I32, [P, A32, PI, PD, A32, PI]),
+    "vorn_set_kind_geometry": (I32, [P, A32, PD, A32]),
+    "vorn_kind_texts": (I32, [P, A32, A32, PI, OUT_BLOCK, PL]),
+    # Removing, inserting, replacing
+    "vorn_remove_entries": (I32, [P, PI, A32]),
+    "vorn_insert_appended": (I32, [P, A32, A32]),
+    "vorn_replace_entry": (I32, [P, A32, A32]),
+    # Transforms
+    "vorn_matrix_move": (None, [PM, D, D]),
+    "vorn_matrix_rotate": (None, [PM, D, D, D]),
+    "vorn_matrix_scale": (None, [PM, D, D, D, D]),
+    "vorn_matrix_mirror": (None, [PM, D, D, D, D]),
+    "vorn_matrix_then": (None, [PM, PM, PM]),
+    "vorn_matrix_inverse": (None, [PM, PM]),
+    "vorn_transform_report_init_size": (None, [_pointer(TransformReport), AU32]),
+    "vorn_transform": (I32, [P, PM, PI, A32, A32, _pointer(TransformReport)]),
+    # Drawing settings
+    "vorn_layer_name": (I32, [P, A32, A32, OUT_TEXT]),
+    "vorn_settings_init_size": (None, [_pointer(Settings), AU32]),
+    "vorn_get_settings": (I32, [P, _pointer(Settings)]),
+    "vorn_current_font": (I32, [P, OUT_TEXT]),
+    "vorn_size_table": (I32, [P, A32, _pointer(TextSize)]),
+    "vorn_set_output_encoding": (I32, [P, A32]),
+    # Appending
+    "vorn_a_layer_group": (I32, [P, A32]),
+    "vorn_a_layer": (I32, [P, A32]),
+    "vorn_a_colour": (I32, [P, A32, A32]),
+    "vorn_a_line_type": (I32, [P, A32, A32]),
+    "vorn_a_width": (I32, [P, A32]),
+    "vorn_a_text_size": (I32, [P, A32, D, D, D, A32, A32]),
+    "vorn_a_base_point": (I32, [P, A32]),
+    "vorn_a_font": (I32, [P, S]),
+    "vorn_a_point_colour": (I32, [P, A32, A32]),
+    "vorn_a_solid_colour": (I32, [P, A32]),
+    "vorn_a_solid_rgb": (I32, [P, A32, A32, A32]),
+    "vorn_a_flags": (I32, [P, A32]),
+    "vorn_append": (I32, [P, A32, PD, A32, S]),
+    # The 2.5D text job
+    "vorn_list_texts": (I32, [P, PI, OUT_BLOCK, PL]),
+    "vorn_preview_texts": (I32, [P, FLAGS, A32, PI, OUT_BLOCK, PL]),
+    "vorn_convert_texts": (I32, [P, FLAGS, A32]),
+    # Writing back
+    "vorn_write_options_init_size": (None, [OPTIONS, AU32]),
+    "vorn_write_report_init_size": (None, [REPORT, AU32]),
+    "vorn_write_options_init": (None, [OPTIONS]),
+    "vorn_write_report_init": (None, [REPORT]),
+    "vorn_check_write": (I32, [P, OPTIONS, REPORT]),
+    "vorn_left_out_count": (I32, [P, A32, A32, PI]),
+    "vorn_loss_text": (I32, [P, OUT_TEXT]),
+    "vorn_rule_name": (S, [A32]),
+    "vorn_kind_name": (S, [A32]),
+    "vorn_write_file": (I32, [P, S, OPTIONS, REPORT]),
+    "vorn_save_text": (I32, [P, OUT_TEXT]),
+    "vorn_write_bytes": (I32, [P, OPTIONS, REPORT, OUT_BLOCK, PL]),
+    # What each kind's numbers and texts are
+    "vorn_field_info_init_size": (None, [_pointer(FieldInfo), AU32]),
+    "vorn_kind_field_count": (I32, [A32, PI]),
+    "vorn_kind_field": (I32, [A32, A32, _pointer(FieldInfo)]),
+    "vorn_kind_text_field": (I32, [A32, A32, OUT_TEXT]),
+    # Inspection
+    "vorn_model_json": (I32, [P, OUT_BLOCK, PL]),
+}
+
+
+def _candidates() -> list[str]:
+    named = os.environ.get("VORN_LIBRARY")
+    if named:
+        return [named]
+    here = os.path.dirname(os.path.abspath(__file__))
+    inside = os.path.join(here, LIBRARY_NAME)
+    beside = os.path.join(os.path.dirname(here), LIBRARY_NAME)
+    return [path for path in (inside, beside) if os.path.exists(path)] + [LIBRARY_NAME]
+
+
+def _load() -> ctypes.CDLL:
+    tried = []
+    for path in _candidates():
+        try:
+            lib = ctypes.CDLL(path)
+            break
+        except OSError as error:
+            tried.append(f"{path}: {error}")
+    else:
+        raise ImportError("the vorn library was not found (set VORN_LIBRARY to its path): " +
+                          "; ".join(tried))
+    for name, (restype, argtypes) in SIGNATURES.items():
+        try:
+            function = getattr(lib, name)
+        except AttributeError:
+            raise ImportError(f"{lib._name} lacks {name}: it is older than interface version "
+                              f"{INTERFACE_VERSION}") from None
+        function.restype, function.argtypes = restype, argtypes
+    return lib
+
+
+lib = _load()
+
+
+def init(init_size, struct_type):
+    """A struct of the type whose size and defaults the library set, for all of its bytes."""
+    struct = struct_type()
+    init_size(ctypes.byref(struct), ctypes.sizeof(struct_type))
+    return struct
+
+
+def text_out(pointer: ctypes.c_char_p) -> str:
+    """A text the library handed out, copied before the handle's next call."""
+    return (pointer.value or b"").decode("utf-8")
+
+
+def block_out(pointer: ctypes.c_void_p, size: int) -> bytes:
+    """A block of bytes the library handed out, copied before the handle's next call."""
+    return ctypes.string_at(pointer.value, size) if size else b""
+
+
+def items_out(pointer: ctypes.c_void_p, count: int, size: int) -> list[str]:
+    """The items of a block: each in UTF-8 followed by a NUL."""
+    return [item.decode("utf-8") for item in block_out(pointer, size).split(b"\0")[:count]]
+
+
+def utf8(text: str) -> bytes:
+    """A text argument in UTF-8; a str that has none (a lone surrogate) raises
+    UnicodeEncodeError before any call."""
+    if not isinstance(text, str):
+        raise TypeError(f"a text must be str, not {type(text).__name__}")
+    return text.encode("utf-8")
+
+
+def path_arg(path: str | bytes | os.PathLike) -> bytes:
+    """A file name as the library takes it: the system's own bytes of the name on POSIX (any
+    name a folder can hold), UTF-8 on Windows."""
+    if sys.platform == "win32":
+        path = os.fspath(path)
+        return path if isinstance(path, bytes) else path.encode("utf-8")
+    return os.fsencode(path)

@@ -1,0 +1,197 @@
+"""The entries of a model as Python objects: one class per kind, whose attributes are the kind's
+numbers and texts as the library names them (a line's x1, y1, x2, y2; a dimension's lin_x1 ...
+txt_y2), readable and writable.
+
+An entry is a small record of its index and of what the model fetched of all its entries (its
+columns, a few C arrays filled in a few calls); its properties read those arrays, and its
+setters write the model and the arrays alike. Entries are made by C code (a map over the
+columns), which is why an entry is a tuple underneath: a walk over a million entries spends its
+time in the tool's own code, not in making them."""
+from __future__ import annotations
+
+import struct
+from operator import itemgetter
+from typing import TYPE_CHECKING, Any, NamedTuple, Sequence
+
+from .enums import Kind, Role, TextField
+from .fields import kind_fields, kind_points, kind_texts
+from .reports import FieldInfo
+
+if TYPE_CHECKING:
+    from .model import _Columns
+
+try:  # reads a tuple's item without the subclass's __getitem__, as namedtuple's fields do
+    from collections import _tuplegetter  # type: ignore[attr-defined]
+except ImportError:  # an interpreter without it reads through tuple's own __getitem__
+    def _tuplegetter(index: int, doc: str) -> property:  # type: ignore[no-redef]
+        return property(lambda entry: tuple.__getitem__(entry, index), doc=doc)
+
+
+class Attr(NamedTuple):
+    """The attributes every entity has; a dimension's are those of the dimension itself."""
+    ip_no: int  # indicated-point number; 0 = none
+    layer_group: int  # 0..15 as read
+    layer: int  # 0..15 within the group, as read
+    colour: int  # pen colour; text colour for texts, point colour for points
+    line_type: int
+    width: int
+    flags: int  # bits 1, 2, 4, 8, 16 for the lines "z1" .. "z5"
+
+
+ATTRS = len(Attr._fields)
+ATTR_STRUCT = struct.Struct(f"={ATTRS}i")
+_new = tuple.__new__
+_unpack_attr = ATTR_STRUCT.unpack_from
+
+
+class Entry(tuple):
+    """One entry of a model: an entity in reading order, at index. Its numbers, attributes and
+    texts are the model's own: setting one changes the model. The attributes of the kind's
+    numbers (x1, cr ...) and texts (content, font) are those of its class, one per kind (Line,
+    Circle ...); entry["x1"] reads and writes the same by the library's name ("lin.x1" for a
+    dimension's).
+
+    An entry stays valid while the entries keep their places and kinds: after a read, remove,
+    insert, replace, or a transform that changes its kind, it raises VornError; take the
+    entries from the model again."""
+    __slots__ = ()
+    kind: Kind
+    fields: tuple[FieldInfo, ...]  # the kind's numbers, in the order of geometry
+    _by_name: dict[str, FieldInfo]
+    _unpack: Any  # reads the kind's numbers from the columns in one call
+
+    index: int = _tuplegetter(0, "the entry's place in reading order, from 0")  # type: ignore
+    _columns: _Columns = _tuplegetter(1, "what the model fetched of its entries")  # type: ignore
+
+    if TYPE_CHECKING:
+        def __getattr__(self, name: str) -> Any: ...
+
+    # The two properties a walk reads most bind what they call as locals: in a walk of a
+    # million entries a lookup of a module's name costs more than the rest.
+    @property
+    def attr(self, _new: Any = _new, _attr: Any = Attr, _unpack: Any = _unpack_attr,
+             _size: int = ATTR_STRUCT.size) -> Attr:
+        """The attributes; set a whole Attr, or one of them by its own name."""
+        cols = self._columns
+        if cols.stale:
+            cols = cols.current(self)
+        return _new(_attr, _unpack(cols.attrs, _size * self.index))
+
+    @attr.setter
+    def attr(self, value: Attr) -> None:
+        self._current().model._set_attr(self.index, value)
+
+    @property
+    def geometry(self) -> tuple[float, ...]:
+        """The kind's numbers, in the order of fields."""
+        cols = self._columns
+        if cols.stale:
+            cols = cols.current(self)
+        return self._unpack(cols.numbers, 8 * cols.offsets[self.index])
+
+    @geometry.setter
+    def geometry(self, values: Sequence[float]) -> None:
+        self._current().model._set_geometry(self.index, values)
+
+    @property
+    def points(self) -> list[tuple[float, float]]:
+        """The points of the shape, (x, y) each: the numbers a move moves."""
+        values = self.geometry
+        return [(values[x], values[y]) for x, y in kind_points(self.kind)]
+
+    def _current(self) -> _Columns:
+        cols = self._columns
+        return cols.current(self) if cols.stale else cols
+
+    def _field(self, name: str) -> FieldInfo:
+        try:
+            return self._by_name[name]
+        except KeyError:
+            raise KeyError(f"a {self.kind.label} has no number {name!r}") from None
+
+    def __getitem__(self, name: str) -> float:  # type: ignore[override]
+        """The number the library names so ("x1", "lin.x1"); an integer field as an int."""
+        return _number(self, self._field(name))
+
+    def __setitem__(self, name: str, value: float) -> None:
+        _set_number(self, self._field(name), value)
+
+    def _text(self, field: TextField) -> str:
+        cols = self._current()
+        return cols.text(field)[self.index]
+
+    def _set_text(self, field: TextField, value: str) -> None:
+        self._current().model._set_text(self.index, field, value)
+
+    def __repr__(self) -> str:
+        parts = [f"index={self.index}"]
+        parts += [f"{f.attribute}={_number(self, f)!r}" for f in self.fields]
+        parts += [f"{field.name.lower()}={self._text(field)!r}" for field in kind_texts(self.kind)]
+        return f"{type(self).__name__}({', '.join(parts)})"
+
+    # An entry is a view of the model, not a sequence: equal when it is the same entry.
+    def __eq__(self, other: object) -> bool:
+        return (type(other) is type(self) and self.index == other.index  # type: ignore
+                and self._current().model is other._current().model)  # type: ignore
+
+    def __hash__(self) -> int:
+        return hash((id(self._current().model), self.index))
+
+    __iter__ = None  # type: ignore[assignment]
+    __len__ = None  # type: ignore[assignment]
+
+
+def _number(entry: Entry, f: FieldInfo) -> float:
+    cols = entry._current()
+    value = cols.numbers[cols.offsets[entry.index] + f.index]
+    return int(value) if f.integer else value
+
+
+def _set_number(entry: Entry, f: FieldInfo, value: float) -> None:
+    values = list(entry.geometry)
+    values[f.index] = value
+    entry.geometry = values
+
+
+def _number_property(f: FieldInfo) -> property:
+    role = Role(f.role).name.lower().replace("_", " ")
+    return property(lambda entry: _number(entry, f),
+                    lambda entry, value: _set_number(entry, f, value),
+                    doc=f"{f.name}: {role}" + (", a whole number" if f.integer else ""))
+
+
+def _attr_property(k: int, name: str) -> property:
+    get = itemgetter(k)
+
+    def set_(entry: Entry, value: int) -> None:
+        entry.attr = entry.attr._replace(**{name: value})
+
+    return property(lambda entry: get(entry.attr), set_, doc=f"the attribute {name}")
+
+
+def _text_property(field: TextField, name: str) -> property:
+    return property(lambda entry: entry._text(field),
+                    lambda entry, value: entry._set_text(field, value),
+                    doc=f"the text {name}")
+
+
+for _k, _name in enumerate(Attr._fields):
+    setattr(Entry, _name, _attr_property(_k, _name))
+
+
+def _entry_class(kind: Kind) -> type[Entry]:
+    fields = kind_fields(kind)
+    namespace: dict[str, Any] = {
+        "__slots__": (), "kind": kind, "fields": fields,
+        "_by_name": {**{f.name: f for f in fields}, **{f.attribute: f for f in fields}},
+        "_unpack": struct.Struct(f"={len(fields)}d").unpack_from,
+        "__doc__": f"A {kind.label} entry: " + ", ".join(f.attribute for f in fields) + ".",
+    }
+    for f in fields:
+        namespace[f.attribute] = _number_property(f)
+    for field, name in kind_texts(kind).items():
+        namespace[field.name.lower()] = _text_property(field, name)
+    return type(kind.label, (Entry,), namespace)
+
+
+ENTRY_CLASSES: dict[Kind, type[Entry]] = {kind: _entry_class(kind) for kind in Kind}

@@ -1,0 +1,116 @@
+"""The codes of the C interface as enumerations: kinds, statuses, roles, encodings and rules."""
+from __future__ import annotations
+
+import enum
+
+from ._native import lib
+
+
+class Kind(enum.IntEnum):
+    """The kind of an entry (an entity of the drawing)."""
+    LINE = 1
+    CIRCLE = 2
+    ARC = 3
+    TEXT = 4
+    POINT = 5
+    MARK = 6
+    DIM = 7
+    BLOCK = 8  # a block reference: read, but a write-back cannot carry it back
+    SOLID2 = 9
+    SOLID3 = 10
+    SOLID4 = 11
+    SOLIDC = 12
+    SOLIDE = 13
+    SOLIDO = 14
+    SOLIDG = 15
+
+    @property
+    def label(self) -> str:
+        """The library's name of the kind: "Line", "Circle" ... "SolidG"."""
+        return lib.vorn_kind_name(self).decode()
+
+
+class Status(enum.IntEnum):
+    """What a call of the library returned."""
+    OK = 0
+    NULL_HANDLE = 1
+    ARGUMENT = 2
+    INDEX = 3
+    KIND = 4
+    BUFFER = 5
+    TEXT = 6
+    READ = 7
+    WRITE = 8
+    MEMORY = 9
+    INTERNAL = 10
+    REFUSED = 11
+
+
+class ReadStatus(enum.IntEnum):
+    """Why a file was not read."""
+    OK = 0
+    MISSING = 1
+    FOLDER = 2
+    UNREADABLE = 3
+    UNDECODABLE = 4
+
+
+class Encoding(enum.IntEnum):
+    """The encoding of a file's text."""
+    ANSI = 0  # the system's ANSI code page (code page 932 off Windows)
+    UTF8 = 1
+    UTF16LE = 2
+    UTF16BE = 3
+
+
+class SaveFailure(enum.IntEnum):
+    """Why a save failed."""
+    NONE = 0
+    READ_ONLY = 1
+    IN_USE = 2
+    NO_SPACE = 3
+    NO_FOLDER = 4
+    FOLDER_IN_PLACE = 5
+    OTHER = 6
+
+
+class Rule(enum.IntEnum):
+    """Why a write-back leaves an entry out."""
+    NON_FINITE = 0
+    BLOCK_REFERENCE = 1
+    NO_RECORD = 2
+    LINE_SHAPE = 3
+    CIRCLE_SHAPE = 4
+    ARC_SHAPE = 5
+    TEXT_SHAPE = 6
+    DIM_SHAPE = 7
+    SOLID2_SHAPE = 8
+    SOLID3_SHAPE = 9
+    SOLID4_SHAPE = 10
+    SOLIDC_SHAPE = 11
+    SOLIDE_SHAPE = 12
+    RING_SHAPE = 13
+
+    @property
+    def label(self) -> str:
+        """The library's name of the rule: "NonFinite", "BlockReference", "LineShape" ..."""
+        return lib.vorn_rule_name(self).decode()
+
+
+class Role(enum.IntEnum):
+    """What a geometry number is on the drawing."""
+    POINT_X = 1  # x of a point: a move moves it
+    POINT_Y = 2
+    VECTOR_X = 3  # x of a direction from a point: it turns and scales, never moves
+    VECTOR_Y = 4
+    LENGTH = 5
+    ANGLE = 6  # degrees, counter-clockwise
+    RATIO = 7
+    TEXT_SIZE = 8
+    CODE = 9  # an integer that names rather than measures
+
+
+class TextField(enum.IntEnum):
+    """Which text of an entry."""
+    CONTENT = 0  # a text's or dimension's content; a block reference's block name
+    FONT = 1

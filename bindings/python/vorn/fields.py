@@ -1,0 +1,55 @@
+"""What each kind's geometry numbers and texts are, as the library describes its records: the
+package and its tools find a kind's points, lengths and angles here, never by a position of
+their own."""
+from __future__ import annotations
+
+import ctypes
+
+from . import _native
+from ._native import lib
+from .enums import Kind, Role, Status, TextField
+from .reports import FieldInfo
+
+
+def _describe(kind: Kind) -> tuple[FieldInfo, ...]:
+    count = _native.I32()
+    lib.vorn_kind_field_count(kind, ctypes.byref(count))
+    fields = []
+    for index in range(count.value):
+        info = _native.init(lib.vorn_field_info_init_size, _native.FieldInfo)
+        lib.vorn_kind_field(kind, index, ctypes.byref(info))
+        fields.append(FieldInfo(name=info.name.decode(), index=index, role=Role(info.role),
+                                partner=None if info.partner < 0 else info.partner,
+                                integer=bool(info.integer)))
+    return tuple(fields)
+
+
+def _texts(kind: Kind) -> dict[TextField, str]:
+    texts = {}
+    for field in TextField:
+        name = ctypes.c_char_p()
+        if lib.vorn_kind_text_field(kind, field, ctypes.byref(name)) == Status.OK:
+            texts[field] = name.value.decode()
+    return texts
+
+
+_FIELDS = {kind: _describe(kind) for kind in Kind}
+_TEXTS = {kind: _texts(kind) for kind in Kind}
+
+
+def kind_fields(kind: Kind | int) -> tuple[FieldInfo, ...]:
+    """The geometry numbers of a kind, in the order an entry's geometry holds them."""
+    return _FIELDS[Kind(kind)]
+
+
+def kind_texts(kind: Kind | int) -> dict[TextField, str]:
+    """The text fields of a kind, each with the library's name for it ("st", "fo"; a
+    dimension's "txt.st"); empty for a kind without texts."""
+    return dict(_TEXTS[Kind(kind)])
+
+
+def kind_points(kind: Kind | int) -> tuple[tuple[int, int], ...]:
+    """The places of the x and y of each point of a kind: the numbers a move moves. Directions,
+    lengths and angles are not among them."""
+    return tuple((f.index, f.partner) for f in kind_fields(kind)
+                 if f.role == Role.POINT_X and f.partner is not None)

@@ -1,0 +1,597 @@
+"""The model of an exchange file: read it, walk and change its entries, append, transform, and
+write it back, knowing first what will not come back."""
+from __future__ import annotations
+
+import ctypes
+import itertools
+import os
+import struct
+import weakref
+from array import array
+from typing import Any, Iterable, Iterator, Sequence, Union
+
+from . import _native
+from ._native import lib
+from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
+from .enums import Encoding, Kind, Rule, SaveFailure, Status, TextField
+from .errors import ReadError, RefusedError, VornError, WriteError
+from .fields import kind_fields, kind_texts
+from .matrix import Matrix
+from .reports import ReadReport, Settings, TextSize, TransformReport, WriteReport
+
+try:
+    import numpy as _numpy
+except ImportError:  # bulk access then hands out memoryviews
+    _numpy = None
+
+PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
+
+# The length of each kind's geometry row, by kind code; 0 for an entry of no kind.
+_ROW = [0] + [len(kind_fields(kind)) for kind in Kind]
+
+
+class _NoRecord(Entry):
+    """An entry that names no stored record (a C++ tool can leave one): no kind, no numbers."""
+    __slots__ = ()
+    kind = 0  # type: ignore[assignment]
+    fields = ()
+    _by_name: dict[str, Any] = {}
+    _unpack = struct.Struct("=0d").unpack_from
+
+
+def _doubles(count: int) -> tuple[Any, memoryview]:
+    """A C array of count doubles and a memoryview of it as floats."""
+    buffer = (_native.D * count)()
+    return buffer, memoryview(buffer).cast("B").cast("d")
+
+
+# The entry class of each kind code.
+_CLASSES: list[type[Entry]] = [_NoRecord] + [ENTRY_CLASSES[kind] for kind in Kind]
+_new = tuple.__new__
+
+
+class _Columns:
+    """The kinds, attributes and numbers of every entry, fetched in a few calls: what a walk
+    reads. Changes of one entry's numbers, attributes or texts are written into it as into the
+    model. When entries move (a read, remove, insert, replace) or change kind or number (a
+    transform, set_numbers, a conversion, an append), the model drops it and marks it stale:
+    an entry holding it then finds the model's new columns, or raises when it has moved."""
+    __slots__ = ("model", "layout", "stale", "kinds", "attrs", "numbers", "offsets", "_texts")
+
+    def __init__(self, model: Model) -> None:
+        self.model, self.layout, self.stale = model, model._layout, False
+        count = len(model)
+        self.attrs = (_native.Attr * count)()
+        kinds = (_native.I32 * count)()
+        model._call(lib.vorn_entries, 0, count, kinds, self.attrs)
+        size = _native.I64()
+        status = lib.vorn_entries_geometry(model._live(), 0, count, None, 0, ctypes.byref(size))
+        if status not in (Status.OK, Status.BUFFER):
+            model._raise(status)
+        self.numbers = (_native.D * size.value)()
+        model._call(lib.vorn_entries_geometry, 0, count, self.numbers, size.value,
+                    ctypes.byref(size))
+        self.kinds: list[int] = memoryview(kinds).cast("B").cast("i").tolist()
+        # Where each entry's numbers start in numbers; one more for the end of the last.
+        self.offsets = list(itertools.accumulate(map(_ROW.__getitem__, self.kinds), initial=0))
+        self._texts: dict[TextField, dict[int, str]] = {}
+
+    def current(self, entry: Entry) -> _Columns:
+        """The model's columns for an entry that holds these stale ones; VornError when the
+        entry has moved or changed kind since."""
+        model = self.model
+        if self.layout == model._layout and not model.closed:
+            cols = model._columns()
+            if entry.index < len(cols.kinds) and cols.kinds[entry.index] == entry.kind:
+                return cols
+        kind = getattr(entry.kind, "label", "entry")
+        raise VornError(Status.INDEX, f"the {kind} at {entry.index} has moved or changed kind "
+                        "since it was taken: take the entries from the model again")
+
+    def entry(self, index: int) -> Entry:
+        return _new(_CLASSES[self.kinds[index]], (index, self))
+
+    def text(self, field: TextField) -> dict[int, str]:
+        """The text field of every entry that has it, by entry index."""
+        texts = self._texts.get(field)
+        if texts is None:
+            texts = {}
+            for kind in Kind:
+                if field in kind_texts(kind):
+                    texts.update(zip(self.model.indexes(kind), self.model.texts(kind, field)))
+            self._texts[field] = texts
+        return texts
+
+
+class Model:
+    """One model of the exchange file, empty until a read.
+
+    A model owns a handle of the library: use it from one thread at a time, and close it (or
+    use it as a context manager) to free the drawing at once; otherwise it is freed when the
+    model is collected, or at the latest when the interpreter ends.
+
+        with vorn.read("JWC_TEMP.TXT") as model:
+            for entry in model:
+                ...
+    """
+
+    def __init__(self) -> None:
+        handle = lib.vorn_create()
+        if not handle:
+            raise MemoryError("the library could not make a model")
+        self._handle: int | None = handle
+        self._free = weakref.finalize(self, lib.vorn_free, handle)
+        self._cols: _Columns | None = None
+        self._layout = 0  # counts the changes that move entries
+        self.read_report: ReadReport | None = None  # of the last read
+
+    # ---- The handle
+
+    def close(self) -> None:
+        """Frees the drawing; the model cannot be used afterwards. Closing twice does nothing."""
+        self._free()
+        self._handle = None
+        self._moved()
+
+    @property
+    def closed(self) -> bool:
+        return self._handle is None
+
+    def __enter__(self) -> Model:
+        return self
+
+    def __exit__(self, *exc: object) -> None:
+        self.close()
+
+    def _live(self) -> int:
+        if self._handle is None:
+            raise ValueError("the model is closed")
+        return self._handle
+
+    def _raise(self, status: int) -> None:
+        raise VornError(Status(status), lib.vorn_last_error(self._live()).decode("utf-8"))
+
+    def _call(self, function: Any, *args: Any) -> None:
+        status = function(self._live(), *args)
+        if status != Status.OK:
+            self._raise(status)
+
+    def _changed(self) -> None:
+        """Entries changed kind or many numbers at once, or were added: what was fetched of
+        them is fetched again when next read; the entries taken keep their places."""
+        if self._cols is not None:
+            self._cols.stale = True
+            self._cols = None
+
+    def _moved(self) -> None:
+        """Entries changed places: the entries taken before can no longer be used."""
+        self._layout += 1
+        self._changed()
+
+    def _columns(self) -> _Columns:
+        if self._cols is None:
+            self._cols = _Columns(self)
+        return self._cols
+
+    # ---- Reading
+
+    @classmethod
+    def read(cls, path: PathLike) -> Model:
+        """A new model of the file. Raises ReadError, carrying the read report, when the file
+        could not be read or decoded. A file that is no exchange file reads as a model without
+        entries: read_report.recognised tells it apart."""
+        model = cls()
+        try:
+            model.read_file(path)
+        except BaseException:
+            model.close()
+            raise
+        return model
+
+    @classmethod
+    def from_bytes(cls, data: bytes) -> Model:
+        """A new model of the bytes, as they would stand in a file."""
+        model = cls()
+        try:
+            model.read_bytes(data)
+        except BaseException:
+            model.close()
+            raise
+        return model
+
+    def read_file(self, path: PathLike) -> ReadReport:
+        """Reads the file into this model, which is emptied first; its report."""
+        return self._read(lib.vorn_read_file, _native.path_arg(path))
+
+    def read_bytes(self, data: bytes) -> ReadReport:
+        """Reads the bytes into this model, which is emptied first; its report."""
+        if not isinstance(data, (bytes, bytearray)):
+            raise TypeError(f"data must be bytes, not {type(data).__name__}")
+        return self._read(lib.vorn_read_bytes, bytes(data), len(data))
+
+    def _read(self, function: Any, *args: Any) -> ReadReport:
+        struct = _native.init(lib.vorn_read_report_init_size, _native.ReadReport)
+        status = function(self._live(), *args, ctypes.byref(struct))
+        self._moved()
+        self.read_report = ReadReport._of(struct)
+        if status == Status.READ:
+            message = lib.vorn_last_error(self._live()).decode("utf-8")
+            raise ReadError(Status.READ, message, self.read_report)
+        if status != Status.OK:
+            self._raise(status)
+        return self.read_report
+
+    # ---- Entries
+
+    def __len__(self) -> int:
+        count = _native.I32()
+        self._call(lib.vorn_entry_count, ctypes.byref(count))
+        return count.value
+
+    def __iter__(self) -> Iterator[Entry]:
+        """The entries in reading order. Changing an entry's numbers, attributes or texts while
+        walking is fine; after anything that moves entries (remove, insert, replace) the
+        entries of the walk raise VornError."""
+        cols = self._columns()
+        return map(_new, map(_CLASSES.__getitem__, cols.kinds),
+                   zip(itertools.count(), itertools.repeat(cols)))
+
+    def __getitem__(self, index: int) -> Entry:
+        """The entry at index (from 0; negative counts from the end)."""
+        if not isinstance(index, int):
+            raise TypeError(f"an entry index is an int, not {type(index).__name__}")
+        cols = self._columns()
+        count = len(cols.kinds)
+        if index < 0:
+            index += count
+        if not 0 <= index < count:
+            raise IndexError(f"no entry {index} among {count}")
+        return cols.entry(index)
+
+    def of_kind(self, kind: Kind) -> Iterator[Entry]:
+        """The entries of one kind, in reading order."""
+        kind, cols = Kind(kind), self._columns()
+        return (cols.entry(i) for i, k in enumerate(cols.kinds) if k == kind)
+
+    def _set_geometry(self, index: int, values: Sequence[float]) -> None:
+        row = (_native.D * len(values))(*values)
+        self._call(lib.vorn_set_entry_geometry, index, row, len(values))
+        if self._cols is not None:
+            at = self._cols.offsets[index]
+            self._cols.numbers[at:at + len(values)] = row[:]
+
+    def _set_attr(self, index: int, attr: Attr) -> None:
+        values = [_native.checked_int(v, 32, name) for name, v in zip(Attr._fields, attr)]
+        if len(values) != ATTRS or len(attr) != ATTRS:
+            raise TypeError(f"the attributes are {ATTRS} integers, {', '.join(Attr._fields)}")
+        self._call(lib.vorn_set_entry_attr, index, ctypes.byref(_native.Attr(*values)))
+        if self._cols is not None:
+            self._cols.attrs[index] = _native.Attr(*values)
+
+    def _set_text(self, index: int, field: TextField, text: str) -> None:
+        self._call(lib.vorn_set_entry_text, index, field, _native.utf8(text))
+        if self._cols is not None and field in self._cols._texts:
+            self._cols._texts[field][index] = text
+
+    # ---- Every entry of one kind in one call
+
+    def _kind_rows(self, kind: Kind) -> int:
+        count = _native.I32()
+        status = lib.vorn_kind_entries(self._live(), Kind(kind), None, None, 0,
+                                       ctypes.byref(count))
+        if status not in (Status.OK, Status.BUFFER):
+            self._raise(status)
+        return count.value
+
+    def indexes(self, kind: Kind) -> list[int]:
+        """The entry indexes of the entries of the kind, in reading order."""
+        count = self._kind_rows(kind)
+        out = (_native.I32 * count)()
+        self._call(lib.vorn_kind_entries, Kind(kind), out, None, count, ctypes.byref(_native.I32()))
+        return list(out)
+
+    def numbers(self, kind: Kind) -> Any:
+        """Every number of every entry of the kind, in one call: a row per entry in reading
+        order, a column per field of kind_fields(kind). A numpy array of shape (entries,
+        fields) when numpy is installed, else a memoryview of that shape (view[i, j],
+        view.tolist()). Both are copies: set_numbers writes them back."""
+        kind = Kind(kind)
+        count, width = self._kind_rows(kind), len(kind_fields(kind))
+        if _numpy is not None:
+            out = _numpy.empty((count, width))
+            pointer = out.ctypes.data_as(_native.PD)
+        else:
+            pointer, view = _doubles(count * width)
+            out = view.cast("B").cast("d", (count, width)) if count else view
+        self._call(lib.vorn_kind_entries, kind, None, pointer, count, ctypes.byref(_native.I32()))
+        return out
+
+    def set_numbers(self, kind: Kind, rows: Any) -> None:
+        """Sets every number of every entry of the kind from rows laid out as numbers() gives
+        them: a numpy array, a buffer of doubles, or a sequence of rows. Nothing changes when
+        their number is not the kind's count of entries or an integer field is not whole."""
+        kind = Kind(kind)
+        count, width = self._kind_rows(kind), len(kind_fields(kind))
+        values = (_native.D * (count * width))()
+        flat = _flat(rows)
+        if len(flat) != count * width:
+            raise VornError(Status.ARGUMENT, f"the model has {count} entries of {width} numbers "
+                            f"of kind {kind.label}, not {len(flat)} numbers")
+        memoryview(values).cast("B").cast("d")[:] = flat
+        self._call(lib.vorn_set_kind_geometry, kind, values, count)
+        self._changed()
+
+    def texts(self, kind: Kind, field: TextField = TextField.CONTENT) -> list[str]:
+        """The text field of every entry of the kind, in reading order, in one call."""
+        count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
+        self._call(lib.vorn_kind_texts, Kind(kind), TextField(field), ctypes.byref(count),
+                   ctypes.byref(block), ctypes.byref(size))
+        return _native.items_out(block, count.value, size.value)
+
+    # ---- Removing, inserting, replacing
+
+    def remove(self, indexes: Iterable[int]) -> None:
+        """Removes the entries at the indexes, in one call however many; the rest keep their
+        order. Nothing is removed when an index names no entry."""
+        at = array("i", indexes)
+        self._call(lib.vorn_remove_entries, (_native.I32 * len(at)).from_buffer(at), len(at))
+        self._moved()
+
+    def insert_appended(self, index: int, count: int = 1) -> None:
+        """Moves the last count entries (those appended last) to stand before entry index."""
+        self._call(lib.vorn_insert_appended, index, count)
+        self._moved()
+
+    def replace(self, index: int, count: int = 1) -> None:
+        """Replaces entry index by the last count entries (those appended last); count 0
+        removes it."""
+        self._call(lib.vorn_replace_entry, index, count)
+        self._moved()
+
+    # ---- Transforms
+
+    def transform(self, matrix: Matrix, indexes: Iterable[int] | None = None,
+                  refuse_inexact: bool = False) -> TransformReport:
+        """Transforms the entries at the indexes (every entry when None; one given twice is
+        transformed once) by the map, each kind as a drawing follows it; the report.
+        Nothing changes, and VornError is raised, for a map that is not finite or has no
+        inverse (ARGUMENT) or an index that names no entry (INDEX); RefusedError, with the
+        report, when refuse_inexact is set and an entry cannot follow the map exactly. A circle
+        that the map makes an ellipse becomes, in its place, an arc of a full turn."""
+        at, count = None, 0
+        if indexes is not None:
+            chosen = array("i", indexes)
+            at, count = (_native.I32 * len(chosen)).from_buffer(chosen), len(chosen)
+        struct = _native.init(lib.vorn_transform_report_init_size, _native.TransformReport)
+        status = lib.vorn_transform(self._live(), ctypes.byref(matrix._native()), at, count,
+                                    1 if refuse_inexact else 0, ctypes.byref(struct))
+        self._changed()
+        if status == Status.REFUSED:
+            message = lib.vorn_last_error(self._live()).decode("utf-8")
+            raise RefusedError(Status.REFUSED, message, TransformReport._of(struct))
+        if status != Status.OK:
+            self._raise(status)
+        return TransformReport._of(struct)
+
+    # ---- Drawing settings
+
+    def layer_name(self, group: int, layer: int) -> str:
+        """The name of layer 0..15 of group 0..15 as the file gave it; "" when it gave none."""
+        text = ctypes.c_char_p()
+        self._call(lib.vorn_layer_name, group, layer, ctypes.byref(text))
+        return _native.text_out(text)
+
+    def settings(self) -> Settings:
+        """The host's current settings as the file gave them first."""
+        s = _native.init(lib.vorn_settings_init_size, _native.Settings)
+        self._call(lib.vorn_get_settings, ctypes.byref(s))
+        return Settings(layer_group=s.layer_group, layer=s.layer, colour=s.colour,
+                        line_type=s.line_type, width=s.width, size_kind=s.size_kind,
+                        text_colour=s.text_colour, text_width=s.text_width,
+                        text_height=s.text_height, text_spacing=s.text_spacing,
+                        encoding_read=Encoding(s.encoding_read),
+                        encoding_written=Encoding(s.encoding_written))
+
+    def current_font(self) -> str:
+        """The current font as the file gave it first; "" when it gave none."""
+        text = ctypes.c_char_p()
+        self._call(lib.vorn_current_font, ctypes.byref(text))
+        return _native.text_out(text)
+
+    def size_table(self, size_kind: int) -> TextSize:
+        """Size kind 1..10 of the size table, as the file gave it."""
+        s = _native.TextSize()
+        self._call(lib.vorn_size_table, size_kind, ctypes.byref(s))
+        return TextSize(width=s.width, height=s.height, spacing=s.spacing, colour=s.colour)
+
+    @property
+    def output_encoding(self) -> Encoding:
+        """What a write-back writes: ANSI or UTF8. A read sets it to UTF8 for a UTF-8 file and
+        to ANSI for any other."""
+        return self.settings().encoding_written
+
+    @output_encoding.setter
+    def output_encoding(self, encoding: Encoding) -> None:
+        self._call(lib.vorn_set_output_encoding, Encoding(encoding))
+
+    # ---- Appending, with the pending attributes the a_ setters leave
+
+    def a_layer_group(self, group: int) -> None:
+        self._call(lib.vorn_a_layer_group, group)
+
+    def a_layer(self, layer: int) -> None:
+        self._call(lib.vorn_a_layer, layer)
+
+    def a_colour(self, colour: int, mode: int = 0) -> None:
+        self._call(lib.vorn_a_colour, colour, mode)
+
+    def a_line_type(self, line_type: int, mode: int = 0) -> None:
+        self._call(lib.vorn_a_line_type, line_type, mode)
+
+    def a_width(self, width: int) -> None:
+        self._call(lib.vorn_a_width, width)
+
+    def a_text_size(self, size_kind: int, width: float = 0.0, height: float = 0.0,
+                    spacing: float = 0.0, colour: int = 0, mode: int = 0) -> None:
+        self._call(lib.vorn_a_text_size, size_kind, width, height, spacing, colour, mode)
+
+    def a_base_point(self, base_point: int) -> None:
+        self._call(lib.vorn_a_base_point, base_point)
+
+    def a_font(self, font: str) -> None:
+        self._call(lib.vorn_a_font, _native.utf8(font))
+
+    def a_point_colour(self, colour: int, mode: int = 0) -> None:
+        self._call(lib.vorn_a_point_colour, colour, mode)
+
+    def a_solid_colour(self, colour: int) -> None:
+        self._call(lib.vorn_a_solid_colour, colour)
+
+    def a_solid_rgb(self, red: int, green: int, blue: int) -> None:
+        self._call(lib.vorn_a_solid_rgb, red, green, blue)
+
+    def a_flags(self, flags: int) -> None:
+        self._call(lib.vorn_a_flags, flags)
+
+    def append(self, kind: Kind, values: Sequence[float], text: str | None = None) -> Entry:
+        """Appends one entity of the kind with the numbers of its append operation, in the
+        order docs/c-api.md lists, and for texts and dimensions the content; the new entry,
+        the last of the reading order."""
+        row = (_native.D * len(values))(*values)
+        self._call(lib.vorn_append, Kind(kind), row, len(values),
+                   None if text is None else _native.utf8(text))
+        self._changed()
+        return self[-1]
+
+    # ---- The 2.5D text job
+
+    def list_texts(self) -> list[str]:
+        """The 2.5D texts, as the program lists them."""
+        count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
+        self._call(lib.vorn_list_texts, ctypes.byref(count), ctypes.byref(block),
+                   ctypes.byref(size))
+        return _native.items_out(block, count.value, size.value)
+
+    def preview_texts(self, selected: Sequence[bool]) -> list[str]:
+        """The listed texts, converted where selected."""
+        count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
+        self._call(lib.vorn_preview_texts, _flags(selected), len(selected), ctypes.byref(count),
+                   ctypes.byref(block), ctypes.byref(size))
+        return _native.items_out(block, count.value, size.value)
+
+    def convert_texts(self, selected: Sequence[bool]) -> None:
+        """Converts the selected listed texts from metres to millimetres, in the model."""
+        self._call(lib.vorn_convert_texts, _flags(selected), len(selected))
+        self._changed()
+
+    # ---- Writing back. Each option not given keeps the library's default: keep_polylines
+    # False, reset_writer True, poll_escape True, refuse_blocks False, refuse_losses False.
+
+    def check_write(self, *, keep_polylines: bool | None = None,
+                    reset_writer: bool | None = None, poll_escape: bool | None = None,
+                    refuse_blocks: bool | None = None,
+                    refuse_losses: bool | None = None) -> WriteReport:
+        """What a write-back with the options would report, without writing anything; its
+        refused says whether the options would refuse it."""
+        options = _options(locals())
+        return self._write(lambda h, o, r: lib.vorn_check_write(h, o, r), options)
+
+    def write(self, path: PathLike, *, keep_polylines: bool | None = None,
+              reset_writer: bool | None = None, poll_escape: bool | None = None,
+              refuse_blocks: bool | None = None,
+              refuse_losses: bool | None = None) -> WriteReport:
+        """Writes the model back to the file, replacing it atomically; the report. Raises
+        WriteError when the file could not be written (it is then as it was) and
+        RefusedError when refuse_blocks or refuse_losses held it back."""
+        options, name = _options(locals()), _native.path_arg(path)
+        return self._write(lambda h, o, r: lib.vorn_write_file(h, name, o, r), options)
+
+    def write_bytes(self, *, keep_polylines: bool | None = None,
+                    reset_writer: bool | None = None, poll_escape: bool | None = None,
+                    refuse_blocks: bool | None = None,
+                    refuse_losses: bool | None = None) -> tuple[bytes, WriteReport]:
+        """The write-back into memory: the file's bytes and the report."""
+        options = _options(locals())
+        data, size = ctypes.c_void_p(), _native.I64()
+        written: list[bytes] = []
+
+        def write(h: int, o: Any, r: Any) -> int:
+            status = lib.vorn_write_bytes(h, o, r, ctypes.byref(data), ctypes.byref(size))
+            written.append(_native.block_out(data, size.value) if status == Status.OK else b"")
+            return status
+
+        report = self._write(write, options)
+        return written[0], report
+
+    def _write(self, call: Any, options: dict[str, bool]) -> WriteReport:
+        struct = _native.init(lib.vorn_write_options_init_size, _native.WriteOptions)
+        for name, value in options.items():
+            setattr(struct, name, 1 if value else 0)
+        out = _native.init(lib.vorn_write_report_init_size, _native.WriteReport)
+        status = call(self._live(), ctypes.byref(struct), ctypes.byref(out))
+        message = lib.vorn_last_error(self._live()).decode("utf-8")
+        if status not in (Status.OK, Status.WRITE, Status.REFUSED):
+            self._raise(status)
+        report = self._report(out)
+        if status == Status.WRITE:
+            raise WriteError(Status.WRITE, message, report)
+        if status == Status.REFUSED:
+            raise RefusedError(Status.REFUSED, message, report)
+        return report
+
+    def _report(self, s: _native.WriteReport) -> WriteReport:
+        by_kind_and_rule = {}
+        count = _native.I32()
+        for kind in Kind:
+            for rule in Rule:
+                self._call(lib.vorn_left_out_count, kind, rule, ctypes.byref(count))
+                if count.value:
+                    by_kind_and_rule[(kind, rule)] = count.value
+        text, save_text = ctypes.c_char_p(), ctypes.c_char_p()
+        self._call(lib.vorn_loss_text, ctypes.byref(text))
+        loss_text = _native.text_out(text)
+        self._call(lib.vorn_save_text, ctypes.byref(save_text))
+        return WriteReport(
+            blocks_left_out=s.blocks_left_out, escaped=bool(s.escaped), saved=bool(s.saved),
+            refused=bool(s.refused), save_failure=SaveFailure(s.save_failure),
+            save_text=_native.text_out(save_text), left_out=s.left_out,
+            first_left_out=list(s.first_left_out[:s.first_left_out_n]),
+            texts_not_held=s.texts_not_held,
+            first_texts_not_held=list(s.first_texts_not_held[:s.first_texts_not_held_n]),
+            by_kind_and_rule=by_kind_and_rule, text=loss_text)
+
+    # ---- Inspection
+
+    def json(self) -> str:
+        """The whole model as one JSON text: the settings and every entity in reading order."""
+        data, size = ctypes.c_void_p(), _native.I64()
+        self._call(lib.vorn_model_json, ctypes.byref(data), ctypes.byref(size))
+        return _native.block_out(data, size.value).decode("utf-8")
+
+
+def _options(given: dict[str, Any]) -> dict[str, bool]:
+    """The write options a caller gave (those not None) by their names in the struct."""
+    names = [name for name, _ in _native.WriteOptions._fields_ if name != "size"]
+    return {name: bool(given[name]) for name in names if given.get(name) is not None}
+
+
+def _flags(selected: Sequence[bool]) -> Any:
+    return (ctypes.c_uint8 * len(selected))(*(1 if s else 0 for s in selected))
+
+
+def _flat(rows: Any) -> Any:
+    """Rows of numbers as one flat buffer of doubles."""
+    if _numpy is not None and isinstance(rows, _numpy.ndarray):
+        return memoryview(_numpy.ascontiguousarray(rows, dtype=float).reshape(-1))
+    if isinstance(rows, memoryview):
+        if rows.format == "d" and rows.c_contiguous:
+            return rows.cast("B").cast("d")
+        rows = rows.tolist()
+    if isinstance(rows, array) and rows.typecode == "d":
+        return memoryview(rows)
+    return array("d", (float(v) for row in rows for v in row))
+
+
+def read(path: PathLike) -> Model:
+    """A new model of the file (Model.read): use it as a context manager."""
+    return Model.read(path)

@@ -1,0 +1,127 @@
+"""What the calls report, as plain data: reads, write-backs, transforms, settings, and what each
+kind's numbers are."""
+from __future__ import annotations
+
+import dataclasses
+
+from . import _native
+from .enums import Encoding, Kind, ReadStatus, Role, Rule, SaveFailure
+
+
+@dataclasses.dataclass(frozen=True)
+class ReadReport:
+    """What a read found."""
+    status: ReadStatus  # OK, or why nothing was read
+    lines: int  # lines read, blank ones included; a NUL ends the text
+    ignored: int  # lines not blank that no command word took
+    first_ignored: list[int]  # line numbers (from 1) of the first ones
+    recognised: bool  # some line was taken: the text reads as an exchange file
+    nul_line: int  # the line whose NUL cut the text short; 0 when none did
+    bad_numbers: int  # entity lines taken with a number word that is no number
+    first_bad_numbers: list[int]
+    block_references: int  # read, but a write-back cannot carry them back
+    encoding: Encoding  # the code page, or what the byte-order mark named
+
+    @classmethod
+    def _of(cls, s: _native.ReadReport) -> ReadReport:
+        return cls(status=ReadStatus(s.status), lines=s.lines, ignored=s.ignored,
+                   first_ignored=list(s.first_ignored[:s.first_ignored_n]),
+                   recognised=bool(s.recognised), nul_line=s.nul_line,
+                   bad_numbers=s.bad_numbers,
+                   first_bad_numbers=list(s.first_bad_numbers[:s.first_bad_numbers_n]),
+                   block_references=s.block_references, encoding=Encoding(s.encoding))
+
+
+@dataclasses.dataclass(frozen=True)
+class WriteReport:
+    """What a write-back did, or would do (Model.check_write), and what it does not bring back:
+    entries left out (by kind and rule, the first of them by entry index) and texts whose
+    characters the file's encoding cannot hold."""
+    blocks_left_out: int
+    escaped: bool  # Escape ended the walk: the output holds no entity
+    saved: bool  # the file was written
+    refused: bool  # refuse_blocks or refuse_losses held the write-back back
+    save_failure: SaveFailure
+    save_text: str  # the system's own words for a failed save; "" otherwise
+    left_out: int
+    first_left_out: list[int]
+    texts_not_held: int
+    first_texts_not_held: list[int]
+    by_kind_and_rule: dict[tuple[Kind, Rule], int]  # only the counts that are not 0
+    text: str  # the losses in one line of English, as the library words them; "" for none
+
+    def count(self, rule: Rule, kind: Kind | None = None) -> int:
+        """Entries left out by the rule, of the kind or of every kind."""
+        return sum(n for (k, r), n in self.by_kind_and_rule.items()
+                   if r == rule and kind in (None, k))
+
+    @property
+    def by_rule(self) -> dict[Rule, int]:
+        """Entries left out by each rule, in the order of the rules; only those not 0."""
+        counts = {rule: self.count(rule) for rule in Rule}
+        return {rule: n for rule, n in counts.items() if n}
+
+    @property
+    def lossless(self) -> bool:
+        """Everything comes back as it is."""
+        return self.left_out == 0 and self.texts_not_held == 0
+
+
+@dataclasses.dataclass(frozen=True)
+class TransformReport:
+    """What a transform changed, and the entries whose shape could not follow the map exactly
+    (a text under a skew, a mark under a map that is no similarity, a block reference under
+    anything but a move)."""
+    transformed: int
+    inexact: int
+    inexact_by_kind: dict[Kind, int]  # only the counts that are not 0
+    first_inexact: list[int]
+    refused: bool
+
+    @classmethod
+    def _of(cls, s: _native.TransformReport) -> TransformReport:
+        return cls(transformed=s.transformed, inexact=s.inexact,
+                   inexact_by_kind={Kind(k): n for k, n in enumerate(s.inexact_by_kind) if n},
+                   first_inexact=list(s.first_inexact[:s.first_inexact_n]),
+                   refused=bool(s.refused))
+
+
+@dataclasses.dataclass(frozen=True)
+class Settings:
+    """The host's current settings as the file gave them first, and the encodings."""
+    layer_group: int
+    layer: int
+    colour: int
+    line_type: int
+    width: int
+    size_kind: int
+    text_colour: int
+    text_width: float
+    text_height: float
+    text_spacing: float
+    encoding_read: Encoding
+    encoding_written: Encoding
+
+
+@dataclasses.dataclass(frozen=True)
+class TextSize:
+    """One size kind of the size table."""
+    width: float
+    height: float
+    spacing: float
+    colour: int
+
+
+@dataclasses.dataclass(frozen=True)
+class FieldInfo:
+    """One geometry number of a kind, as the library describes it."""
+    name: str  # the library's name: "x1", "cr"; a dimension's by part, "lin.x1", "txt.no"
+    index: int  # its place in the kind's geometry
+    role: Role
+    partner: int | None  # the place of the other coordinate of a point or vector
+    integer: bool  # it takes whole numbers only
+
+    @property
+    def attribute(self) -> str:
+        """Its name as an attribute of an entry: "x1", "lin_x1"."""
+        return self.name.replace(".", "_")
