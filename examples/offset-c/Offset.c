@@ -10,49 +10,23 @@
 
 #include "vorn.h"
 
-/* Where the points stand in an entry's geometry numbers, as (x, y) index pairs, per kind.
+/* Moves every point of entry i: the x and y the library names as a point's for its kind.
    Vectors (a text's x2, y2), radii, scales and angles do not move. */
-typedef struct {
-  int n;
-  int at[4][2];
-} Points;
-
-static Points PointsOf(int32_t kind) {
-  static const Points none = {0, {{0}}};
-  static const Points kinds[] = {
-      [VORN_LINE] = {2, {{1, 2}, {3, 4}}},
-      [VORN_CIRCLE] = {1, {{0, 1}}},
-      [VORN_ARC] = {1, {{0, 1}}},
-      [VORN_TEXT] = {1, {{6, 7}}},
-      [VORN_POINT] = {1, {{0, 1}}},
-      [VORN_MARK] = {1, {{0, 1}}},
-      [VORN_DIM] = {3, {{1, 2}, {3, 4}, {11, 12}}},
-      [VORN_BLOCK] = {1, {{0, 1}}},
-      [VORN_SOLID2] = {2, {{1, 2}, {3, 4}}},
-      [VORN_SOLID3] = {3, {{1, 2}, {3, 4}, {5, 6}}},
-      [VORN_SOLID4] = {4, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
-      [VORN_SOLIDC] = {1, {{1, 2}}},
-      [VORN_SOLIDE] = {1, {{1, 2}}},
-      [VORN_SOLIDO] = {1, {{1, 2}}},
-      [VORN_SOLIDG] = {1, {{1, 2}}},
-  };
-  return kind > 0 && kind < (int32_t)(sizeof kinds / sizeof kinds[0]) ? kinds[kind] : none;
-}
-
-/* Moves every point of entry i. */
 static vorn_status Move(vorn_model* m, int32_t i, double dx, double dy) {
   double v[VORN_GEOMETRY_MAX];
   int32_t kind = 0, n = 0, k;
-  Points p;
+  vorn_field_info field;
   vorn_status s = vorn_entry_kind(m, i, &kind);
   if (s == VORN_OK) s = vorn_entry_geometry(m, i, v, VORN_GEOMETRY_MAX, &n);
-  if (s != VORN_OK) return s;
-  p = PointsOf(kind);
-  for (k = 0; k < p.n; ++k) {
-    v[p.at[k][0]] += dx;
-    v[p.at[k][1]] += dy;
+  for (k = 0; s == VORN_OK && k < n; ++k) {
+    vorn_field_info_init(&field);
+    s = vorn_kind_field(kind, k, &field);
+    if (s == VORN_OK && field.role == VORN_ROLE_POINT_X) {
+      v[k] += dx;
+      v[field.partner] += dy;
+    }
   }
-  return vorn_set_entry_geometry(m, i, v, n);
+  return s == VORN_OK ? vorn_set_entry_geometry(m, i, v, n) : s;
 }
 
 /* A whole argument as a number, full stop decimals; 0 when it is none. */
