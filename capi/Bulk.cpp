@@ -4,6 +4,7 @@
 #include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -87,6 +88,20 @@ vorn_status vorn_entries_geometry(vorn_model* model, int32_t first, int32_t coun
     double* out = n == 0 ? values : &Arg(values, "values");
     for (const vorn::TEntNo e : run)
       vorn::VisitEntry(*m.jg, e, [&](EntKind, auto&, const auto& r) { out = RowOut(r, out); });
+  });
+}
+
+vorn_status vorn_kind_counts(vorn_model* model, int32_t* counts, int32_t capacity) {
+  return Guard(model, [&](vorn_model& m) {
+    if (capacity < 0) Fail(VORN_E_ARGUMENT, "capacity is negative");
+    if (capacity == 0) return;
+    int32_t* out = &Arg(counts, "counts");
+    std::fill_n(out, capacity, 0);
+    for (const vorn::TEntNo e : vorn::ReadingOrder(*m.jg)) {
+      int32_t kind = 0;
+      vorn::VisitEntry(*m.jg, e, [&](EntKind k, auto&, auto&) { kind = k; });
+      if (kind < capacity) ++out[kind];
+    }
   });
 }
 

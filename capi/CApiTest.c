@@ -483,6 +483,7 @@ static void Describe(void) {
 static void Bulk(void) {
   vorn_model* m = vorn_create();
   int32_t count = 0, i, k, n = 0, kinds[32], kind = 0, indexes[4], rows = -1, texts = 0;
+  int32_t counts[VORN_SOLIDG + 1];
   vorn_attr attrs[32], a;
   double all[32 * VORN_GEOMETRY_MAX], v[VORN_GEOMETRY_MAX], lines[4 * 5];
   int64_t size = -1, at = 0, bytes = 0;
@@ -512,6 +513,15 @@ static void Bulk(void) {
   FAILS(m, vorn_entries(m, -1, 1, kinds, attrs), VORN_E_INDEX);
   FAILS(m, vorn_entries(m, 0, -1, kinds, attrs), VORN_E_INDEX);
   FAILS(m, vorn_entries_geometry(m, 0, 1, all, 100, NULL), VORN_E_ARGUMENT);
+
+  /* Two of every kind; room for some kinds only counts those. */
+  CHECK(vorn_kind_counts(m, counts, VORN_SOLIDG + 1) == VORN_OK);
+  for (k = 0; k <= VORN_SOLIDG; ++k) CHECK(counts[k] == (k == 0 ? 0 : 2));
+  counts[3] = -1;
+  CHECK(vorn_kind_counts(m, counts, 3) == VORN_OK && counts[2] == 2 && counts[3] == -1);
+  CHECK(vorn_kind_counts(m, NULL, 0) == VORN_OK);
+  FAILS(m, vorn_kind_counts(m, NULL, 16), VORN_E_ARGUMENT);
+  FAILS(m, vorn_kind_counts(m, counts, -1), VORN_E_ARGUMENT);
 
   /* Every line: indexes, rows; too little room gives the count and writes nothing. */
   indexes[0] = -7;

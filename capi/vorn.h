@@ -199,6 +199,9 @@ VORN_API vorn_status vorn_entries(vorn_model* model, int32_t first, int32_t coun
    written, when capacity is smaller (count * VORN_GEOMETRY_MAX always suffices). */
 VORN_API vorn_status vorn_entries_geometry(vorn_model* model, int32_t first, int32_t count,
                                            double* values, int64_t capacity, int64_t* size);
+/* The number of entries of each kind, in one pass: counts[k] for kind k, from 0 (entries that
+   name no stored record) to capacity - 1; VORN_SOLIDG + 1 counts cover every kind. */
+VORN_API vorn_status vorn_kind_counts(vorn_model* model, int32_t* counts, int32_t capacity);
 /* Every entry of the kind, in reading order: *count gets how many; indexes[k] (may be null)
    the entry index of the k-th, values (may be null) their geometry rows one after another,
    vorn_kind_field_count numbers each. capacity is the room in entries: VORN_E_BUFFER, nothing

@@ -167,6 +167,8 @@ def bulk(request, monkeypatch):
 
 def test_every_number_of_a_kind_in_one_call(fixture, bulk):
     with vorn.read(fixture(WITH_BLOCKS)) as model:
+        assert model.kinds().tolist() == [e.kind for e in model]
+        assert model.attributes().tolist() == [list(e.attr) for e in model]
         for kind in vorn.Kind:
             rows = model.numbers(kind)
             assert rows.tolist() == walk_numbers(model, kind)
@@ -195,6 +197,7 @@ def test_every_number_of_a_kind_in_one_call(fixture, bulk):
         assert raised.value.status == vorn.Status.KIND
     with vorn.Model() as empty:
         assert empty.numbers(vorn.Kind.LINE).tolist() == []
+        assert empty.kinds().tolist() == empty.attributes().tolist() == []
 
 
 def test_the_library_describes_each_kind():

@@ -151,6 +151,7 @@ SIGNATURES = {
     # Many entries in one call
     "vorn_entries": (I32, [P, A32, A32, PI, _pointer(Attr)]),
     "vorn_entries_geometry": (I32, [P, A32, A32, PD, A64, PL]),
+    "vorn_kind_counts": (I32, [P, PI, A32]),
     "vorn_kind_entries": (I32, [P, A32, PI, PD, A32, PI]),
     "vorn_set_kind_geometry": (I32, [P, A32, PD, A32]),
     "vorn_kind_texts": (I32, [P, A32, A32, PI, OUT_BLOCK, PL]),
@@ -268,7 +269,8 @@ def block_out(pointer: ctypes.c_void_p, size: int) -> bytes:
 
 def items_out(pointer: ctypes.c_void_p, count: int, size: int) -> list[str]:
     """The items of a block: each in UTF-8 followed by a NUL."""
-    return [item.decode("utf-8") for item in block_out(pointer, size).split(b"\0")[:count]]
+    # One decode of the whole block: the NULs that end the items are NULs of the text too.
+    return block_out(pointer, size).decode("utf-8").split("\0")[:count]
 
 
 def utf8(text: str) -> bytes:

@@ -122,6 +122,7 @@ class Model:
         self._handle: int | None = handle
         self._free = weakref.finalize(self, lib.vorn_free, handle)
         self._cols: _Columns | None = None
+        self._counts: list[int] | None = None  # entries of each kind, while entries stay
         self._layout = 0  # counts the changes that move entries
         self.read_report: ReadReport | None = None  # of the last read
 
@@ -159,6 +160,7 @@ class Model:
     def _changed(self) -> None:
         """Entries changed kind or many numbers at once, or were added: what was fetched of
         them is fetched again when next read; the entries taken keep their places."""
+        self._counts = None
         if self._cols is not None:
             self._cols.stale = True
             self._cols = None
@@ -276,12 +278,13 @@ class Model:
     # ---- Every entry of one kind in one call
 
     def _kind_rows(self, kind: Kind) -> int:
-        count = _native.I32()
-        status = lib.vorn_kind_entries(self._live(), Kind(kind), None, None, 0,
-                                       ctypes.byref(count))
-        if status not in (Status.OK, Status.BUFFER):
-            self._raise(status)
-        return count.value
+        """The number of entries of the kind: all kinds are counted in one pass, kept until
+        entries change."""
+        if self._counts is None:
+            counts = (_native.I32 * len(_ROW))()
+            self._call(lib.vorn_kind_counts, counts, len(counts))
+            self._counts = list(counts)
+        return self._counts[Kind(kind)]
 
     def indexes(self, kind: Kind) -> list[int]:
         """The entry indexes of the entries of the kind, in reading order."""
@@ -289,6 +292,28 @@ class Model:
         out = (_native.I32 * count)()
         self._call(lib.vorn_kind_entries, Kind(kind), out, None, count, ctypes.byref(_native.I32()))
         return list(out)
+
+    def kinds(self) -> Any:
+        """The kind code of every entry in reading order, in one call: a numpy array of int32
+        when numpy is installed, else a memoryview of ints. Entries that name no stored record
+        have 0."""
+        count = len(self)
+        buffer = (_native.I32 * count)()
+        self._call(lib.vorn_entries, 0, count, buffer, None)
+        view = memoryview(buffer).cast("B").cast("i")
+        return _numpy.frombuffer(buffer, dtype=_numpy.int32) if _numpy is not None else view
+
+    def attributes(self) -> Any:
+        """The attributes of every entry in reading order, in one call: a row per entry, a
+        column per field of Attr. A numpy array of shape (entries, 7) when numpy is installed,
+        else a memoryview of that shape."""
+        count = len(self)
+        buffer = (_native.Attr * count)()
+        self._call(lib.vorn_entries, 0, count, None, buffer)
+        if _numpy is not None:
+            return _numpy.frombuffer(buffer, dtype=_numpy.int32).reshape(count, ATTRS)
+        view = memoryview(buffer).cast("B")
+        return view.cast("i", (count, ATTRS)) if count else view.cast("i")
 
     def numbers(self, kind: Kind) -> Any:
         """Every number of every entry of the kind, in one call: a row per entry in reading
