@@ -132,10 +132,10 @@ class Entry(tuple):
     # An entry is a view of the model, not a sequence: equal when it is the same entry.
     def __eq__(self, other: object) -> bool:
         return (type(other) is type(self) and self.index == other.index  # type: ignore
-                and self._current().model is other._current().model)  # type: ignore
+                and self._columns.model is other._columns.model)  # type: ignore
 
     def __hash__(self) -> int:
-        return hash((id(self._current().model), self.index))
+        return hash((id(self._columns.model), self.index))
 
     __iter__ = None  # type: ignore[assignment]
     __len__ = None  # type: ignore[assignment]
