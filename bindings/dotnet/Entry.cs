@@ -1,0 +1,219 @@
+// One entry of a model, by its index in reading order: its kind, attributes, geometry (as
+// numbers, by name and as points, from the library's description of the kind) and texts.
+// An Entry reads the model each time, so it always gives what the model holds; it serves until
+// entries are removed, inserted or replaced, which renumbers them.
+using System;
+
+namespace Vorn {
+
+/// <summary>One entry (entity) of a model. Getters read the model as it is now; setters
+/// change it at once.</summary>
+public sealed class Entry {
+  readonly Model model;
+  internal readonly int index;
+  internal readonly int order;
+  // The entry's place in the model's window, while the window's view is the one noted.
+  internal int slot, view;
+
+  internal Entry(Model model, int index, int order) {
+    this.model = model;
+    this.index = index;
+    this.order = order;
+  }
+
+  /// <summary>The model the entry belongs to.</summary>
+  public Model Model {
+    get { return model; }
+  }
+
+  /// <summary>The entry's index in reading order.</summary>
+  public int Index {
+    get { return index; }
+  }
+
+  /// <summary>The entry's kind. A transform can change it: a circle that a map makes an
+  /// ellipse becomes an arc.</summary>
+  public Kind Kind {
+    get {
+      int k = At();
+      return (Kind)model.kinds[k];
+    }
+  }
+
+  /// <summary>The description of the entry's kind: its fields, points and texts.</summary>
+  public KindInfo Info {
+    get {
+      int k = At();
+      return model.kindInfo[model.kinds[k]];
+    }
+  }
+
+  /// <summary>All the attributes at once.</summary>
+  public Attributes Attributes {
+    get {
+      int k = At();
+      return model.attrs[k];
+    }
+    set { model.SetAttributes(this, value); }
+  }
+
+  /// <summary>The indicated-point number; 0 for none.</summary>
+  public int IpNo {
+    get { return Attributes.IpNo; }
+    set {
+      Attributes a = Attributes;
+      a.IpNo = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>The layer group, 0..15 as read.</summary>
+  public int LayerGroup {
+    get { return Attributes.LayerGroup; }
+    set {
+      Attributes a = Attributes;
+      a.LayerGroup = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>The layer within the group, 0..15 as read.</summary>
+  public int Layer {
+    get { return Attributes.Layer; }
+    set {
+      Attributes a = Attributes;
+      a.Layer = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>The pen colour; the text colour of texts, the point colour of points.</summary>
+  public int Colour {
+    get { return Attributes.Colour; }
+    set {
+      Attributes a = Attributes;
+      a.Colour = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>The line type.</summary>
+  public int LineType {
+    get { return Attributes.LineType; }
+    set {
+      Attributes a = Attributes;
+      a.LineType = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>The line width.</summary>
+  public int Width {
+    get { return Attributes.Width; }
+    set {
+      Attributes a = Attributes;
+      a.Width = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>Bits 1, 2, 4, 8, 16 for the lines "z1" .. "z5".</summary>
+  public int Flags {
+    get { return Attributes.Flags; }
+    set {
+      Attributes a = Attributes;
+      a.Flags = value;
+      Attributes = a;
+    }
+  }
+
+  /// <summary>A copy of the geometry numbers, in the order of <see cref="Info"/>'s fields.
+  /// Setting it changes them all: the array must be as long as the kind's fields, and its
+  /// integer fields whole numbers.</summary>
+  /// <exception cref="VornException">Another count, or an integer field that is not a whole
+  /// number in the range of int (<see cref="Status.Argument"/>); nothing changed.</exception>
+  public double[] Geometry {
+    get {
+      int k = At();
+      int at = model.rowAt[k];
+      double[] values = model.values;
+      var row = new double[model.rowAt[k + 1] - at];
+      for (int j = 0; j < row.Length; ++j) row[j] = values[at + j];
+      return row;
+    }
+    set { model.SetGeometry(this, value); }
+  }
+
+  /// <summary>The geometry number of that name: "x1", "cr", a dimension's "txt.x1".</summary>
+  /// <exception cref="System.Collections.Generic.KeyNotFoundException">The kind has no field of
+  /// that name.</exception>
+  public double this[string name] {
+    get {
+      int k = At();
+      return model.values[model.rowAt[k] + model.kindInfo[model.kinds[k]].Required(name)];
+    }
+    set {
+      int field = Info.Required(name);
+      double[] row = Geometry;
+      row[field] = value;
+      Geometry = row;
+    }
+  }
+
+  /// <summary>A copy of the entry's points: the x and y fields a move moves
+  /// (<see cref="KindInfo.Points"/>), in their order. Setting them changes those fields.</summary>
+  public Point[] Points {
+    get {
+      int k = At();
+      KindInfo info = model.kindInfo[model.kinds[k]];
+      int at = model.rowAt[k];
+      double[] values = model.values;
+      var points = new Point[info.pointX.Length];
+      for (int j = 0; j < points.Length; ++j)
+        points[j] = new Point(values[at + info.pointX[j]], values[at + info.pointY[j]]);
+      return points;
+    }
+    set {
+      if (value == null) throw new ArgumentNullException(nameof(value));
+      KindInfo info = Info;
+      if (value.Length != info.pointX.Length)
+        throw new ArgumentException("a " + info.Name + " has " + info.pointX.Length +
+                                    " points, not " + value.Length, nameof(value));
+      double[] row = Geometry;
+      for (int j = 0; j < value.Length; ++j) {
+        row[info.pointX[j]] = value[j].X;
+        row[info.pointY[j]] = value[j].Y;
+      }
+      Geometry = row;
+    }
+  }
+
+  /// <summary>The content of a text or a dimension, the name of a block reference; null for
+  /// the kinds without one.</summary>
+  /// <exception cref="VornException">Set on a kind without content
+  /// (<see cref="Status.WrongKind"/>).</exception>
+  public string Content {
+    get { return Info.HasContent ? model.Text(this, TextField.Content) : null; }
+    set { model.SetText(this, TextField.Content, value); }
+  }
+
+  /// <summary>The font of a text or a dimension; null for the kinds without one.</summary>
+  /// <exception cref="VornException">Set on a kind without a font
+  /// (<see cref="Status.WrongKind"/>).</exception>
+  public string Font {
+    get { return Info.HasFont ? model.Text(this, TextField.Font) : null; }
+    set { model.SetText(this, TextField.Font, value); }
+  }
+
+  // The entry's place in the model's window.
+  int At() {
+    return view == model.view ? slot : model.Slot(this);
+  }
+
+  /// <summary>The kind's name and the index: "Line 3".</summary>
+  public override string ToString() {
+    return Info.Name + " " + index;
+  }
+}
+
+}

@@ -1,0 +1,186 @@
+// The codes of vorn.h as enumerations; their values are the C interface's.
+namespace Vorn {
+
+/// <summary>The kind of an entry: the C++ library's record kinds.</summary>
+public enum Kind {
+  /// <summary>A line, alone or part of a polyline.</summary>
+  Line = 1,
+  /// <summary>A circle.</summary>
+  Circle = 2,
+  /// <summary>An arc of a circle or an ellipse.</summary>
+  Arc = 3,
+  /// <summary>A text.</summary>
+  Text = 4,
+  /// <summary>A point.</summary>
+  Point = 5,
+  /// <summary>A mark: a point with a scale, an angle and a code.</summary>
+  Mark = 6,
+  /// <summary>A dimension: a line and its text.</summary>
+  Dim = 7,
+  /// <summary>A block reference: read, but a write-back cannot carry it back.</summary>
+  Block = 8,
+  /// <summary>A solid with two corners.</summary>
+  Solid2 = 9,
+  /// <summary>A solid with three corners.</summary>
+  Solid3 = 10,
+  /// <summary>A solid with four corners.</summary>
+  Solid4 = 11,
+  /// <summary>A circular solid ("sc").</summary>
+  SolidC = 12,
+  /// <summary>A circular solid ("se").</summary>
+  SolidE = 13,
+  /// <summary>A ring ("so").</summary>
+  SolidO = 14,
+  /// <summary>A ring ("sg").</summary>
+  SolidG = 15,
+}
+
+/// <summary>What a call of the library returned (<see cref="VornException.Status"/>).</summary>
+public enum Status {
+  /// <summary>The call succeeded.</summary>
+  Ok = 0,
+  /// <summary>The model handle was null.</summary>
+  NullHandle = 1,
+  /// <summary>A value outside its range, a count that does not match, a shape the append
+  /// rules leave out, a matrix with no inverse.</summary>
+  Argument = 2,
+  /// <summary>An entry index that names no entry.</summary>
+  Index = 3,
+  /// <summary>The entry's kind has no such field, or cannot be appended.</summary>
+  WrongKind = 4,
+  /// <summary>A buffer was too small (Vorn.Net gives the library room enough: it never reaches
+  /// a caller).</summary>
+  Buffer = 5,
+  /// <summary>A text that is not valid UTF-8.</summary>
+  Text = 6,
+  /// <summary>The file or the bytes could not be read (<see cref="VornReadException"/>).</summary>
+  Read = 7,
+  /// <summary>The file could not be written (<see cref="VornWriteException"/>).</summary>
+  Write = 8,
+  /// <summary>Memory ran out; the call did not finish.</summary>
+  Memory = 9,
+  /// <summary>A fault of the library, caught at its interface.</summary>
+  Internal = 10,
+  /// <summary>The options held a write-back or a transform back
+  /// (<see cref="VornRefusedException"/>).</summary>
+  Refused = 11,
+}
+
+/// <summary>What a geometry number of a kind is (<see cref="GeometryField.Role"/>).</summary>
+public enum FieldRole {
+  /// <summary>The x of a point the shape is placed at or passes through.</summary>
+  PointX = 1,
+  /// <summary>The y of that point, the field after its x.</summary>
+  PointY = 2,
+  /// <summary>The x of a direction from a point (a text's x2): it turns but does not move.</summary>
+  VectorX = 3,
+  /// <summary>The y of that direction.</summary>
+  VectorY = 4,
+  /// <summary>A length on the drawing: a radius, a semi-axis.</summary>
+  Length = 5,
+  /// <summary>Degrees counter-clockwise: a start, end, sweep, tilt or rotation.</summary>
+  Angle = 6,
+  /// <summary>A factor without unit: an ellipse's flatness, a mark's scale.</summary>
+  Ratio = 7,
+  /// <summary>A character's width, height or spacing.</summary>
+  TextSize = 8,
+  /// <summary>An integer: a kind, a polyline number, a colour value, a code.</summary>
+  Code = 9,
+}
+
+/// <summary>The text fields of an entry.</summary>
+public enum TextField {
+  /// <summary>The content of a text or a dimension; the name of a block reference.</summary>
+  Content = 0,
+  /// <summary>The font of a text or a dimension.</summary>
+  Font = 1,
+}
+
+/// <summary>How a file's text is encoded.</summary>
+public enum FileEncoding {
+  /// <summary>The system's ANSI code page (code page 932 off Windows), without a mark.</summary>
+  Ansi = 0,
+  /// <summary>UTF-8 with its byte-order mark.</summary>
+  Utf8 = 1,
+  /// <summary>UTF-16, little-endian, with its byte-order mark (read only).</summary>
+  Utf16LE = 2,
+  /// <summary>UTF-16, big-endian, with its byte-order mark (read only).</summary>
+  Utf16BE = 3,
+}
+
+/// <summary>Why a file or bytes were not read (<see cref="ReadReport.Status"/>).</summary>
+public enum ReadStatus {
+  /// <summary>The text was read (it may still hold no exchange-file line).</summary>
+  Ok = 0,
+  /// <summary>No file of that name.</summary>
+  Missing = 1,
+  /// <summary>The name is a folder's.</summary>
+  Folder = 2,
+  /// <summary>The file could not be opened or read.</summary>
+  Unreadable = 3,
+  /// <summary>Its bytes are not the text their byte-order mark promises.</summary>
+  Undecodable = 4,
+}
+
+/// <summary>Why a save failed (<see cref="WriteReport.SaveFailure"/>).</summary>
+public enum SaveFailure {
+  /// <summary>The file was written, or nothing was saved.</summary>
+  None = 0,
+  /// <summary>The target or its medium may not be written.</summary>
+  ReadOnly = 1,
+  /// <summary>Another program holds the target.</summary>
+  InUse = 2,
+  /// <summary>The disk or the quota is full.</summary>
+  NoSpace = 3,
+  /// <summary>The target's folder does not exist.</summary>
+  NoFolder = 4,
+  /// <summary>A folder stands where the file should be.</summary>
+  FolderInPlace = 5,
+  /// <summary>Anything else: <see cref="VornWriteException.SystemMessage"/> has the system's
+  /// words.</summary>
+  Other = 6,
+}
+
+/// <summary>Why a write-back leaves an entry out. The shape rules carry the names of the
+/// writer's rules: an entry that breaks one draws nothing.</summary>
+public enum LossRule {
+  /// <summary>A number of its geometry is a NaN or an infinity.</summary>
+  NonFinite = 0,
+  /// <summary>The file cannot carry block references back.</summary>
+  BlockReference = 1,
+  /// <summary>The entry names no stored record.</summary>
+  NoRecord = 2,
+  /// <summary>A line whose ends coincide.</summary>
+  LineShape = 3,
+  /// <summary>A circle without a radius.</summary>
+  CircleShape = 4,
+  /// <summary>An arc without a radius or a ratio.</summary>
+  ArcShape = 5,
+  /// <summary>A text without a direction, or only blanks.</summary>
+  TextShape = 6,
+  /// <summary>A dimension without a line or a text direction.</summary>
+  DimShape = 7,
+  /// <summary>A two-corner solid whose corners coincide.</summary>
+  Solid2Shape = 8,
+  /// <summary>A three-corner solid with corners that coincide.</summary>
+  Solid3Shape = 9,
+  /// <summary>A four-corner solid that collapses.</summary>
+  Solid4Shape = 10,
+  /// <summary>An "sc" solid without a radius or ratio, or with a code it does not take.</summary>
+  SolidCShape = 11,
+  /// <summary>An "se" solid, likewise.</summary>
+  SolidEShape = 12,
+  /// <summary>An "so" or "sg" ring without a proper inner radius.</summary>
+  RingShape = 13,
+}
+
+/// <summary>How the pending colour, line type, point colour or text colour number of an
+/// append is read (the <c>mode</c> of the A_ operations; docs/format.md).</summary>
+public enum NumberMode {
+  /// <summary>The number is already a code and is used unchanged.</summary>
+  Code = 0,
+  /// <summary>The number is a running number without gaps, mapped to its code first.</summary>
+  Running = 1,
+}
+
+}

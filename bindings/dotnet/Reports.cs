@@ -1,0 +1,237 @@
+// What the library reports, as plain objects copied out of its structs: a read, a write-back
+// (or its check), a transform, the drawing's settings, and the options of a write-back.
+using System;
+using System.Collections.Generic;
+using System.Collections.ObjectModel;
+
+namespace Vorn {
+
+/// <summary>What a read found besides the model.</summary>
+public sealed class ReadReport {
+  internal unsafe ReadReport(NativeReadReport r) {
+    Status = (ReadStatus)r.Status;
+    Lines = r.Lines;
+    Ignored = r.Ignored;
+    FirstIgnored = Listed.Copy(r.FirstIgnored, r.FirstIgnoredN);
+    Recognised = r.Recognised != 0;
+    NulLine = r.NulLine;
+    BadNumbers = r.BadNumbers;
+    FirstBadNumbers = Listed.Copy(r.FirstBadNumbers, r.FirstBadNumbersN);
+    BlockReferences = r.BlockReferences;
+    Encoding = (FileEncoding)r.Encoding;
+  }
+
+  /// <summary><see cref="ReadStatus.Ok"/>, or why nothing was read.</summary>
+  public ReadStatus Status { get; }
+  /// <summary>Lines read, blank ones included.</summary>
+  public int Lines { get; }
+  /// <summary>Lines not blank that no command word with its token count took.</summary>
+  public int Ignored { get; }
+  /// <summary>The line numbers (from 1) of the first ten ignored lines.</summary>
+  public IReadOnlyList<int> FirstIgnored { get; }
+  /// <summary>Some line was taken: the text reads as an exchange file.</summary>
+  public bool Recognised { get; }
+  /// <summary>The line (from 1) whose NUL cut the text short; 0 when none did. The model lacks
+  /// every line after it: writing it back would delete them from the drawing.</summary>
+  public int NulLine { get; }
+  /// <summary>Entity lines taken although a number word of theirs is no number (read as 0).</summary>
+  public int BadNumbers { get; }
+  /// <summary>Their first ten line numbers (from 1).</summary>
+  public IReadOnlyList<int> FirstBadNumbers { get; }
+  /// <summary>Block references read: a write-back cannot carry them back.</summary>
+  public int BlockReferences { get; }
+  /// <summary>How the text was encoded: the code page, or what the byte-order mark named.</summary>
+  public FileEncoding Encoding { get; }
+}
+
+/// <summary>How a write-back writes, and what it refuses. A new object holds the library's
+/// defaults.</summary>
+public sealed class WriteOptions {
+  /// <summary>The library's defaults.</summary>
+  public WriteOptions() {
+    var o = NativeMethods.NewWriteOptions();
+    KeepPolylines = o.KeepPolylines != 0;
+    ResetWriter = o.ResetWriter != 0;
+    PollEscape = o.PollEscape != 0;
+    RefuseBlocks = o.RefuseBlocks != 0;
+    RefuseLosses = o.RefuseLosses != 0;
+  }
+
+  /// <summary>Lines of one polyline as one group each, after every other entity; off (the
+  /// default): each line alone, in reading order.</summary>
+  public bool KeepPolylines { get; set; }
+  /// <summary>Reset the writer first (default on).</summary>
+  public bool ResetWriter { get; set; }
+  /// <summary>Escape held (Windows) empties the output (default on).</summary>
+  public bool PollEscape { get; set; }
+  /// <summary>With block references, write nothing: <see cref="VornRefusedException"/>.</summary>
+  public bool RefuseBlocks { get; set; }
+  /// <summary>With any loss (an entry left out, block references among them, or a text the
+  /// file cannot hold), write nothing: <see cref="VornRefusedException"/>.</summary>
+  public bool RefuseLosses { get; set; }
+
+  internal NativeWriteOptions ToNative() {
+    var o = NativeMethods.NewWriteOptions();
+    o.KeepPolylines = KeepPolylines ? 1 : 0;
+    o.ResetWriter = ResetWriter ? 1 : 0;
+    o.PollEscape = PollEscape ? 1 : 0;
+    o.RefuseBlocks = RefuseBlocks ? 1 : 0;
+    o.RefuseLosses = RefuseLosses ? 1 : 0;
+    return o;
+  }
+}
+
+/// <summary>What a write-back or its check found: what does not come back, found before
+/// anything is written, and whether the file was saved.</summary>
+public sealed class WriteReport {
+  readonly int[,] leftOut;  // by rule and kind code; kind 0 for every kind
+
+  internal unsafe WriteReport(NativeWriteReport r, string lossText, int[,] leftOut) {
+    BlocksLeftOut = r.BlocksLeftOut;
+    Escaped = r.Escaped != 0;
+    Saved = r.Saved != 0;
+    Refused = r.Refused != 0;
+    SaveFailure = (SaveFailure)r.SaveFailure;
+    LeftOut = r.LeftOut;
+    FirstLeftOut = Listed.Copy(r.FirstLeftOut, r.FirstLeftOutN);
+    TextsNotHeld = r.TextsNotHeld;
+    FirstTextsNotHeld = Listed.Copy(r.FirstTextsNotHeld, r.FirstTextsNotHeldN);
+    LossText = lossText;
+    this.leftOut = leftOut;
+  }
+
+  /// <summary>Block references the file cannot carry back.</summary>
+  public int BlocksLeftOut { get; }
+  /// <summary>Escape ended the walk: the output holds no entity.</summary>
+  public bool Escaped { get; }
+  /// <summary>The file was written (<see cref="Model.Write"/> only).</summary>
+  public bool Saved { get; }
+  /// <summary>The options held the write-back back (or would have, for a check).</summary>
+  public bool Refused { get; }
+  /// <summary>Why the save failed; <see cref="Vorn.SaveFailure.None"/> when it did not.</summary>
+  public SaveFailure SaveFailure { get; }
+  /// <summary>Entries that do not come back, block references included.</summary>
+  public int LeftOut { get; }
+  /// <summary>The indexes of the first ten of them.</summary>
+  public IReadOnlyList<int> FirstLeftOut { get; }
+  /// <summary>Texts and dimensions whose content or font holds a character the file's
+  /// encoding lacks, or a control character: they come back with other characters.</summary>
+  public int TextsNotHeld { get; }
+  /// <summary>The indexes of the first ten of them.</summary>
+  public IReadOnlyList<int> FirstTextsNotHeld { get; }
+  /// <summary>The losses in one line of English for a tool's user ("2 block references cannot
+  /// be written back"); "" when nothing is lost.</summary>
+  public string LossText { get; }
+
+  /// <summary>Entries left out by the rule.</summary>
+  public int LeftOutCount(LossRule rule) {
+    return leftOut[Library.RuleCode(rule), 0];
+  }
+
+  /// <summary>Entries of the kind left out by the rule.</summary>
+  public int LeftOutCount(LossRule rule, Kind kind) {
+    return leftOut[Library.RuleCode(rule), (int)KindInfo.Of(kind).Kind];
+  }
+}
+
+/// <summary>What a transform changed, and what could not follow the map exactly.</summary>
+public sealed class TransformReport {
+  internal unsafe TransformReport(NativeTransformReport r) {
+    Transformed = r.Transformed;
+    Inexact = r.Inexact;
+    Refused = r.Refused != 0;
+    var byKind = new SortedDictionary<Kind, int>();
+    for (int code = (int)Kind.Line; code <= (int)Kind.SolidG; ++code) {
+      if (r.InexactByKind[code] != 0) byKind.Add((Kind)code, r.InexactByKind[code]);
+    }
+    InexactByKind = new ReadOnlyDictionary<Kind, int>(byKind);
+    FirstInexact = Listed.Copy(r.FirstInexact, r.FirstInexactN);
+  }
+
+  /// <summary>Entries changed, each once; 0 when refused.</summary>
+  public int Transformed { get; }
+  /// <summary>Entries whose shape cannot follow the map exactly: a text under a skew, a mark
+  /// under a map that is no similarity, a block reference under anything but a move.</summary>
+  public int Inexact { get; }
+  /// <summary>The transform was refused for them: nothing changed.</summary>
+  public bool Refused { get; }
+  /// <summary>Those entries by kind, the kinds that have any, in the order of their codes.</summary>
+  public IReadOnlyDictionary<Kind, int> InexactByKind { get; }
+  /// <summary>The indexes of the first ten of them.</summary>
+  public IReadOnlyList<int> FirstInexact { get; }
+}
+
+/// <summary>The host's current settings, each as the first line of its kind in the file gave
+/// it (the defaults where none did), and the encodings.</summary>
+public sealed class Settings {
+  internal Settings(NativeSettings s) {
+    LayerGroup = s.LayerGroup;
+    Layer = s.Layer;
+    Colour = s.Colour;
+    LineType = s.LineType;
+    Width = s.Width;
+    SizeKind = s.SizeKind;
+    TextColour = s.TextColour;
+    TextWidth = s.TextWidth;
+    TextHeight = s.TextHeight;
+    TextSpacing = s.TextSpacing;
+    EncodingRead = (FileEncoding)s.EncodingRead;
+    EncodingWritten = (FileEncoding)s.EncodingWritten;
+  }
+
+  /// <summary>The current layer group, 0..15 ("lg").</summary>
+  public int LayerGroup { get; }
+  /// <summary>The current layer within it, 0..15 ("ly").</summary>
+  public int Layer { get; }
+  /// <summary>The current pen colour ("lc").</summary>
+  public int Colour { get; }
+  /// <summary>The current line type ("lt").</summary>
+  public int LineType { get; }
+  /// <summary>The current line width ("lw").</summary>
+  public int Width { get; }
+  /// <summary>The current text size kind: 1..10 of the size table, 0 the free size.</summary>
+  public int SizeKind { get; }
+  /// <summary>The text colour of the free size.</summary>
+  public int TextColour { get; }
+  /// <summary>The character width of the free size.</summary>
+  public double TextWidth { get; }
+  /// <summary>The character height of the free size.</summary>
+  public double TextHeight { get; }
+  /// <summary>The spacing between characters of the free size.</summary>
+  public double TextSpacing { get; }
+  /// <summary>The encoding of the last read; <see cref="FileEncoding.Ansi"/> for a new model.</summary>
+  public FileEncoding EncodingRead { get; }
+  /// <summary>What a write-back writes: <see cref="FileEncoding.Ansi"/> or
+  /// <see cref="FileEncoding.Utf8"/>.</summary>
+  public FileEncoding EncodingWritten { get; }
+}
+
+/// <summary>One text size kind of the size table.</summary>
+public sealed class TextSize {
+  internal TextSize(NativeTextSize s) {
+    Width = s.Width;
+    Height = s.Height;
+    Spacing = s.Spacing;
+    Colour = s.Colour;
+  }
+
+  /// <summary>The character width ("hcw").</summary>
+  public double Width { get; }
+  /// <summary>The character height ("hch").</summary>
+  public double Height { get; }
+  /// <summary>The spacing between characters ("hcd").</summary>
+  public double Spacing { get; }
+  /// <summary>The text colour ("hcc").</summary>
+  public int Colour { get; }
+}
+
+// The first numbers a report lists: n of them are filled, at most VORN_LISTED.
+internal static unsafe class Listed {
+  public static IReadOnlyList<int> Copy(int* first, int n) {
+    var numbers = new int[Math.Max(0, Math.Min(n, NativeMethods.Listed))];
+    for (int k = 0; k < numbers.Length; ++k) numbers[k] = first[k];
+    return Array.AsReadOnly(numbers);
+  }
+}
+
+}
