@@ -36,6 +36,9 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
   internal int[] rowAt;
   // The entries' fonts: a drawing has a few, which a walk meets again and again.
   readonly Utf8.Cache fonts = new Utf8.Cache();
+  // The number of entries of each kind, counted in one pass of the library; null until asked
+  // again after a change of the entries' kinds or number.
+  int[] kindCounts;
 
   /// <summary>A new, empty model.</summary>
   /// <exception cref="NotSupportedException">The library is older than this assembly.</exception>
@@ -211,9 +214,7 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
   /// and the entries' indexes, one per row.</summary>
   public unsafe double[] Numbers(Kind kind, out int[] indexes) {
     int length = KindInfo.Of(kind).FieldCount;
-    var counts = new int[NativeMethods.KindCodes];
-    fixed (int* p = counts) Check(NativeMethods.vorn_kind_counts(H, p, counts.Length));
-    int n = counts[(int)kind];
+    int n = KindCounts()[(int)kind];
     indexes = new int[n];
     var rows = new double[n * length];
     fixed (int* ip = indexes) fixed (double* vp = rows) {
@@ -248,6 +249,15 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
     long size;
     Check(NativeMethods.vorn_kind_texts(H, (int)kind, (int)field, out n, out block, out size));
     return Utf8.Split(block, size, n, field == TextField.Font ? fonts : null);
+  }
+
+  unsafe int[] KindCounts() {
+    if (kindCounts == null) {
+      var counts = new int[NativeMethods.KindCodes];
+      fixed (int* p = counts) Check(NativeMethods.vorn_kind_counts(H, p, counts.Length));
+      kindCounts = counts;
+    }
+    return kindCounts;
   }
 
   // ---- Removing, inserting and replacing entries
@@ -313,6 +323,7 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
       Check(NativeMethods.vorn_append(H, (int)kind, p, numbers.Length, content));
     }
     Recount();
+    kindCounts = null;
     return new Entry(this, count - 1, order);
   }
 
@@ -546,10 +557,12 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
     return k;
   }
 
-  // After a call that may have changed many records: the window is read again when next used.
+  // After a call that may have changed many records, their kinds among them: the window is
+  // read again when next used, the kinds counted again when next asked.
   void Changed() {
     windowCount = 0;
     ++view;
+    kindCounts = null;
   }
 
   unsafe int Fill(int index) {
@@ -559,7 +572,8 @@ public sealed class Model : IDisposable, IEnumerable<Entry> {
       values = new double[WindowSize * NativeMethods.GeometryMax];
       rowAt = new int[WindowSize + 1];
     }
-    Changed();
+    windowCount = 0;
+    ++view;
     int first = index - index % WindowSize;
     int n = Math.Min(WindowSize, count - first);
     long size;

@@ -323,6 +323,21 @@ static partial class Tests {
         EqualItems(moved, m.Numbers(Kind.Line), "lines after " + c.What);
       }
     }
+
+    // Each kind's entries as they are after appending, removing and a transform that makes a
+    // circle an arc.
+    using (Model m = Points(2)) {
+      Equal(2, m.IndexesOf(Kind.Point).Length, "points");
+      m.Append(Kind.Point, 2, 0);
+      m.Append(Kind.Circle, 0, 0, 1);
+      EqualItems(new[] {0, 1, 2}, m.IndexesOf(Kind.Point), "points after an append");
+      EqualItems(new[] {3}, m.IndexesOf(Kind.Circle), "circles after an append");
+      m.Remove(0);
+      EqualItems(new[] {0, 1}, m.IndexesOf(Kind.Point), "points after a removal");
+      m.Transform(Matrix.Scale(2, 1));
+      EqualItems(new int[0], m.IndexesOf(Kind.Circle), "circles after an unequal scale");
+      EqualItems(new[] {2}, m.IndexesOf(Kind.Arc), "arcs after an unequal scale");
+    }
   }
 
   static List<string> Walked(Model m, int[] indexes, Func<Entry, string> text) {
