@@ -1,11 +1,15 @@
 # The release package of the Windows build: `cpack` in the build folder makes a ZIP with
 # Vorn.exe, vorn-cli.exe, the licence and the user guide, and for tool authors vorn.dll with
-# its import library and vorn.h. Only the component "program" goes in; the library's own
+# its import library, vorn.h and the Python package vorn. Only the component "program" goes in; the library's own
 # install rules stay out of it.
 install(TARGETS Vorn vorn-cli RUNTIME DESTINATION . COMPONENT program)
 install(TARGETS vorn_c RUNTIME DESTINATION . COMPONENT program
                        ARCHIVE DESTINATION . COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/capi/vorn.h DESTINATION . COMPONENT program)
+# The Python package beside vorn.dll, where it finds the library: a tool adds the folder to its
+# PYTHONPATH and imports vorn.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/bindings/python/vorn DESTINATION . COMPONENT program
+        PATTERN __pycache__ EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/docs/user-guide.md
         DESTINATION . COMPONENT program)
 
