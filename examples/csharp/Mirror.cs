@@ -1,13 +1,14 @@
-// mirror, in C# over the C interface: mirrors every entity of the selection the host handed
-// over about the line through (X1, Y1) and (X2, Y2) and writes the selection back, the same
-// bytes as the C++ example of the same name.
+// mirror, in C# over the .NET library Vorn.Net: mirrors every entity of the selection the host
+// handed over about the line through (X1, Y1) and (X2, Y2) and writes the selection back, the
+// same bytes as the C++ example of the same name.
 //
 // Usage: mirror.exe JWC_TEMP.TXT X1 Y1 X2 Y2
 // On any failure the file is left as it was, which the host takes as a cancel.
 using System;
+using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using VornInterop;
+using Vorn;
 
 static class Mirror {
   const string Usage = "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n";
@@ -37,58 +38,48 @@ static class Mirror {
       return 2;
     }
     // Points that coincide give the identity, points out of range no finite map: no mirror.
-    Matrix m;
-    Vorn.vorn_matrix_mirror(out m, p[0], p[1], p[2], p[3]);
+    Matrix m = Matrix.Mirror(p[0], p[1], p[2], p[3]);
     if (!(m.A * m.D - m.B * m.C < 0 && Finite(m.E) && Finite(m.F))) {
       Console.Error.Write("mirror: the points give no line to mirror about\n");
       return 2;
     }
-    IntPtr model = Vorn.vorn_create();
+    Model model;
     try {
-      var read = Vorn.NewReadReport();
-      if (Vorn.vorn_read_file(model, Vorn.Utf8(args[0]), ref read) != Vorn.Ok) {
-        Console.Error.Write("mirror: cannot read " + args[0] + "\n");
-        return 1;
-      }
+      model = Model.Read(args[0]);
+    } catch (VornException) {
+      Console.Error.Write("mirror: cannot read " + args[0] + "\n");
+      return 1;
+    }
+    using (model) {
       // Only part of the selection was read: writing it back would delete the rest.
-      if (read.NulLine > 0) {
-        Console.Error.Write("mirror: a NUL on line " + read.NulLine + " cuts " + args[0] +
-                            " short\n");
+      if (model.ReadReport.NulLine > 0) {
+        Console.Error.Write("mirror: a NUL on line " + model.ReadReport.NulLine + " cuts " +
+                            args[0] + " short\n");
         return 1;
       }
-      // Every kind follows the mirror as a drawing does; what cannot (a block reference has no
-      // angle to turn) is said, and the rest is written all the same.
-      var mirrored = Vorn.NewTransformReport();
-      int status = Vorn.vorn_transform(model, ref m, null, 0, 0, ref mirrored);
-      if (status == Vorn.Ok && mirrored.Inexact > 0) {
-        var text = new StringBuilder("mirror: " + mirrored.Inexact +
-                                     " entities cannot be mirrored exactly");
-        for (int kind = Vorn.Line; kind <= Vorn.SolidG; ++kind) {
-          if (mirrored.InexactByKind[kind] > 0)
-            text.Append(", " + mirrored.InexactByKind[kind] + " " + Vorn.KindName(kind));
+      try {
+        // Every kind follows the mirror as a drawing does; what cannot (a block reference has
+        // no angle to turn) is said, and the rest is written all the same.
+        TransformReport mirrored = model.Transform(m);
+        if (mirrored.Inexact > 0) {
+          var text = new StringBuilder("mirror: " + mirrored.Inexact +
+                                       " entities cannot be mirrored exactly");
+          foreach (KeyValuePair<Kind, int> kind in mirrored.InexactByKind)
+            text.Append(", " + kind.Value + " " + Library.KindName(kind.Key));
+          Console.Error.Write(text.Append("\n").ToString());
         }
-        Console.Error.Write(text.Append("\n").ToString());
+        // The host deletes the selection and draws only what comes back: nothing may be lost,
+        // block references (which cannot be written back) included.
+        model.Write(args[0], new WriteOptions {RefuseBlocks = true, RefuseLosses = true});
+        return 0;
+      } catch (VornRefusedException e) {
+        Console.Error.Write("mirror: " + e.WriteReport.LossText + "\n");
+      } catch (VornWriteException e) {
+        Console.Error.Write("mirror: cannot write " + args[0] + ": " + e.SystemMessage + "\n");
+      } catch (VornException e) {
+        Console.Error.Write("mirror: " + e.Message + "\n");
       }
-      // The host deletes the selection and draws only what comes back: nothing may be lost,
-      // block references (which cannot be written back) included.
-      var options = Vorn.NewWriteOptions();
-      var report = Vorn.NewWriteReport();
-      options.RefuseBlocks = 1;
-      options.RefuseLosses = 1;
-      if (status == Vorn.Ok)
-        status = Vorn.vorn_write_file(model, Vorn.Utf8(args[0]), ref options, ref report);
-      if (status == Vorn.ERefused) {
-        Console.Error.Write("mirror: " + Vorn.LossText(model) + "\n");
-      } else if (status == Vorn.EWrite) {
-        IntPtr why;
-        Vorn.vorn_save_text(model, out why);
-        Console.Error.Write("mirror: cannot write " + args[0] + ": " + Vorn.Utf8Text(why) + "\n");
-      } else if (status != Vorn.Ok) {
-        Console.Error.Write("mirror: " + Vorn.Utf8Text(Vorn.vorn_last_error(model)) + "\n");
-      }
-      return status == Vorn.Ok ? 0 : 1;
-    } finally {
-      Vorn.vorn_free(model);
+      return 1;
     }
   }
 }
