@@ -1,7 +1,8 @@
 # The release package of the Windows build: `cpack` in the build folder makes a ZIP with
 # Vorn.exe, vorn-cli.exe, the licence and the user guide, and for tool authors vorn.dll with
-# its import library, vorn.h and the Python package vorn. Only the component "program" goes
-# in; the library's own install rules stay out of it.
+# its import library, vorn.h, the Python package vorn and the .NET library Vorn.Net.dll (which
+# bindings/dotnet installs). Only the component "program" goes in; the library's own install
+# rules stay out of it.
 install(TARGETS Vorn vorn-cli RUNTIME DESTINATION . COMPONENT program)
 install(TARGETS vorn_c RUNTIME DESTINATION . COMPONENT program
                        ARCHIVE DESTINATION . COMPONENT program)
