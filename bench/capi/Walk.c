@@ -27,6 +27,14 @@ int main(int argc, char* argv[]) {
     fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
   }
+  /* Which kinds have which text fields, asked once: a call for a field a kind lacks fails,
+     and a failure costs more than a call that succeeds. */
+  int has_text[VORN_SOLIDG + 1][VORN_FIELD_FONT + 1];
+  for (int32_t kind = 0; kind <= VORN_SOLIDG; ++kind)
+    for (int32_t field = VORN_FIELD_CONTENT; field <= VORN_FIELD_FONT; ++field) {
+      const char* name = NULL;
+      has_text[kind][field] = vorn_kind_text_field(kind, field, &name) == VORN_OK;
+    }
   int runs = atoi(argv[2]);
   double best = 1e30;
   double numbers = 0;
@@ -50,11 +58,11 @@ int main(int argc, char* argv[]) {
                   a.flags;
       vorn_entry_geometry(m, i, values, VORN_GEOMETRY_MAX, &n);
       for (int32_t k = 0; k < n; ++k) numbers += values[k];
-      /* Only texts, dimensions and block references have text fields. */
-      if (kind != VORN_TEXT && kind != VORN_DIM && kind != VORN_BLOCK) continue;
+      /* The text fields the kind has, as the library describes it. */
       for (int32_t field = VORN_FIELD_CONTENT; field <= VORN_FIELD_FONT; ++field) {
         const char* t = NULL;
         int32_t length = 0;
+        if (!has_text[kind][field]) continue;
         if (vorn_entry_text(m, i, field, &t, &length) == VORN_OK) text += length;
       }
     }
