@@ -1,0 +1,104 @@
+// Changing which entries a model holds and where: removing, inserting and replacing entries,
+// appending new ones, and transforming them.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+
+namespace Vorn {
+
+public sealed partial class Model {
+  // ---- Removing, inserting and replacing entries
+
+  /// <summary>Removes the entries at the indexes, in one pass however many they are; an index
+  /// given twice is removed once. A removed entry is not written back. The entries after it
+  /// move up; Entry objects taken before no longer serve.</summary>
+  /// <exception cref="VornException">An index names no entry (<see cref="Status.Index"/>);
+  /// nothing removed.</exception>
+  public void Remove(params int[] indexes) {
+    Remove((IEnumerable<int>)indexes);
+  }
+
+  /// <summary>Removes the entries at the indexes (see <see cref="Remove(int[])"/>).</summary>
+  public unsafe void Remove(IEnumerable<int> indexes) {
+    int[] list = Listed(indexes, nameof(indexes));
+    if (list.Length == 0) return;
+    fixed (int* p = list) Check(NativeMethods.vorn_remove_entries(H, p, list.Length));
+    Renumbered(true);
+  }
+
+  /// <summary>Moves the last count entries (those appended last) to stand before the entry at
+  /// index, in their order: index 0 puts them first.</summary>
+  /// <exception cref="VornException">count or index out of range; nothing moved.</exception>
+  public void InsertAppended(int index, int count) {
+    Check(NativeMethods.vorn_insert_appended(H, index, count));
+    Renumbered(false);
+  }
+
+  /// <summary>Replaces the entry at index by the last count entries (those appended last), in
+  /// their order; count 0 removes it.</summary>
+  /// <exception cref="VornException">index or count out of range; nothing changed.</exception>
+  public void Replace(int index, int count) {
+    Check(NativeMethods.vorn_replace_entry(H, index, count));
+    Renumbered(true);
+  }
+  // ---- Appending
+
+  /// <summary>The attributes the next appended entities take.</summary>
+  public PendingAttributes Pending { get; }
+
+  /// <summary>Appends one entity of the kind with the numbers of its append operation
+  /// (docs/c-api.md lists them: a line's x1, y1, x2, y2; a circle's cx, cy, r ...). The new
+  /// entry is the last of the reading order. Texts and dimensions take their content too.</summary>
+  /// <exception cref="VornException">A count that does not fit the kind, or a shape the
+  /// append rules leave out (<see cref="Status.Argument"/>); a block reference, which cannot be
+  /// appended (<see cref="Status.WrongKind"/>). Nothing is appended.</exception>
+  public Entry Append(Kind kind, params double[] values) {
+    return Appended(kind, values, null);
+  }
+
+  /// <summary>Appends a text or a dimension with its content (see
+  /// <see cref="Append(Kind, double[])"/>).</summary>
+  public Entry Append(Kind kind, string content, params double[] values) {
+    if (content == null) throw new ArgumentNullException(nameof(content));
+    return Appended(kind, values, content);
+  }
+
+  unsafe Entry Appended(Kind kind, double[] numbers, string content) {
+    if (numbers == null) throw new ArgumentNullException(nameof(numbers));
+    fixed (double* p = numbers) {
+      Check(NativeMethods.vorn_append(H, (int)kind, p, numbers.Length, content));
+    }
+    Recount();
+    kindCounts = null;
+    return new Entry(this, count - 1, order);
+  }
+  // ---- Transforms
+
+  /// <summary>Transforms the entries at the indexes, or every entry when indexes is null, by
+  /// the map; each kind follows it as a drawing does (docs/format.md, "Transforms"). A circle
+  /// that the map makes an ellipse becomes an arc: its entry keeps its place but changes kind.</summary>
+  /// <exception cref="VornException">A matrix with a number that is not finite or without an
+  /// inverse (<see cref="Status.Argument"/>), an index that names no entry
+  /// (<see cref="Status.Index"/>); nothing changed.</exception>
+  /// <exception cref="VornRefusedException">refuseInexact is set and an entry cannot follow
+  /// the map exactly: nothing changed, the report says which.</exception>
+  public unsafe TransformReport Transform(Matrix matrix, IEnumerable<int> indexes = null,
+                                          bool refuseInexact = false) {
+    int[] list = indexes == null ? null : Listed(indexes, nameof(indexes));
+    var report = NativeMethods.NewTransformReport();
+    int status, none = 0;
+    fixed (int* given = list) {
+      // An empty list transforms nothing; a null pointer would transform everything.
+      int* p = list == null ? null : list.Length == 0 ? &none : given;
+      status = NativeMethods.vorn_transform(H, ref matrix, p, list == null ? 0 : list.Length,
+                                            refuseInexact ? 1 : 0, ref report);
+    }
+    if (status == NativeMethods.ERefused)
+      throw new VornRefusedException(LastError(), new TransformReport(report));
+    Check(status);
+    Changed();
+    return new TransformReport(report);
+  }
+}
+
+}  // namespace Vorn

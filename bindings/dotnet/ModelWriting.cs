@@ -1,0 +1,88 @@
+// Writing a model back: the check of what would not come back, the file and the bytes.
+using System;
+using System.Collections;
+using System.Collections.Generic;
+
+namespace Vorn {
+
+public sealed partial class Model {
+  // ---- Writing back
+
+  /// <summary>What a write-back with the options would report, without writing: the losses,
+  /// and whether the options refuse them (<see cref="WriteReport.Refused"/>; nothing is thrown
+  /// for it). The model and every file stay as they are.</summary>
+  public WriteReport CheckWrite(WriteOptions options = null) {
+    var o = (options ?? new WriteOptions()).ToNative();
+    var report = NativeMethods.NewWriteReport();
+    Check(NativeMethods.vorn_check_write(H, ref o, ref report));
+    return Reported(report);
+  }
+
+  /// <summary>Writes the model back to the file at path, replacing it atomically.</summary>
+  /// <exception cref="VornRefusedException">The options refused the losses: the file is
+  /// untouched, the report says what would have been lost.</exception>
+  /// <exception cref="VornWriteException">The file could not be written: it is as it was.</exception>
+  public WriteReport Write(string path, WriteOptions options = null) {
+    if (path == null) throw new ArgumentNullException(nameof(path));
+    var o = (options ?? new WriteOptions()).ToNative();
+    var report = NativeMethods.NewWriteReport();
+    WriteDone(NativeMethods.vorn_write_file(H, path, ref o, ref report), report);
+    return Reported(report);
+  }
+
+  /// <summary>The bytes a write-back would put in the file.</summary>
+  /// <exception cref="VornRefusedException">The options refused the losses.</exception>
+  public byte[] WriteBytes(WriteOptions options = null) {
+    WriteReport report;
+    return WriteBytes(options, out report);
+  }
+
+  /// <summary>The bytes a write-back would put in the file, and its report.</summary>
+  /// <exception cref="VornRefusedException">The options refused the losses.</exception>
+  public byte[] WriteBytes(WriteOptions options, out WriteReport report) {
+    var o = (options ?? new WriteOptions()).ToNative();
+    var r = NativeMethods.NewWriteReport();
+    IntPtr bytes;
+    long size;
+    WriteDone(NativeMethods.vorn_write_bytes(H, ref o, ref r, out bytes, out size), r);
+    var copy = new byte[size];
+    System.Runtime.InteropServices.Marshal.Copy(bytes, copy, 0, copy.Length);
+    report = Reported(r);
+    return copy;
+  }
+
+  // Throws for a write-back that did not succeed.
+  void WriteDone(int status, NativeWriteReport report) {
+    if (status == NativeMethods.Ok) return;
+    string message = LastError();
+    if (status == NativeMethods.ERefused)
+      throw new VornRefusedException(message, Reported(report));
+    if (status == NativeMethods.EWrite) {
+      IntPtr why;
+      Check(NativeMethods.vorn_save_text(H, out why));
+      string systemMessage = Utf8.DecodeEnded(why);
+      throw new VornWriteException(message, Reported(report), systemMessage);
+    }
+    throw new VornException((Status)status, message);
+  }
+
+  // The report of the handle's last write-back or check, with its losses by rule and kind.
+  WriteReport Reported(NativeWriteReport report) {
+    IntPtr text;
+    Check(NativeMethods.vorn_loss_text(H, out text));
+    string lossText = Utf8.DecodeEnded(text);
+    var leftOut = new int[NativeMethods.RuleCount, NativeMethods.KindCodes];
+    for (int rule = 0; rule < NativeMethods.RuleCount; ++rule) {
+      // Kind 0 counts every kind; the kinds are asked only for a rule that left any out.
+      for (int kind = 0; kind < NativeMethods.KindCodes && (kind == 0 || leftOut[rule, 0] > 0);
+           ++kind) {
+        int n;
+        Check(NativeMethods.vorn_left_out_count(H, kind, rule, out n));
+        leftOut[rule, kind] = n;
+      }
+    }
+    return new WriteReport(report, lossText, leftOut);
+  }
+}
+
+}  // namespace Vorn
