@@ -11,14 +11,34 @@ from __future__ import annotations
 
 import struct
 from operator import itemgetter
-from typing import TYPE_CHECKING, Any, NamedTuple, Sequence
+from typing import TYPE_CHECKING, Any, NamedTuple, Protocol, Sequence
 
 from .enums import Kind, Role, TextField
 from .fields import kind_fields, kind_points, kind_texts
 from .reports import FieldInfo
 
-if TYPE_CHECKING:
-    from .model import _Columns
+
+class Changes(Protocol):
+    """What an entry's setters ask of its model (Model)."""
+
+    def _set_geometry(self, index: int, values: Sequence[float]) -> None: ...
+
+    def _set_attr(self, index: int, attr: Attr) -> None: ...
+
+    def _set_text(self, index: int, field: TextField, text: str) -> None: ...
+
+
+class Columns(Protocol):
+    """What an entry reads: what its model fetched of all its entries (the model's columns)."""
+    model: Changes
+    stale: bool  # the model fetched them again since, or its entries moved
+    attrs: Any  # the attributes of every entry, a C array of structs
+    numbers: Any  # the numbers of every entry, a C array of doubles
+    offsets: list[int]  # where each entry's numbers start in numbers
+
+    def current(self, entry: Entry) -> Columns: ...
+
+    def text(self, field: TextField) -> dict[int, str]: ...
 
 try:  # reads a tuple's item without the subclass's __getitem__, as namedtuple's fields do
     from collections import _tuplegetter  # type: ignore[attr-defined]
@@ -61,7 +81,7 @@ class Entry(tuple):
     _unpack: Any  # reads the kind's numbers from the columns in one call
 
     index: int = _tuplegetter(0, "the entry's place in reading order, from 0")  # type: ignore
-    _columns: _Columns = _tuplegetter(1, "what the model fetched of its entries")  # type: ignore
+    _columns: Columns = _tuplegetter(1, "what the model fetched of its entries")  # type: ignore
 
     if TYPE_CHECKING:
         def __getattr__(self, name: str) -> Any: ...
@@ -99,7 +119,7 @@ class Entry(tuple):
         values = self.geometry
         return [(values[x], values[y]) for x, y in kind_points(self.kind)]
 
-    def _current(self) -> _Columns:
+    def _current(self) -> Columns:
         cols = self._columns
         return cols.current(self) if cols.stale else cols
 
