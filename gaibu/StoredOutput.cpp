@@ -227,19 +227,20 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     }
   }
 
-  if (!aborted && !held.empty()) {
-    // In order of curve number, each group in reading order. Escape is still asked once for
-    // every number up to the largest.
+  if (!aborted) {
+    // In order of curve number, each group in reading order. Escape is asked once before each
+    // group: once for every number when the numbers have no gaps, and never for a number that
+    // no line carries, so a tool's curve number of 2^31 - 1 costs one poll, not two billion.
     std::stable_sort(held.begin(), held.end(),
                      [](const HeldLine& x, const HeldLine& y) { return x.crv < y.crv; });
-    std::size_t k = 0;
-    for (long long j = 1; j <= held.back().crv; ++j) {
+    for (std::size_t k = 0; k < held.size();) {
       if (EscPoll && EscPoll()) {
         aborted = true;
         break;
       }
-      for (const std::size_t first = k; k < held.size() && held[k].crv == j; ++k) {
-        const bool last = k + 1 == held.size() || held[k + 1].crv != j;
+      const int crv = held[k].crv;
+      for (const std::size_t first = k; k < held.size() && held[k].crv == crv; ++k) {
+        const bool last = k + 1 == held.size() || held[k + 1].crv != crv;
         WriteGroupLine(*this, walk, *held[k].line, k == first, last);
       }
     }

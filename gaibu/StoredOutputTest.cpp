@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -285,7 +286,7 @@ TEST(StoredOutput, WorkedExampleWritesCurvesAfterFreeEntities) {
 }
 
 // Curves in ascending number after everything else, each line's changed settings inside its
-// group; a missing curve number writes nothing but is still polled.
+// group; a missing curve number writes nothing and is not polled.
 TEST(StoredOutput, CurvesGroupByNumberWithGapsAndScatteredLines) {
   TJGdata jg;
   jg.S_Init();
@@ -307,7 +308,26 @@ TEST(StoredOutput, CurvesGroupByNumberWithGapsAndScatteredLines) {
             (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"ci 1 2 3", u"0 0 3 0", u"0 0 5 0",  //
                    u"pl", u"0 0 2 0", u"lc3", u"0 0 4 0", u"#",                          //
                    u"lc1", u"pl", u"0 0 1 0", u"#"}));
-  EXPECT_EQ(polls, 4);  // position 0, then curves 1, 2 and 3
+  EXPECT_EQ(polls, 3);  // position 0, then curves 1 and 3
+}
+
+// The walk costs what the groups cost, not what their numbers are: a tool's curve number of
+// 2^31 - 1 is one group and one poll.
+TEST(StoredOutput, TheLargestCurveNumberIsOneGroup) {
+  TJGdata jg;
+  jg.S_Init();
+  int polls = 0;
+  jg.EscPoll = [&polls] {
+    ++polls;
+    return false;
+  };
+  const TEntAttr plain{.IPNo = 7, .Col = 1, .Ltp = 1};
+  StoreLine(jg, plain, 0, 0, 1, 0, std::numeric_limits<int>::max());
+  StoreLine(jg, plain, 0, 0, 2, 0, 2);
+  jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 2 0", u"#",
+                                      u"pl", u"0 0 1 0", u"#"}));
+  EXPECT_EQ(polls, 3);  // position 0, then the two groups
 }
 
 class BothWalks : public testing::TestWithParam<Walk> {
