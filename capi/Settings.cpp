@@ -12,10 +12,11 @@ extern "C" {
 vorn_status vorn_layer_name(vorn_model* model, int32_t group, int32_t layer, const char** name) {
   return Guard(model, [&](vorn_model& m) {
     const char*& out = Arg(name, "name");
-    if (group < 0 || group > 15 || layer < 0 || layer > 15)
+    const int slot = vorn::LayerSlot(group, layer);
+    if (slot < 0)
       Fail(VORN_E_ARGUMENT, "group and layer run from 0 to 15, not " + std::to_string(group) +
                                 " and " + std::to_string(layer));
-    out = HandOut(m, vorn::ToUtf8(m.jg->LayName[static_cast<std::size_t>(group * 16 + layer)]));
+    out = HandOut(m, vorn::ToUtf8(m.jg->LayName[static_cast<std::size_t>(slot)]));
   });
 }
 

@@ -37,12 +37,6 @@ std::u16string NameOf(const Tokens& t) {
   return name;
 }
 
-// Index of a layer in the 256-slot layer tables, or -1 when group or layer is out of range.
-int LayerIndex(int group, int layer) {
-  if (group < 0 || group > 15 || layer < 0 || layer > 15) return -1;
-  return group * 16 + layer;
-}
-
 // The value of an attribute command: the pending field takes it, and the first command of the
 // attribute also gives the host's current value. Every such command ends a polyline.
 void Attribute(TJGstate& s, bool& first, int& current, int& pending, int v) {
@@ -81,7 +75,7 @@ void LayerGroup(TJGstate& s, Line& l) {
 
 void Layer(TJGstate& s, Line& l) {
   Attribute(s, s.w_FlgLay, s.CurLay, s.w_Lay, HexDigitAt(l.t[0], 2));
-  const int idx = LayerIndex(s.w_LGrp, s.w_Lay);
+  const int idx = LayerSlot(s.w_LGrp, s.w_Lay);
   if (l.t.n() >= 2 && idx >= 0) s.LayStat[static_cast<std::size_t>(idx)] = ValInt(l.t[1]);
 }
 
@@ -199,7 +193,7 @@ constexpr Row kRows[] = {
          s.LGrpName[static_cast<std::size_t>(s.w_LGrp)] = NameOf(l.t);
      }},
     {u"lyn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
-       const int idx = LayerIndex(s.w_LGrp, s.w_Lay);
+       const int idx = LayerSlot(s.w_LGrp, s.w_Lay);
        if (idx >= 0) s.LayName[static_cast<std::size_t>(idx)] = NameOf(l.t);
      }},
     {u"lg", kPrefix, 1, kAny, LayerGroup},

@@ -38,8 +38,8 @@ int main(int argc, char* argv[]) {
     const auto& [group, lay] = layer;
     std::cout << "layer " << std::hex << group << '-' << lay << std::dec << ' ' << n;
     // Layers the reader gives are 0..15 in groups 0..15; a name is known only for those.
-    if (group >= 0 && group <= 15 && lay >= 0 && lay <= 15) {
-      const std::u16string& name = jg.LayName[static_cast<std::size_t>(group * 16 + lay)];
+    if (const int slot = vorn::LayerSlot(group, lay); slot >= 0) {
+      const std::u16string& name = jg.LayName[static_cast<std::size_t>(slot)];
       if (!name.empty()) std::cout << " \"" << vorn::ToUtf8(name) << '"';
     }
     std::cout << '\n';

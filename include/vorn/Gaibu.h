@@ -205,6 +205,12 @@ T& GrowAppend(std::vector<T>& a, int& n) {
   return a[static_cast<std::size_t>(n) - 1];
 }
 
+// The slot of layer 0..15 of layer group 0..15 in the 256-slot layer tables (LayStat,
+// LayName); -1 for a group or layer outside 0..15, which no slot holds.
+constexpr int LayerSlot(int group, int layer) {
+  return group >= 0 && group <= 15 && layer >= 0 && layer <= 15 ? group * 16 + layer : -1;
+}
+
 // The nine-character default font "<ＭＳ ゴシック>".
 inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
@@ -273,7 +279,7 @@ struct TJGstate {
   bool WidF = false;                        // an "lw" line was read; only then are widths written
   std::array<int, 16> LGrpStat{};           // slot g: token 1 of "lg" for group g
   std::array<std::u16string, 16> LGrpName;  // slot g: the name after "lgn" in group g
-  std::array<int, 256> LayStat{};           // slot group * 16 + layer: token 1 of "ly"
+  std::array<int, 256> LayStat{};           // slot LayerSlot(group, layer): token 1 of "ly"
   std::array<std::u16string, 256> LayName;  // same slots: the name after "lyn"
 
   // ---- Reader: the dimension line read last, waiting for its text.
