@@ -1,0 +1,44 @@
+// Appending one entity of a kind chosen at run time: one call for every kind, with the numbers
+// of its append operation in a row, for tools that do not call the A_ operation of each kind
+// by name (the C interface, a script). It says whether the entity was stored, and if not why.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "Gaibu.h"
+#include "Losses.h"
+
+namespace vorn {
+
+// What the append operation of a kind takes: how many numbers, in the order of its arguments
+// (A_Line x1 y1 x2 y2; A_Text kind x1 y1 x2 y2; A_Dim the line's four and the text's start and
+// direction ...), and whether it takes a text (texts and dimensions: the content). A kind
+// without an append operation (block references) or a code that names no kind has none.
+struct TAppendForm {
+  bool appendable = false;
+  int numbers = 0;
+  bool text = false;
+};
+TAppendForm AppendForm(int kind);
+
+enum class TAppendStatus : int {
+  Stored,         // the entity is stored: it is the last entry of the reading order
+  LeftOut,        // its shape breaks a rule (rule says which): nothing is stored
+  NotAppendable,  // the kind has no append operation, or the code names no kind
+  WrongCount,     // values does not hold AppendForm(kind).numbers numbers
+  NotWhole,       // an integer argument (a text's kind, a mark's code, a solid's code) is not a
+                  // whole number in the range of int
+};
+
+struct TAppended {
+  TAppendStatus status = TAppendStatus::NotAppendable;
+  TLeftOut rule = TLeftOut::NonFinite;  // for LeftOut: the rule, as the loss report names it
+};
+
+// Appends one entity of the kind with the pending attributes, as its A_ operation does. text
+// is the content of a text or a dimension; other kinds ignore it.
+TAppended AppendEntity(TJGdata& jg, int kind, std::span<const double> values,
+                       std::u16string text = {});
+
+}  // namespace vorn
