@@ -78,9 +78,8 @@ void TForm1::FormShow() {
   OKflag = false;
   JG = std::make_unique<TJGdata>();
   TReadReport report;
-  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report);
+  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report, {.resetWriter = true});
   CutShort = report.nulLine > 0;
-  JG->S_Init();
   Fill(w_.ListBox1, ListTexts(*JG));
   Fill(w_.ListBox2, {});
 }

@@ -24,15 +24,14 @@ vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
   return out;
 }
 
-// Reads into a fresh model with read(jg, report), resets the writer as a tool does after a
-// read, and reports. The handle keeps the new model whether the read succeeded or not.
+// Reads into a fresh model with read(jg, report), which resets the writer as a tool's read
+// does, and reports. The handle keeps the new model whether the read succeeded or not.
 template <class F>
 void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   SizedOut(report, vorn_read_report{});  // a bad size member fails before any work
   auto jg = std::make_unique<TJGdata>();
   TReadReport r;
   const bool ok = read(*jg, r);
-  jg->S_Init();
   m.jg = std::move(jg);
   m.readEncoding = r.encoding;
   m.losses = {};  // the last report was of the model that is gone
@@ -60,8 +59,9 @@ void(vorn_read_report_init)(vorn_read_report* report) {
 vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report) {
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
-    Read(m, report,
-         [&](vorn::TJGdata& jg, vorn::TReadReport& r) { return jg.OpenTempFile(file, r); });
+    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
+      return jg.OpenTempFile(file, r, {.resetWriter = true});
+    });
   });
 }
 
@@ -71,7 +71,9 @@ vorn_status vorn_read_bytes(vorn_model* model, const void* bytes, int64_t size,
     if (size < 0 || (bytes == nullptr && size > 0))
       Fail(VORN_E_ARGUMENT, "bytes must name size bytes, size at least 0");
     const std::string_view text(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
-    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) { return jg.ReadBytes(text, r); });
+    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
+      return jg.ReadBytes(text, r, {.resetWriter = true});
+    });
   });
 }
 

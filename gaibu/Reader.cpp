@@ -52,6 +52,18 @@ void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
   ReadSource(*this, platform::EndAtNul(kNative, units), report, {});
 }
 
+bool TJGdata::OpenTempFile(const std::u16string& fn, TReadReport& report, TReadOptions options) {
+  const bool read = OpenTempFile(fn, report);
+  if (options.resetWriter) S_Init();
+  return read;
+}
+
+bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report, TReadOptions options) {
+  const bool read = ReadBytes(bytes, report);
+  if (options.resetWriter) S_Init();
+  return read;
+}
+
 bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
                  const std::function<void()>& release) {
   const platform::EncodedText text = platform::SplitMark(bytes);

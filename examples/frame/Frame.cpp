@@ -127,7 +127,8 @@ int main(int argc, char* argv[]) {
 
   vorn::TJGdata jg;
   vorn::TReadReport read;
-  if (!jg.OpenTempFile(file, read)) {
+  // The reader uses the writer's memory as its working state: a tool that writes resets it.
+  if (!jg.OpenTempFile(file, read, {.resetWriter = true})) {
     std::cerr << "frame: cannot read " << argv[1] << '\n';
     return 1;
   }
@@ -136,7 +137,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "frame: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
     return 1;
   }
-  jg.S_Init();  // the reader used the writer's memory as its own working state
 
   const Extent extent = SelectionExtent(jg);
   if (extent.empty) {

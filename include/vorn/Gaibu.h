@@ -368,6 +368,15 @@ class TJGdata : public TJGstate {
   bool OpenTempFile(const std::u16string& fn, TReadReport& report);
   bool ReadBytes(std::string_view bytes, TReadReport& report);
   void ReadText(std::u16string_view text, TReadReport& report);
+  // The same with options: a tool that writes after its read reads with resetWriter, which
+  // resets the writer's pending attributes (S_Init) once the read is done, failed or not. The
+  // reader uses them as its own working state, and a write that followed without the reset
+  // would leave out attribute lines the host needs.
+  struct TReadOptions {
+    bool resetWriter = false;
+  };
+  bool OpenTempFile(const std::u16string& fn, TReadReport& report, TReadOptions options);
+  bool ReadBytes(std::string_view bytes, TReadReport& report, TReadOptions options);
 
   // ---- Output buffer and file (OutputBuffer.cpp)
   // Appends the line s to the output buffer.
