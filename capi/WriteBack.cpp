@@ -1,7 +1,7 @@
 // Writing the model back: to a file, or into memory, with the options and the report of the
-// C++ write-back, and the check of what it would lose without writing. Each write-back starts
-// from an empty output buffer and leaves it empty, so that a handle can write its model any
-// number of times.
+// C++ write-back, and the check of what it would lose without writing. The library's
+// write-backs leave the output buffer empty, so that a handle can write its model any number
+// of times.
 #include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
@@ -50,14 +50,12 @@ void Report(vorn_model& m, vorn_write_report* report, const WriteBackReport& r) 
   m.losses = r.losses;
 }
 
-// Runs write(jg, options) on an empty output buffer, empties it again and reports.
+// Runs write(jg, options), a write-back of the library, and reports.
 template <class F>
 void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* report, F&& write) {
   const WriteBackOptions o = OptionsOf(options);
   SizedOut(report, vorn_write_report{});  // a bad size member fails before any work
-  m.jg->t_Mem.clear();
   const WriteBackReport r = write(*m.jg, o);
-  m.jg->t_Mem.clear();
   Report(m, report, r);
   if (r.refused) Fail(VORN_E_REFUSED, "nothing written: " + LossText(r.losses));
 }
@@ -151,12 +149,12 @@ vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* option
   return Guard(model, [&](vorn_model& m) {
     const char*& out = Arg(bytes, "bytes");
     int64_t& n = Arg(size, "size");
+    std::string written;
     Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
-      const vorn::WriteBackReport r = vorn::WriteEntities(jg, o);
-      out = HandOut(m, jg.OutputBytes());
-      n = static_cast<int64_t>(m.out.size());
-      return r;
+      return vorn::WriteBackBytes(jg, written, o);
     });
+    out = HandOut(m, std::move(written));
+    n = static_cast<int64_t>(m.out.size());
   });
 }
 

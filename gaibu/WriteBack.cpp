@@ -62,12 +62,31 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   return report;
 }
 
+namespace {
+
+// Runs WriteEntities from an empty output buffer, then take(report) on what it wrote, and
+// empties the buffer again.
+template <class F>
+WriteBackReport FromEmptyBuffer(TJGdata& jg, const WriteBackOptions& options, F&& take) {
+  jg.t_Mem.clear();
+  WriteBackReport report = WriteEntities(jg, options);
+  if (!report.refused) take(report);
+  jg.t_Mem.clear();
+  return report;
+}
+
+}  // namespace
+
 WriteBackReport WriteBack(TJGdata& jg, const std::u16string& file,
                           const WriteBackOptions& options) {
-  WriteBackReport report = WriteEntities(jg, options);
-  if (report.refused) return report;
-  report.saved = jg.SaveTempFile(file, report.save);
-  return report;
+  return FromEmptyBuffer(jg, options, [&](WriteBackReport& report) {
+    report.saved = jg.SaveTempFile(file, report.save);
+  });
+}
+
+WriteBackReport WriteBackBytes(TJGdata& jg, std::string& bytes, const WriteBackOptions& options) {
+  bytes.clear();
+  return FromEmptyBuffer(jg, options, [&](WriteBackReport&) { bytes = jg.OutputBytes(); });
 }
 
 }  // namespace vorn

@@ -129,8 +129,10 @@ TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
   const WriteBackReport saved = WriteBack(jg, target);
   EXPECT_TRUE(saved.saved);
   EXPECT_EQ(saved.save.failure, TSaveFailure::None);
-  EXPECT_EQ(platform::ReadFileBytes(target), jg.OutputBytes());
-  EXPECT_EQ(jg.OutputBytes().substr(0, 4), "hd\r\n");
+  std::string bytes;
+  WriteBackBytes(jg, bytes);
+  EXPECT_EQ(platform::ReadFileBytes(target), bytes);
+  EXPECT_EQ(bytes.substr(0, 4), "hd\r\n");
 
   TJGdata other;
   other.ReadText(kInput);
@@ -138,6 +140,32 @@ TEST(WriteBack, SavesTheBufferAndReportsATargetItCannotWrite) {
   EXPECT_FALSE(failed.saved);
   EXPECT_EQ(failed.save.failure, TSaveFailure::NoFolder);
   EXPECT_FALSE(failed.save.systemText.empty());
+}
+
+// A model written back again gives the same file, not the model twice: each write-back starts
+// from an empty output buffer and leaves it empty, in a file and in memory alike.
+TEST(WriteBack, EveryWriteBackHoldsTheModelOnce) {
+  const test::TempFolder dir;
+  const std::u16string target = (dir / "JWC_TEMP.TXT").u16string();
+  TJGdata jg;
+  jg.ReadText(u"lg1\nly2\n0 0 1 0\nci 0 0 5\n");
+  jg.SendMem(u"left over");
+  ASSERT_TRUE(WriteBack(jg, target).saved);
+  const std::string first = platform::ReadFileBytes(target).value_or("none");
+  EXPECT_TRUE(jg.t_Mem.empty());
+  ASSERT_TRUE(WriteBack(jg, target).saved);
+  EXPECT_EQ(platform::ReadFileBytes(target), first);
+  EXPECT_EQ(first.find("left over"), std::string::npos);
+  std::string bytes = "stale";
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_FALSE(WriteBackBytes(jg, bytes).refused);
+    EXPECT_EQ(bytes, first);
+    EXPECT_TRUE(jg.t_Mem.empty());
+  }
+  TJGdata blocks;
+  blocks.ReadText(kInput);
+  EXPECT_TRUE(WriteBackBytes(blocks, bytes, {.refuseBlocks = true}).refused);
+  EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace

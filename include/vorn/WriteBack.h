@@ -53,8 +53,14 @@ WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& option
 // nothing forced: S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0).
 WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options = {});
 
-// WriteEntities, then SaveTempFile(file): the whole write-back of a tool.
+// The whole write-back of a tool: WriteEntities from an empty output buffer, then
+// SaveTempFile(file). The buffer is emptied again afterwards, so that a model can be written
+// back any number of times, each file holding the model once.
 WriteBackReport WriteBack(TJGdata& jg, const std::u16string& file,
                           const WriteBackOptions& options = {});
+
+// The same into memory: bytes gets what the file would hold (nothing when refused).
+WriteBackReport WriteBackBytes(TJGdata& jg, std::string& bytes,
+                               const WriteBackOptions& options = {});
 
 }  // namespace vorn
