@@ -75,11 +75,16 @@ void Solid4(const TJGstate& s, Line& l, Pt a, Pt b, Pt c, Pt d) {
   e.x1 = a.x, e.y1 = a.y, e.x2 = b.x, e.y2 = b.y, e.x3 = c.x, e.y3 = c.y, e.x4 = d.x, e.y4 = d.y;
 }
 
+// The marks an entity consumes: its flags and indicated-point number go to it alone.
+void ConsumeMarks(TJGstate& s) {
+  s.w_Attr = 0;
+  s.w_IPNo = 0;
+}
+
 }  // namespace
 
 void EndEntity(TJGstate& s) {
-  s.w_Attr = 0;
-  s.w_IPNo = 0;
+  ConsumeMarks(s);
   s.w_CrvFl = false;
   s.w_DimFl = false;
 }
@@ -174,8 +179,12 @@ void LineOrDimensionLine(TJGstate& s, Line& l) {
   e.CrvNo = s.w_CrvFl && !s.w_DimFl ? s.w_CrvNo : 0;
   e.x1 = l.Num(0), e.y1 = l.Num(1), e.x2 = l.Num(2), e.y2 = l.Num(3);
   // Polyline and dimension state carry on to the next line of four numbers.
-  s.w_Attr = 0;
-  s.w_IPNo = 0;
+  ConsumeMarks(s);
+}
+
+bool LineKeepsState(const TJGstate& s) {
+  // What LineOrDimensionLine changes: the marks it consumes, and the dimension line it fills.
+  return s.w_Attr == 0 && s.w_IPNo == 0 && !s.w_DimFl;
 }
 
 }  // namespace vorn::input

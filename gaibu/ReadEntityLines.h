@@ -32,6 +32,9 @@ void CircularSolid(const TJGstate& s, Line& l);  // "sc", "se", "so", "sg"
 // Four bare numbers: a line, or the line of a dimension being read, which is state and no
 // record; the line ends no polyline or dimension.
 void LineOrDimensionLine(TJGstate& s, Line& l);
+// Whether LineOrDimensionLine would leave the state as it is: with no mark waiting to be
+// consumed and no dimension line being read, a line of four numbers only yields its record.
+bool LineKeepsState(const TJGstate& s);
 
 // The pending marks are consumed by the entity just read, which also ends a polyline or
 // dimension in progress.

@@ -324,9 +324,9 @@ LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecor
 }
 
 bool LeavesStateAlone(const TJGstate& s, std::u16string_view line) {
-  if (s.w_Attr != 0 || s.w_IPNo != 0 || s.w_DimFl || line.empty()) return false;
+  if (!input::LineKeepsState(s) || line.empty()) return false;
   // The first token then begins with this character, which begins no word; without an "="
-  // in the line it holds no "file=" either.
+  // in the line it holds no "file=" either. Such a line is a line of numbers, or ignored.
   const char16_t c = line[0];
   return c > u' ' && c < 0x7F && c != u'"' && c != u'=' && !MayBeginWord(c) &&
          line.find(u'=') == std::u16string_view::npos;

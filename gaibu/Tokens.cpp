@@ -1,106 +1,122 @@
 #include "Tokens.h"
 
 namespace vorn {
+namespace {
 
-void Tokens::Split(std::u16string_view s) {
-  if (!SplitInPlace(s)) SplitCopying(s);
-}
-
-// Without control characters every token is an unbroken run of the line: the runs between
-// blanks, and after a quote or from an "=" the rest of the line.
-bool Tokens::SplitInPlace(std::u16string_view s) {
-  text_ = s.data();
-  const char16_t* const start = s.data();
-  const char16_t* const end = start + s.size();
-  const auto at = [start](const char16_t* p) { return static_cast<std::uint32_t>(p - start); };
-  const char16_t* p = start;
-  int i = 0;
-  begin_[0] = 0;
-  while (p != end) {
-    while (p != end && *p > u' ' && *p != u'"' && *p != u'=') ++p;
-    if (p == end) break;
-    const char16_t c = *p;
-    if (c == u' ') {
-      // A blank closes a non-empty token; past the last slot the line is done.
-      if (at(p) != begin_[i]) {
-        end_[i] = at(p);
-        if (i + 1 == kMax) {
-          n_ = kMax;
-          return true;
-        }
-        ++i;
-      }
-      begin_[i] = at(++p);
-      continue;
-    }
-    if (c < u' ') return false;
-    if (c == u'"') {
-      // The quote is dropped and the rest of the line joins the token: one run only when
-      // the token is still empty.
-      if (at(p) != begin_[i]) return false;
-      begin_[i] = at(++p);
-    }
-    // "=" stays in its token, which takes the rest of the line.
-    for (const char16_t* q = p; q != end; ++q) {
-      if (*q < u' ') return false;
-    }
-    p = end;
-    break;
-  }
-  end_[i] = at(p);
-  n_ = i + 1;
-  return true;
-}
-
-void Tokens::SplitCopying(std::u16string_view s) {
-  buf_.clear();
-  buf_.reserve(s.size());  // token text never exceeds the line, so nothing reallocates below
-  const auto size = [this] { return static_cast<std::uint32_t>(buf_.size()); };
-  int i = 0;
-  begin_[0] = 0;
-  // A blank outside quotes closes a non-empty token; past the last slot the line is done.
-  auto blank = [&]() -> bool {
-    if (size() == begin_[i]) return true;
-    end_[i] = size();
-    if (i + 1 == kMax) return false;
-    ++i;
-    begin_[i] = size();
-    return true;
-  };
-  // Everything but control characters, from p to the end, in the token.
-  auto quoted = [&](const char16_t* p, const char16_t* end) {
-    while (p != end) {
-      const char16_t* run = p;
-      while (p != end && *p >= u' ') ++p;
-      buf_.append(run, static_cast<std::size_t>(p - run));
-      if (p != end) ++p;
-    }
-  };
-  // A run of characters that are neither blanks nor control characters nor '"' nor '=' goes
-  // into the token as it is: half-width ones as themselves, others (a surrogate pair or a
-  // lone surrogate included) as they stand.
+// The one definition of how a line splits, for both ways of keeping its tokens. Out takes runs
+// of the line that belong to the current token (Run, false when it cannot keep one) and the
+// blanks that close it (Blank, false when the last slot is filled and the line is done). A
+// blank or tab outside quotes separates tokens; a double quote (dropped) or an "=" (kept)
+// puts the rest of the line in the current token; control characters are dropped.
+template <class Out>
+bool Scan(std::u16string_view s, Out& out) {
   const char16_t* p = s.data();
   const char16_t* const end = p + s.size();
+  // Everything but control characters, from p to the end, in the current token.
+  const auto rest = [&](const char16_t* q) {
+    while (q != end) {
+      const char16_t* run = q;
+      while (q != end && *q >= u' ') ++q;
+      if (!out.Run(run, q)) return false;
+      if (q != end) ++q;
+    }
+    return true;
+  };
   while (p != end) {
+    // A run of characters that are neither blanks nor control characters nor '"' nor '='
+    // goes into the token as it stands (a surrogate pair, or a lone surrogate, included).
     const char16_t* run = p;
     while (p != end && *p > u' ' && *p != u'"' && *p != u'=') ++p;
-    buf_.append(run, static_cast<std::size_t>(p - run));
+    if (!out.Run(run, p)) return false;
     if (p == end) break;
     const char16_t c = *p++;
     if (c == u' ' || c == u'\t') {
-      if (!blank()) break;
+      if (!out.Blank()) return true;
     } else if (c == u'"') {
-      quoted(p, end);  // the quote itself is not kept
-      break;
+      return rest(p);
     } else if (c == u'=') {
-      buf_.push_back(c);
-      quoted(p, end);
-      break;
+      return out.Run(p - 1, p) && rest(p);
     }
-    // Any other control character is dropped.
   }
-  end_[i] = size();
-  n_ = i + 1;
+  return true;
+}
+
+}  // namespace
+
+// The tokens as places in the line: every run of a token must follow the one before it in the
+// line, as it does unless a control character or a quote stands inside a token.
+class Tokens::InPlace {
+ public:
+  InPlace(Tokens& t, const char16_t* start) : t_(t), start_(start) {
+    t_.begin_[0] = t_.end_[0] = 0;
+  }
+
+  bool Run(const char16_t* a, const char16_t* b) {
+    if (a == b) return true;
+    const auto from = static_cast<std::uint32_t>(a - start_);
+    if (t_.begin_[i_] == t_.end_[i_]) {
+      t_.begin_[i_] = from;
+    } else if (from != t_.end_[i_]) {
+      return false;
+    }
+    t_.end_[i_] = static_cast<std::uint32_t>(b - start_);
+    return true;
+  }
+  bool Blank() {
+    if (t_.begin_[i_] == t_.end_[i_]) return true;
+    if (i_ + 1 == kMax) return false;
+    ++i_;
+    t_.begin_[i_] = t_.end_[i_] = 0;
+    return true;
+  }
+  int Count() const { return i_ + 1; }
+
+ private:
+  Tokens& t_;
+  const char16_t* const start_;
+  int i_ = 0;
+};
+
+// The tokens copied into the reused buffer, each run appended to its token.
+class Tokens::Copying {
+ public:
+  explicit Copying(Tokens& t) : t_(t) {
+    t_.buf_.clear();
+    t_.begin_[0] = t_.end_[0] = 0;
+  }
+
+  bool Run(const char16_t* a, const char16_t* b) {
+    t_.buf_.append(a, static_cast<std::size_t>(b - a));
+    t_.end_[i_] = Size();
+    return true;
+  }
+  bool Blank() {
+    if (t_.begin_[i_] == t_.end_[i_]) return true;
+    if (i_ + 1 == kMax) return false;
+    ++i_;
+    t_.begin_[i_] = t_.end_[i_] = Size();
+    return true;
+  }
+  int Count() const { return i_ + 1; }
+
+ private:
+  std::uint32_t Size() const { return static_cast<std::uint32_t>(t_.buf_.size()); }
+
+  Tokens& t_;
+  int i_ = 0;
+};
+
+void Tokens::Split(std::u16string_view s) {
+  InPlace places(*this, s.data());
+  if (Scan(s, places)) {
+    n_ = places.Count();
+    text_ = s.data();
+    return;
+  }
+  buf_.reserve(s.size());  // token text never exceeds the line, so nothing reallocates below
+  Copying copies(*this);
+  Scan(s, copies);
+  n_ = copies.Count();
   text_ = buf_.data();
 }
 

@@ -1,5 +1,5 @@
-// The tokens of one input line: up to 400 texts, kept as places in the line itself when it
-// holds no control character, else copied into one reused buffer.
+// The tokens of one input line: up to 400 texts, kept as places in the line itself when each
+// is an unbroken run of it, else copied into one reused buffer.
 #pragma once
 
 #include <array>
@@ -28,10 +28,10 @@ class Tokens {
   }
 
  private:
-  // Fills the tokens as places in s; false, at the first control character, when they
-  // cannot be.
-  bool SplitInPlace(std::u16string_view s);
-  void SplitCopying(std::u16string_view s);
+  // The two ways of keeping the tokens that one split of the line fills: places in the line,
+  // or copies in buf_ when a control character or a quote breaks a token.
+  class InPlace;
+  class Copying;
 
   const char16_t* text_ = nullptr;
   std::u16string buf_;

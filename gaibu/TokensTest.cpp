@@ -50,10 +50,12 @@ TEST(Tokens, SplitsLikeTheHostWrites) {
   for (const Case& c : cases) EXPECT_EQ(Split(c.line), c.tokens);
 }
 
-// A line without control characters is split in place; a control character, dropped
-// wherever it stands, sends the same line the copying way. Both must give the same tokens.
+// Tokens that are unbroken runs of the line are kept in place; a control character inside a
+// token sends the line the copying way. A control character dropped wherever it stands leaves
+// the tokens as they were, whichever way they are kept.
 TEST(Tokens, InPlaceAndCopyingAgree) {
-  constexpr char16_t kAlphabet[] = {u'a', u'1', u' ', u' ', u'"', u'=', u'\uFF71', 0xD83D, 0xDE00};
+  constexpr char16_t kAlphabet[] = {u'a', u'1',  u' ',      u' ',   u'"',
+                                    u'=', u'\t', u'\uFF71', 0xD83D, 0xDE00};
   std::mt19937 random(3);
   for (int k = 0; k < 5000; ++k) {
     std::u16string line;
