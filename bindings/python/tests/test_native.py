@@ -2,7 +2,11 @@
 argument with a Python exception, and survives null pointers and handles; the structs have the
 header's layout."""
 import ctypes
+import os
 import re
+import shutil
+import subprocess
+import sys
 
 import pytest
 
@@ -114,3 +118,18 @@ def test_the_names_of_kinds_and_rules_are_the_library_s():
         "TextShape", "DimShape", "Solid2Shape", "Solid3Shape", "Solid4Shape", "SolidCShape",
         "SolidEShape", "RingShape"]
     assert _native.lib.vorn_rule_name(len(vorn.Rule)) == _native.lib.vorn_kind_name(16) == b""
+
+
+def test_the_library_beside_the_package_is_found(tmp_path):
+    """The layout of the Windows ZIP: the package's folder with the library beside it, and no
+    VORN_LIBRARY."""
+    package = os.path.dirname(vorn.__file__)
+    shutil.copytree(package, tmp_path / "vorn", ignore=shutil.ignore_patterns(
+        "__pycache__", _native.LIBRARY_NAME))
+    shutil.copyfile(_native.lib._name, tmp_path / _native.LIBRARY_NAME)
+    env = {k: v for k, v in os.environ.items() if k not in ("VORN_LIBRARY", "PYTHONPATH")}
+    run = subprocess.run(
+        [sys.executable, "-c", "from vorn import _native; print(_native.lib._name)"],
+        env={**env, "PYTHONPATH": str(tmp_path)}, capture_output=True, text=True, cwd=tmp_path)
+    assert run.returncode == 0, run.stderr
+    assert run.stdout.strip() == str(tmp_path / _native.LIBRARY_NAME)
