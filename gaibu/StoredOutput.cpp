@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "EscapePoll.h"
+#include "EscapeRunner.h"
 #include "ModelInternals.h"
 #include "Rules.h"
 
@@ -209,15 +209,11 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     const TEntLine* line;
   };
   std::vector<HeldLine> held;
-  bool aborted = false;
+  TEscapeRunner runner(*this);
 
   if (Zusun) SendMem(u"bz");
   const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
-  for (int i = 0; i < EntN; ++i) {
-    if (PollDue(i) && EscPoll && EscPoll()) {
-      aborted = true;
-      break;
-    }
+  for (int i = 0; i < EntN && !runner.StopAt(i); ++i) {
     const TEntNo* e = Entry(*this, i);
     const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;
     if (line != nullptr && line->CrvNo > 0) {
@@ -227,26 +223,20 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     }
   }
 
-  if (!aborted) {
-    // In order of curve number, each group in reading order. Escape is asked once before each
-    // group: once for every number when the numbers have no gaps, and never for a number that
-    // no line carries, so a tool's curve number of 2^31 - 1 costs one poll, not two billion.
-    std::stable_sort(held.begin(), held.end(),
-                     [](const HeldLine& x, const HeldLine& y) { return x.crv < y.crv; });
-    for (std::size_t k = 0; k < held.size();) {
-      if (EscPoll && EscPoll()) {
-        aborted = true;
-        break;
-      }
-      const int crv = held[k].crv;
-      for (const std::size_t first = k; k < held.size() && held[k].crv == crv; ++k) {
-        const bool last = k + 1 == held.size() || held[k + 1].crv != crv;
-        WriteGroupLine(*this, walk, *held[k].line, k == first, last);
-      }
+  // In order of curve number, each group in reading order. Escape is asked once before each
+  // group: once for every number when the numbers have no gaps, and never for a number that
+  // no line carries, so a tool's curve number of 2^31 - 1 costs one poll, not two billion.
+  std::stable_sort(held.begin(), held.end(),
+                   [](const HeldLine& x, const HeldLine& y) { return x.crv < y.crv; });
+  for (std::size_t k = 0; k < held.size() && !runner.StopBefore(EntN);) {
+    const int crv = held[k].crv;
+    for (const std::size_t first = k; k < held.size() && held[k].crv == crv; ++k) {
+      const bool last = k + 1 == held.size() || held[k + 1].crv != crv;
+      WriteGroupLine(*this, walk, *held[k].line, k == first, last);
     }
   }
 
-  if (aborted) StopGaibu();
+  if (runner.stopped()) StopGaibu();
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
 }

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <vector>
 
-#include "EscapePoll.h"
+#include "EscapeRunner.h"
 #include "ModelInternals.h"
 #include "Pieces.h"
 #include "StoredOutput.h"
@@ -42,7 +42,7 @@ struct Piece {
   // the end, so only those wake it.
   void Reach(int i) {
     reached.store(i, std::memory_order_release);
-    if (!PollDue(i) && i != to) return;
+    if (!TEscapeRunner::Due(i) && i != to) return;
     { const std::lock_guard<std::mutex> lock(waiting); }
     moved.notify_all();
   }
@@ -71,14 +71,11 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
     piece->writer.State() = jg.State();
   }
   std::atomic<bool> stop{false};
-  int escapedAt = -1;
-  // Asked on the calling thread only.
+  TEscapeRunner runner(jg);
+  // Asked on the calling thread only; the pieces see the stop.
   const auto escape = [&](int i) {
-    if (PollDue(i) && jg.EscPoll && jg.EscPoll()) {
-      escapedAt = i;
-      stop = true;
-    }
-    return escapedAt >= 0;
+    if (runner.StopAt(i)) stop = true;
+    return runner.stopped();
   };
 
   const auto write = [&](std::size_t j) {
@@ -99,7 +96,7 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
     for (std::size_t j = 1; j < pieces.size() && !stop; ++j) {
       Piece& piece = *pieces[j];
       for (int i = piece.from; i < piece.to && !stop; ++i) {
-        if (!PollDue(i)) continue;
+        if (!TEscapeRunner::Due(i)) continue;
         piece.Await(i);
         escape(i);
       }
@@ -107,10 +104,10 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
   };
   pieces::Run(pieces.size(), jg.MaxThreads, write, askLater);
 
-  if (escapedAt >= 0) {
-    FollowEntries(jg, w, 0, escapedAt);
+  if (runner.stopped()) {
+    FollowEntries(jg, w, 0, runner.stoppedAt());
     jg.StopGaibu();
-    return escapedAt;
+    return runner.stoppedAt();
   }
   for (auto& piece : pieces) {
     jg.t_Mem.append(std::move(piece->writer.t_Mem));
