@@ -5,6 +5,7 @@
 #include <vorn/Conversion.h>
 #include <vorn/ModelJson.h>
 #include <vorn/Transform.h>
+#include <vorn/Utf8.h>
 
 #include <optional>
 #include <string>
@@ -21,8 +22,7 @@ namespace vorn::cli {
 namespace {
 
 void PrintItems(std::ostream& out, const std::vector<std::u16string>& items) {
-  for (std::size_t k = 0; k < items.size(); ++k)
-    out << k + 1 << '\t' << platform::ToUtf8(items[k]) << '\n';
+  for (std::size_t k = 0; k < items.size(); ++k) out << k + 1 << '\t' << ToUtf8(items[k]) << '\n';
 }
 
 // One flag per listed item, or nullopt after a message when the list names a missing item.
@@ -64,7 +64,7 @@ bool WriteToStdout(const TJGdata& jg, std::ostream& out) {
 
 // Saves the file, or says in saved why not.
 bool WriteToFile(const std::string& file, const TJGdata& jg, TSaveResult& saved) {
-  const auto path = platform::FromUtf8(file);
+  const auto path = FromUtf8(file);
   if (!path) saved.failure = TSaveFailure::Other;
   return path && jg.SaveTempFile(*path, saved);
 }
@@ -122,7 +122,7 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
     const std::size_t listed = CountTexts(jg);
     // No selection given counts as nothing selected, where the window would refuse OK.
     if (listed == 0 || req.selection == Selection::Unset) {
-      err << platform::ToUtf8(OkRefusal(listed, {})) << '\n';
+      err << ToUtf8(OkRefusal(listed, {})) << '\n';
       return kExitRefused;
     }
     auto selected = SelectedFlags(req, listed, err);

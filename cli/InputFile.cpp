@@ -1,7 +1,7 @@
 // Loading FILE, and telling why a file could not be loaded.
 #include "InputFile.h"
 
-#include "Platform.h"
+#include <vorn/Utf8.h>
 
 namespace vorn::cli {
 
@@ -25,7 +25,7 @@ const char* Why(TReadStatus status) {
 }  // namespace
 
 bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err) {
-  const auto path = platform::FromUtf8(file);
+  const auto path = FromUtf8(file);
   if (!path) {
     err << "vorn-cli: " << file << ": the name is not valid UTF-8\n";
     return false;

@@ -1,7 +1,7 @@
 // The reasons a save fails, as vorn-cli prints them.
 #include "SaveMessage.h"
 
-#include "Platform.h"
+#include <vorn/Utf8.h>
 
 namespace vorn::cli {
 namespace {
@@ -30,7 +30,7 @@ const char* Words(TSaveFailure failure) {
 std::string SaveFailureMessage(const TSaveResult& result) {
   if (result.failure == TSaveFailure::None) return {};
   std::string message = std::string(": ") + Words(result.failure);
-  if (!result.systemText.empty()) message += " (" + platform::ToUtf8(result.systemText) + ")";
+  if (!result.systemText.empty()) message += " (" + ToUtf8(result.systemText) + ")";
   return message;
 }
 
