@@ -5,7 +5,7 @@
 
 #include <vorn/Gaibu.h>
 
-#include "ReadLine.h"
+#include "NewRecord.h"
 #include "Tokens.h"
 
 namespace vorn::input {

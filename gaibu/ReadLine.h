@@ -6,20 +6,11 @@
 #include <vorn/Gaibu.h>
 
 #include <string_view>
-#include <variant>
 
+#include "NewRecord.h"
 #include "Tokens.h"
 
 namespace vorn {
-
-// The record an entity line yields and the kind it is stored as (kSolidC and kSolidE share a
-// record type, as do kSolidO and kSolidG); kind 0 when the line yields none.
-struct TNewRecord {
-  int kind = 0;
-  std::variant<TEntLine, TEntCircle, TEntArc, TEntText, TEntPnt, TEntMark, TEntDim, TEntBlk,
-               TEntSld2, TEntSld3, TEntSld4, TEntSldC, TEntSldD>
-      record;
-};
 
 // What became of a line.
 enum class LineUse {
