@@ -39,10 +39,15 @@ class _NoRecord(Entry):
     _unpack = struct.Struct("=0d").unpack_from
 
 
-def _doubles(count: int) -> tuple[Any, memoryview]:
-    """A C array of count doubles and a memoryview of it as floats."""
-    buffer = (_native.D * count)()
-    return buffer, memoryview(buffer).cast("B").cast("d")
+def _table(buffer: Any, code: str, rows: int, width: int | None = None) -> Any:
+    """A C array of ints ("i") or doubles ("d") as bulk access hands it out: rows of width
+    numbers (or rows numbers), as a numpy array when numpy is installed, else a memoryview of
+    that shape. Either keeps the array alive and writes into it."""
+    shape = (rows,) if width is None else (rows, width)
+    if _numpy is not None:
+        return _numpy.frombuffer(buffer, dtype=_numpy.dtype(code)).reshape(shape)
+    view = memoryview(buffer).cast("B")
+    return view.cast(code, shape) if width is not None and rows else view.cast(code)
 
 
 # The entry class of each kind code.
@@ -263,9 +268,9 @@ class Model:
             self._cols.numbers[at:at + len(values)] = row[:]
 
     def _set_attr(self, index: int, attr: Attr) -> None:
-        values = [_native.checked_int(v, 32, name) for name, v in zip(Attr._fields, attr)]
-        if len(values) != ATTRS or len(attr) != ATTRS:
+        if len(attr) != ATTRS:
             raise TypeError(f"the attributes are {ATTRS} integers, {', '.join(Attr._fields)}")
+        values = [_native.checked_int(v, 32, name) for name, v in zip(Attr._fields, attr)]
         self._call(lib.vorn_set_entry_attr, index, ctypes.byref(_native.Attr(*values)))
         if self._cols is not None:
             self._cols.attrs[index] = _native.Attr(*values)
@@ -300,8 +305,7 @@ class Model:
         count = len(self)
         buffer = (_native.I32 * count)()
         self._call(lib.vorn_entries, 0, count, buffer, None)
-        view = memoryview(buffer).cast("B").cast("i")
-        return _numpy.frombuffer(buffer, dtype=_numpy.int32) if _numpy is not None else view
+        return _table(buffer, "i", count)
 
     def attributes(self) -> Any:
         """The attributes of every entry in reading order, in one call: a row per entry, a
@@ -310,10 +314,7 @@ class Model:
         count = len(self)
         buffer = (_native.Attr * count)()
         self._call(lib.vorn_entries, 0, count, None, buffer)
-        if _numpy is not None:
-            return _numpy.frombuffer(buffer, dtype=_numpy.int32).reshape(count, ATTRS)
-        view = memoryview(buffer).cast("B")
-        return view.cast("i", (count, ATTRS)) if count else view.cast("i")
+        return _table(buffer, "i", count, ATTRS)
 
     def numbers(self, kind: Kind) -> Any:
         """Every number of every entry of the kind, in one call: a row per entry in reading
@@ -322,14 +323,9 @@ class Model:
         view.tolist()). Both are copies: set_numbers writes them back."""
         kind = Kind(kind)
         count, width = self._kind_rows(kind), len(kind_fields(kind))
-        if _numpy is not None:
-            out = _numpy.empty((count, width))
-            pointer = out.ctypes.data_as(_native.PD)
-        else:
-            pointer, view = _doubles(count * width)
-            out = view.cast("B").cast("d", (count, width)) if count else view
-        self._call(lib.vorn_kind_entries, kind, None, pointer, count, ctypes.byref(_native.I32()))
-        return out
+        buffer = (_native.D * (count * width))()
+        self._call(lib.vorn_kind_entries, kind, None, buffer, count, ctypes.byref(_native.I32()))
+        return _table(buffer, "d", count, width)
 
     def set_numbers(self, kind: Kind, rows: Any) -> None:
         """Sets every number of every entry of the kind from rows laid out as numbers() gives
