@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Lines.h"
-#include "Platform.h"
+#include "Programs.h"
 
 namespace vorn {
 
@@ -168,25 +167,13 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::OpenDatFile() {
-  Fmx = kDefaultEdge;
-  Fmy = kDefaultEdge;
-  const platform::TextFile file = platform::ReadTextFile(DatFile);
-  if (file.status != TReadStatus::Read) return;
-  int n = 0;
-  ForEachLine(file.decoded.text, [&](std::u16string_view line) {
-    if (n == 0) Fmx = ValInt(line);
-    if (n == 1) Fmy = ValInt(line);
-    ++n;
-  });
+  const std::vector<std::u16string> lines = programs::ReadTextLines(DatFile);
+  Fmx = lines.size() > 0 ? ValInt(lines[0]) : kDefaultEdge;
+  Fmy = lines.size() > 1 ? ValInt(lines[1]) : kDefaultEdge;
 }
 
 void TForm1::SaveDatFile() {
-  std::string bytes(platform::kUtf8Mark);
-  for (const int edge : {Fmx, Fmy}) {
-    bytes += platform::ToUtf8(IntStr(edge));
-    bytes += "\r\n";
-  }
-  platform::WriteFileAtomic(DatFile, bytes);
+  programs::WriteTextLines(DatFile, {IntStr(Fmx), IntStr(Fmy)});
 }
 
 bool TForm1::RunGaibuProc() {

@@ -14,7 +14,7 @@
 
 #include "InputFile.h"
 #include "LossMessage.h"
-#include "Platform.h"
+#include "Programs.h"
 #include "SaveMessage.h"
 
 namespace vorn::cli {
@@ -99,7 +99,7 @@ int WriteModelBack(TJGdata& jg, const Request& req, const std::vector<bool>& fla
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
   const WriteBackReport report = ConvertAndWrite(jg, flags, false);
-  platform::ReleaseFreeMemory();
+  programs::ReleaseFreeMemory();
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
@@ -152,7 +152,7 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   if (!LoadModel(req.file, jg, read, err)) return kExitError;
   // A large file is read on several threads, whose freed memory the system would otherwise
   // keep for them; a run is short and its peak memory matters more.
-  platform::ReleaseFreeMemory();
+  programs::ReleaseFreeMemory();
   // What is printed stands for the whole file only when no NUL cut it short.
   const bool writes = req.command == Command::Convert || req.command == Command::Transform;
   if (read.nulLine > 0 && !writes)

@@ -9,49 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "Codec.h"
+
 namespace vorn::platform {
 
 using TextEncoding = TFileEncoding;
-
-// The byte-order mark of UTF-8: read to tell the encoding, written before UTF-8 output.
-inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 struct DecodedText {
   std::u16string text;  // the whole text, byte-order mark removed
   TextEncoding encoding;
 };
 
-// Decodes file bytes by their byte-order mark (EF BB BF, FF FE, FE FF, in this order),
-// otherwise from the ANSI code page. A NUL ends the text: what follows it is not decoded.
-// nullopt only for invalid UTF-8 after its byte-order mark.
+// Decodes file bytes by their byte-order mark (codec::SplitMark), otherwise from the ANSI code
+// page. A NUL ends the text: what follows it is not decoded. nullopt only for invalid UTF-8
+// after its byte-order mark.
 std::optional<DecodedText> DecodeText(std::string_view bytes);
-
-// The same decoding a chunk at a time, for large files: the encoding the byte-order mark names and
-// the body, the bytes of the text after the mark up to the NUL that ends it (for UTF-16 the first
-// zero code unit).
-struct EncodedText {
-  TextEncoding encoding;
-  std::string_view body;
-  bool cutShort = false;  // more than NULs, blanks and line ends follow the NUL (PadsEnd)
-};
-EncodedText SplitMark(std::string_view bytes);
-// A body in the encoding, ended at its first NUL (a zero code unit).
-EncodedText EndAtNul(TextEncoding encoding, std::string_view body);
-// A code unit that may follow the NUL ending a text without cutting it short: NULs, blanks
-// and line ends only pad the end of a file.
-constexpr bool PadsEnd(char16_t c) {
-  return c == 0 || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-// The body is empty or its last code unit ends a line (CR or LF): a NUL after it stands at
-// the start of the next line.
-bool EndsLine(const EncodedText& text);
-// False when the body cannot be decoded: invalid UTF-8 after its byte-order mark.
-bool Decodable(const EncodedText& text);
-// The first place at or after from that is just after a line feed of the body, or the body's
-// end. The chunks between such places decode to the runs of lines of the whole body's text.
-std::size_t LineFeedCut(const EncodedText& text, std::size_t from);
-// Decodes the chunk [begin, end) of a decodable body into out, whose storage is reused.
-void DecodeChunk(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out);
+// The same decoding a chunk at a time, for large files: decodes the chunk [begin, end) of a
+// decodable body into out, whose storage is reused.
+void DecodeChunk(const codec::EncodedText& text, std::size_t begin, std::size_t end,
+                 std::u16string& out);
 
 // The whole content of a file, read with others allowed to read but not write it.
 // nullopt when it cannot be opened or read.
@@ -107,11 +83,6 @@ inline std::u16string FromAnsi(std::string_view bytes) {
 bool AnsiHolds(std::u16string_view text);
 // True when the ANSI code page itself is UTF-8 (65001).
 bool AnsiIsUtf8();
-
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-std::string ToUtf8(std::u16string_view text);
-// UTF-8 to UTF-16; nullopt when the bytes are not valid UTF-8.
-std::optional<std::u16string> FromUtf8(std::string_view bytes);
 
 // Asks the system to back the memory [p, p + size), not touched yet, with large pages where it
 // can: a large buffer then costs a few page faults instead of one per 4 KB. Only a hint.

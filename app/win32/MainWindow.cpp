@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "Platform.h"
+#include "Programs.h"
 #include "Resource.h"
 #include "Version.h"
 
@@ -50,7 +50,7 @@ MainWindow::MainWindow(HINSTANCE instance)
     : instance_(instance),
       defaultId_(IDC_BUTTON1),
       form_(TForm1Widgets{form1_, listBox1Widget_, listBox2Widget_, labelMWidget_, messages_},
-            platform::ProgramPath()) {}
+            programs::ProgramPath()) {}
 
 MainWindow::~MainWindow() {
   if (hwnd_) DestroyWindow(hwnd_);

@@ -383,8 +383,8 @@ class TJGdata : public TJGstate {
   void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void StopGaibu();
-  // The encoding SaveTempFile writes: UTF-8 when MojiCode is set or the ANSI code page is
-  // itself UTF-8, the ANSI code page otherwise.
+  // The encoding SaveTempFile writes (Model.cpp): UTF-8 when MojiCode is set or the ANSI code page
+  // is itself UTF-8, the ANSI code page otherwise.
   TFileEncoding OutputEncoding() const;
   // The exact bytes SaveTempFile writes for the current buffer.
   std::string OutputBytes() const;
@@ -398,7 +398,9 @@ class TJGdata : public TJGstate {
   // The same, telling why it failed.
   bool SaveTempFile(const std::u16string& fn, TSaveResult& result) const;
 
-  // ---- Attribute commands (WriteAttributeLines.cpp)
+  // ---- Attribute commands (WriteAttributeLines.cpp). S_Init, which resets what they remember,
+  // is defined with the model's defaults (Model.cpp), and GetColorDisp and the codes below with
+  // the append operations' (AttributeCodes.cpp).
   void S_Init();
   void S_Area();
   void S_LGrp(int lgrp);

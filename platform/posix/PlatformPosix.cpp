@@ -25,8 +25,8 @@ constexpr mode_t kFallbackUmask = 022;
 // system would see a shorter path) or a lone surrogate (UTF-8 would name another file).
 std::optional<std::string> NativePath(const std::u16string& path) {
   if (path.empty() || path.find(u'\0') != std::u16string::npos) return std::nullopt;
-  std::string native = ToUtf8(path);
-  if (FromUtf8(native) != path) return std::nullopt;
+  std::string native = codec::ToUtf8(path);
+  if (codec::FromUtf8(native) != path) return std::nullopt;
   return native;
 }
 
@@ -188,7 +188,7 @@ std::u16string ProgramPath() {
     }
     target.resize(target.size() * 2);
   }
-  return FromUtf8(target).value_or(std::u16string());
+  return codec::FromUtf8(target).value_or(std::u16string());
 }
 
 bool FileExists(const std::u16string& path) {

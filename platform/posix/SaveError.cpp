@@ -35,7 +35,7 @@ TSaveFailure FailureOf(int error) {
 }  // namespace
 
 TSaveResult SaveErrorOf(int error) {
-  return {FailureOf(error), FromUtf8(std::system_category().message(error)).value_or(u"")};
+  return {FailureOf(error), codec::FromUtf8(std::system_category().message(error)).value_or(u"")};
 }
 
 }  // namespace vorn::platform

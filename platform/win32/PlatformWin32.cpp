@@ -207,7 +207,7 @@ TSaveResult WriteFileAtomic(const std::u16string& path,
 std::string ToAnsi(std::u16string_view text) {
   if (GetACP() == kJapanese) return cp932::Encode(text);
   // The system writes a lone surrogate in UTF-8 as U+FFFD, as the UTF-8 codec does.
-  if (AnsiIsUtf8()) return ToUtf8(text);
+  if (AnsiIsUtf8()) return codec::ToUtf8(text);
   const std::string fallback = DefaultChar();
   std::string out;
   out.reserve(text.size() * 2);

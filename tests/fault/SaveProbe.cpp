@@ -15,8 +15,8 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
-  const auto input = vorn::platform::FromUtf8(argv[1]);
-  const auto target = vorn::platform::FromUtf8(argv[2]);
+  const auto input = vorn::codec::FromUtf8(argv[1]);
+  const auto target = vorn::codec::FromUtf8(argv[2]);
   if (!input || !target) return 2;
   vorn::TJGdata jg;
   if (!jg.OpenTempFile(*input)) return 2;

@@ -4,6 +4,7 @@
 #include <vorn/MyFunc.h>
 
 #include "NewRecord.h"
+#include "Platform.h"
 #include "Rules.h"
 
 namespace vorn {
@@ -23,6 +24,32 @@ void TJGdata::DataInit() {
   EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
   t_PLineN = 0;
   DataFree();
+}
+
+// The encoding the model's settings give the output: what the writer writes and what a check
+// of the losses tests the texts against.
+TFileEncoding TJGdata::OutputEncoding() const {
+  return MojiCode || platform::AnsiIsUtf8() ? TFileEncoding::Utf8 : TFileEncoding::Ansi;
+}
+
+// The writer's attribute state as before any line: every command is written the first time.
+void TJGdata::S_Init() {
+  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+  w_LGrp = 0;
+  w_Lay = 0;
+  w_Col = 1;
+  w_Ltp = 1;
+  w_Wid = 0;
+  w_Mjs = 1;
+  w_MjsW = 2.0;
+  w_MjsH = 2.0;
+  w_MjsD = 0.0;
+  w_MjsC = 1;
+  w_Mbs = 0;
+  w_Font = kDefaultFont;
+  w_PtCol = 1;
+  w_SlCol = 0;
 }
 
 void TJGdata::DataFree() {

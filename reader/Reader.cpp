@@ -49,7 +49,7 @@ void TJGdata::ReadText(std::u16string_view text, TReadReport& report) {
                                : platform::TextEncoding::Utf16BE;
   const std::string_view units(reinterpret_cast<const char*>(text.data()), text.size() * 2);
   report.encoding = kNative;
-  ReadSource(*this, platform::EndAtNul(kNative, units), report, {});
+  ReadSource(*this, codec::EndAtNul(kNative, units), report, {});
 }
 
 bool TJGdata::OpenTempFile(const std::u16string& fn, TReadReport& report, TReadOptions options) {
@@ -66,8 +66,8 @@ bool TJGdata::ReadBytes(std::string_view bytes, TReadReport& report, TReadOption
 
 bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
                  const std::function<void()>& release) {
-  const platform::EncodedText text = platform::SplitMark(bytes);
-  if (!platform::Decodable(text)) {
+  const codec::EncodedText text = codec::SplitMark(bytes);
+  if (!codec::Decodable(text)) {
     report.status = TReadStatus::Undecodable;
     return false;
   }

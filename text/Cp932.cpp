@@ -7,7 +7,7 @@
 
 #include "Utf16.h"
 
-namespace vorn::platform::cp932 {
+namespace vorn::cp932 {
 namespace {
 
 constexpr char kUnheld = '?';
@@ -137,4 +137,4 @@ std::string Encode(std::u16string_view text) {
   return out;
 }
 
-}  // namespace vorn::platform::cp932
+}  // namespace vorn::cp932

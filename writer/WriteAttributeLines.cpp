@@ -28,11 +28,6 @@ std::u16string HexStr(int v) {
   return s;
 }
 
-// 32-bit addition that wraps instead of overflowing.
-int WrapAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 // The change rule: true (and the value remembered, the force flag cleared) when the line
 // must be written because it is forced or the value differs from the one last written.
 template <class T>
@@ -43,39 +38,7 @@ bool TakeChange(bool& force, T& remembered, const T& value) {
   return true;
 }
 
-struct TDispColor {
-  int r, g, b;
-};
-
-// Screen colours of the pen colours 1..9 and 101..116.
-constexpr TDispColor kPenColors[] = {{0, 192, 192}, {0, 0, 0},     {0, 192, 0},
-                                     {192, 192, 0}, {192, 0, 192}, {0, 0, 255},
-                                     {0, 128, 128}, {255, 0, 128}, {255, 128, 255}};
-constexpr TDispColor kExtraColors[] = {
-    {0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},    {255, 255, 0}, {255, 0, 255},
-    {0, 255, 255}, {0, 0, 0},      {192, 0, 128},   {192, 128, 64}, {255, 128, 0}, {128, 192, 128},
-    {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
-
 }  // namespace
-
-void TJGdata::S_Init() {
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = 0;
-  w_Lay = 0;
-  w_Col = 1;
-  w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = 2.0;
-  w_MjsH = 2.0;
-  w_MjsD = 0.0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
-  w_PtCol = 1;
-  w_SlCol = 0;
-}
 
 void TJGdata::S_Area() {
   SendMem(u"hn " + DblStr(AreaX1) + u" " + DblStr(AreaY1) + u" " + DblStr(AreaX2) + u" " +
@@ -175,29 +138,6 @@ void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
 
 void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
   S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
-}
-
-int TJGdata::ColCode(int col) const {
-  if (col <= 0) return CurCol;
-  if (col <= 9) return col;
-  return WrapAdd(col, 91);
-}
-
-int TJGdata::LtpCode(int ltp) const {
-  if (ltp <= 0) return CurLtp;
-  if (ltp <= 9) return ltp;
-  if (ltp <= 18) return ltp + 1;
-  return WrapAdd(ltp, 12);
-}
-
-int TJGdata::GetColorDisp(int col) const {
-  const TDispColor* c = nullptr;
-  if (col >= 1 && col <= 9) {
-    c = &kPenColors[static_cast<std::size_t>(col - 1)];
-  } else if (col >= 101 && col <= 116) {
-    c = &kExtraColors[static_cast<std::size_t>(col - 101)];
-  }
-  return c != nullptr ? ColorRGB(c->r, c->g, c->b) : 0;
 }
 
 }  // namespace vorn

@@ -14,7 +14,7 @@ namespace vorn {
 // Reads the decodable body into the model, in pieces on the machine's cores when it is large,
 // and adds what it read to the report, with the line of a NUL that cut the text short.
 // release, when given, is called as soon as no piece needs the body any more.
-void ReadSource(TJGdata& jg, const platform::EncodedText& text, TReadReport& report,
+void ReadSource(TJGdata& jg, const codec::EncodedText& text, TReadReport& report,
                 const std::function<void()>& release);
 
 // Decodes file bytes (byte-order mark or ANSI code page) and reads them (ReadSource); false,

@@ -35,12 +35,10 @@ constexpr double kFollowCost = 0.2;
 
 // Calls f(line) for every line of the body's bytes [begin, end), a chunk at a time.
 template <class F>
-void ForEachSourceLine(const platform::EncodedText& text, std::size_t begin, std::size_t end,
-                       F&& f) {
+void ForEachSourceLine(const codec::EncodedText& text, std::size_t begin, std::size_t end, F&& f) {
   std::u16string buffer;
   while (begin < end) {
-    const std::size_t next =
-        std::min(end, platform::LineFeedCut(text, std::min(end, begin + kChunk)));
+    const std::size_t next = std::min(end, codec::LineFeedCut(text, std::min(end, begin + kChunk)));
     platform::DecodeChunk(text, begin, next, buffer);
     ForEachLine(buffer, f);
     begin = next;
@@ -48,7 +46,7 @@ void ForEachSourceLine(const platform::EncodedText& text, std::size_t begin, std
 }
 
 // Reads the lines [begin, end) into the model: each record is stored, each line reported.
-void ReadLines(TJGdata& jg, const platform::EncodedText& text, std::size_t begin, std::size_t end,
+void ReadLines(TJGdata& jg, const codec::EncodedText& text, std::size_t begin, std::size_t end,
                TReadReport& report) {
   Tokens t;
   TNewRecord record;
@@ -76,7 +74,7 @@ void ReadLines(TJGdata& jg, const platform::EncodedText& text, std::size_t begin
 }
 
 // Follows the state over the lines [begin, end): what they yield is dropped.
-void FollowLines(TJGstate& state, const platform::EncodedText& text, std::size_t begin,
+void FollowLines(TJGstate& state, const codec::EncodedText& text, std::size_t begin,
                  std::size_t end) {
   Tokens t;
   TNewRecord dropped;
@@ -150,14 +148,13 @@ void Reserve(std::vector<T>& a, double count) {
 // `room` units will likely hold, judged by what that chunk gave, with a fifth to spare.
 // Growing by doubling instead would copy the arrays again and again, and joining the pieces
 // would copy them once more.
-void ReadPiece(TJGdata& jg, const platform::EncodedText& text, std::size_t begin, std::size_t end,
+void ReadPiece(TJGdata& jg, const codec::EncodedText& text, std::size_t begin, std::size_t end,
                std::size_t room, TReadReport& report) {
   // The records of every kind, and the reading order, before the first chunk.
   std::array<int, kSolidG + 2> before{};
   ForEachArray(jg, [&](EntKind kind, const auto&, int count) { before[kind] = count; });
   before.back() = jg.EntN;
-  const std::size_t first =
-      std::min(end, platform::LineFeedCut(text, std::min(end, begin + kChunk)));
+  const std::size_t first = std::min(end, codec::LineFeedCut(text, std::min(end, begin + kChunk)));
   ReadLines(jg, text, begin, first, report);
   if (first < end) {
     const double scale = 1.2 * static_cast<double>(room) / static_cast<double>(first - begin);
@@ -177,20 +174,19 @@ struct LaterPiece {
 
 }  // namespace
 
-void ReadSource(TJGdata& jg, const platform::EncodedText& text, TReadReport& report,
+void ReadSource(TJGdata& jg, const codec::EncodedText& text, TReadReport& report,
                 const std::function<void()>& release) {
   std::vector<std::size_t> ends;
   for (const std::size_t target : pieces::Ends(text.body.size(), TModelInternals::PieceUnits(jg),
                                                kChunk, kFollowCost, jg.MaxThreads)) {
     // A piece ends after a line feed: pieces hold whole lines.
-    const std::size_t end =
-        target == text.body.size() ? target : platform::LineFeedCut(text, target);
+    const std::size_t end = target == text.body.size() ? target : codec::LineFeedCut(text, target);
     if (ends.empty() || end > ends.back()) ends.push_back(end);
   }
   // The line a cutting NUL stands on follows the lines read, or ends the last of them. Asked
   // now: the text may be released before the lines are counted.
   const bool cutShort = text.cutShort;
-  const int nulAfter = platform::EndsLine(text) ? 1 : 0;
+  const int nulAfter = codec::EndsLine(text) ? 1 : 0;
 
   // Every later piece starts from the model's state, copied before any piece runs.
   std::vector<std::unique_ptr<LaterPiece>> later(ends.size() - 1);

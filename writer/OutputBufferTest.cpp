@@ -81,7 +81,7 @@ TEST(OutputFile, AnsiBytesUseTheSystemCodePage) {
   const std::u16string line = u"cn\"$<ＭＳ ゴシック>\u0E01\U0001F600" + std::u16string(1, 0xDC00);
   jg.SendMem(line);
   if (platform::AnsiIsUtf8()) {
-    EXPECT_EQ(jg.OutputBytes(), "\xEF\xBB\xBF" + platform::ToUtf8(line) + "\r\n");
+    EXPECT_EQ(jg.OutputBytes(), "\xEF\xBB\xBF" + codec::ToUtf8(line) + "\r\n");
   } else {
     EXPECT_EQ(jg.OutputBytes(),
               "cn\"$<"
@@ -109,9 +109,8 @@ TEST(OutputFile, LargeBufferGivesTheBytesOfTheWholeText) {
       }
       whole += u"\r\n";
     }
-    const std::string want = utf8 || platform::AnsiIsUtf8()
-                                 ? "\xEF\xBB\xBF" + platform::ToUtf8(whole)
-                                 : platform::ToAnsi(whole);
+    const std::string want = utf8 || platform::AnsiIsUtf8() ? "\xEF\xBB\xBF" + codec::ToUtf8(whole)
+                                                            : platform::ToAnsi(whole);
     EXPECT_TRUE(jg.OutputBytes() == want) << (utf8 ? "UTF-8" : "code page");
   }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vorn::platform::cp932 {
+namespace vorn::cp932 {
 
 // Lead bytes 81..9F and E0..FC; trail bytes 40..7E and 80..FC.
 inline constexpr int kLeadCount = 60;
@@ -29,4 +29,4 @@ bool Holds(std::u16string_view text);
 // What the code page cannot hold becomes '?', a surrogate pair one '?': no look-alike.
 std::string Encode(std::u16string_view text);
 
-}  // namespace vorn::platform::cp932
+}  // namespace vorn::cp932

@@ -1,30 +1,19 @@
 // Byte-order-mark detection and the UTF-8 and UTF-16 codecs. Both directions are written out
-// by hand so every platform agrees on what is valid: the ANSI code page is the only encoding
-// left to the operating system.
+// by hand so every platform agrees on what is valid.
+#include "Codec.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
-#include "Platform.h"
 #include "Utf16.h"
 
-namespace vorn::platform {
+namespace vorn::codec {
 namespace {
 
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
-
-// Code units two bytes at a time into text; an odd trailing byte is no code unit and is
-// dropped.
-void Utf16Into(std::string_view bytes, bool bigEndian, std::u16string& text) {
-  text.resize(bytes.size() / 2);
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const auto first = static_cast<unsigned char>(bytes[2 * k]);
-    const auto second = static_cast<unsigned char>(bytes[2 * k + 1]);
-    text[k] = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-  }
-}
 
 // Length of the sequence a lead byte opens, with the range allowed for the byte after it:
 // the narrowed ranges exclude overlong forms (C0, C1, E0 80..9F, F0 80..8F), surrogates
@@ -76,15 +65,6 @@ bool WalkUtf8(std::string_view bytes, Put&& put) {
   return true;
 }
 
-// UTF-8 into text; false, with text unspecified, when the bytes are not valid UTF-8.
-bool Utf8Into(std::string_view bytes, std::u16string& text) {
-  text.resize(bytes.size());  // a byte gives at most one code unit (four give two)
-  char16_t* out = text.data();
-  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return false;
-  text.resize(static_cast<std::size_t>(out - text.data()));
-  return true;
-}
-
 bool Wide(TextEncoding encoding) {
   return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
 }
@@ -104,6 +84,23 @@ char16_t UnitAt(TextEncoding encoding, std::string_view body, std::size_t i) {
 }
 
 }  // namespace
+
+void Utf16Into(std::string_view bytes, bool bigEndian, std::u16string& text) {
+  text.resize(bytes.size() / 2);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto first = static_cast<unsigned char>(bytes[2 * k]);
+    const auto second = static_cast<unsigned char>(bytes[2 * k + 1]);
+    text[k] = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+  }
+}
+
+bool Utf8Into(std::string_view bytes, std::u16string& text) {
+  text.resize(bytes.size());  // a byte gives at most one code unit (four give two)
+  char16_t* out = text.data();
+  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return false;
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return true;
+}
 
 EncodedText EndAtNul(TextEncoding encoding, std::string_view body) {
   const std::size_t unit = UnitSize(encoding);
@@ -173,32 +170,6 @@ std::size_t LineFeedCut(const EncodedText& text, std::size_t from) {
   return feed == std::string_view::npos ? body.size() : feed + 1;
 }
 
-void DecodeChunk(const EncodedText& text, std::size_t begin, std::size_t end, std::u16string& out) {
-  const std::string_view part = text.body.substr(begin, end - begin);
-  switch (text.encoding) {
-    case TextEncoding::Utf8:
-      Utf8Into(part, out);
-      return;
-    case TextEncoding::Utf16LE:
-      Utf16Into(part, false, out);
-      return;
-    case TextEncoding::Utf16BE:
-      Utf16Into(part, true, out);
-      return;
-    case TextEncoding::Ansi:
-      break;
-  }
-  FromAnsi(part, out);
-}
-
-std::optional<DecodedText> DecodeText(std::string_view bytes) {
-  const EncodedText text = SplitMark(bytes);
-  if (!Decodable(text)) return std::nullopt;
-  DecodedText decoded{{}, text.encoding};
-  DecodeChunk(text, 0, text.body.size(), decoded.text);
-  return decoded;
-}
-
 std::string ToUtf8(std::u16string_view text) {
   // A code unit takes at most three bytes (a surrogate pair four for its two).
   std::string bytes(text.size() * 3, '\0');
@@ -218,4 +189,4 @@ std::optional<std::u16string> FromUtf8(std::string_view bytes) {
   return text;
 }
 
-}  // namespace vorn::platform
+}  // namespace vorn::codec

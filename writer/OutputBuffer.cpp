@@ -46,18 +46,14 @@ void TJGdata::StopGaibu() {
 // bytes in every encoding; the other lines are converted in runs. Converting lines apart gives
 // the bytes of converting all the text at once (no character spans a line end), without
 // holding all of it in UTF-16 or in bytes.
-TFileEncoding TJGdata::OutputEncoding() const {
-  return MojiCode || platform::AnsiIsUtf8() ? TFileEncoding::Utf8 : TFileEncoding::Ansi;
-}
-
 bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) const {
   const bool utf8 = OutputEncoding() == TFileEncoding::Utf8;
-  if (utf8 && !sink(platform::kUtf8Mark)) return false;
+  if (utf8 && !sink(codec::kUtf8Mark)) return false;
   std::string bytes;
   std::u16string run;  // converted lines waiting for their conversion
   const auto convert = [&] {
     if (run.empty()) return;
-    bytes += utf8 ? platform::ToUtf8(run) : platform::ToAnsi(run);
+    bytes += utf8 ? codec::ToUtf8(run) : platform::ToAnsi(run);
     run.clear();
   };
   if (t_Mem.empty()) {

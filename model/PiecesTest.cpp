@@ -98,7 +98,7 @@ TEST(Pieces, ReadingInPiecesGivesTheModelOfOnePass) {
 
 TEST(Pieces, ReadingDecodedTextInPiecesGivesTheModelOfOnePass) {
   const std::u16string text =
-      platform::FromUtf8(std::string(kStateful) + "\0after the NUL\n" + std::string(kStateful))
+      codec::FromUtf8(std::string(kStateful) + "\0after the NUL\n" + std::string(kStateful))
           .value();
   TJGdata whole, cut;
   TModelInternals::PieceUnits(cut) = 3;
@@ -179,7 +179,7 @@ test::Lines Written(const std::string& bytes, int entities, std::array<int, 8> f
   jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8);
   test::Lines lines = test::BufferedLines(jg);
   // The walk leaves the state a single walk leaves, and the next walk writes from it.
-  lines.push_back(platform::FromUtf8(ModelJson(jg)).value());
+  lines.push_back(codec::FromUtf8(ModelJson(jg)).value());
   escapeAt = 0;
   jg.S_EntAll(a1, a2, a3, a4, a5, a6, a7, a8);
   lines.emplace_back(u"-- again --");

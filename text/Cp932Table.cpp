@@ -2,7 +2,7 @@
 // clang-format off
 #include "Cp932.h"
 
-namespace vorn::platform::cp932 {
+namespace vorn::cp932 {
 
 const char16_t kSingle[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008, 0x0009, 0x000A, 0x000B,
@@ -972,4 +972,4 @@ const char16_t kPairs[kLeadCount * kTrailCount] = {
     0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
 };
 
-}  // namespace vorn::platform::cp932
+}  // namespace vorn::cp932
