@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -21,6 +23,7 @@
 #include "Platform.h"
 #include "ReadLine.h"
 #include "ReadSource.h"
+#include "Runner.h"
 #include "Tokens.h"
 
 namespace vorn {
@@ -33,44 +36,67 @@ namespace {
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 constexpr double kFollowCost = 0.2;
 
-// Calls f(line) for every line of the body's bytes [begin, end), a chunk at a time.
-template <class F>
-void ForEachSourceLine(const codec::EncodedText& text, std::size_t begin, std::size_t end, F&& f) {
+// The bytes of the text the pieces have read so far, told to the runner by the piece on the
+// calling thread; the others only count. Following the state over the text before a piece
+// reads nothing.
+class ReadCount {
+ public:
+  ReadCount(std::atomic<std::int64_t>& read, TRunner* runner) : read_(read), runner_(runner) {}
+  void Add(std::size_t bytes) const {
+    const auto n = static_cast<std::int64_t>(bytes);
+    const std::int64_t now = read_.fetch_add(n, std::memory_order_relaxed) + n;
+    if (runner_ != nullptr) runner_->Reach(now);
+  }
+
+ private:
+  std::atomic<std::int64_t>& read_;
+  TRunner* runner_;
+};
+
+// Calls f(line) for every line of the body's bytes [begin, end), a chunk at a time, and
+// done(bytes) after each chunk.
+template <class F, class Done>
+void ForEachSourceLine(const codec::EncodedText& text, std::size_t begin, std::size_t end, F&& f,
+                       Done&& done) {
   std::u16string buffer;
   while (begin < end) {
     const std::size_t next = std::min(end, codec::LineFeedCut(text, std::min(end, begin + kChunk)));
     platform::DecodeChunk(text, begin, next, buffer);
     ForEachLine(buffer, f);
+    done(next - begin);
     begin = next;
   }
 }
 
 // Reads the lines [begin, end) into the model: each record is stored, each line reported.
 void ReadLines(TJGdata& jg, const codec::EncodedText& text, std::size_t begin, std::size_t end,
-               TReadReport& report) {
+               TReadReport& report, const ReadCount& count) {
   Tokens t;
   TNewRecord record;
   const auto list = [&report](int& count, std::vector<int>& first) {
     ++count;
     if (first.size() < TReadReport::kListed) first.push_back(report.lines);
   };
-  ForEachSourceLine(text, begin, end, [&](std::u16string_view line) {
-    ++report.lines;
-    switch (ReadTempLine(jg, line, t, record)) {
-      case LineUse::Taken:
-        report.recognised = true;
-        break;
-      case LineUse::BadNumbers:
-        list(report.badNumbers, report.firstBadNumbers);
-        break;
-      case LineUse::Ignored:
-        list(report.ignored, report.firstIgnored);
-        break;
-      case LineUse::Blank:
-        break;
-    }
-    if (record.kind != 0) Store(jg, record);
-  });
+  ForEachSourceLine(
+      text, begin, end,
+      [&](std::u16string_view line) {
+        ++report.lines;
+        switch (ReadTempLine(jg, line, t, record)) {
+          case LineUse::Taken:
+            report.recognised = true;
+            break;
+          case LineUse::BadNumbers:
+            list(report.badNumbers, report.firstBadNumbers);
+            break;
+          case LineUse::Ignored:
+            list(report.ignored, report.firstIgnored);
+            break;
+          case LineUse::Blank:
+            break;
+        }
+        if (record.kind != 0) Store(jg, record);
+      },
+      [&count](std::size_t bytes) { count.Add(bytes); });
 }
 
 // Follows the state over the lines [begin, end): what they yield is dropped.
@@ -78,9 +104,12 @@ void FollowLines(TJGstate& state, const codec::EncodedText& text, std::size_t be
                  std::size_t end) {
   Tokens t;
   TNewRecord dropped;
-  ForEachSourceLine(text, begin, end, [&](std::u16string_view line) {
-    if (!LeavesStateAlone(state, line)) ReadTempLine(state, line, t, dropped);
-  });
+  ForEachSourceLine(
+      text, begin, end,
+      [&](std::u16string_view line) {
+        if (!LeavesStateAlone(state, line)) ReadTempLine(state, line, t, dropped);
+      },
+      [](std::size_t) {});
 }
 
 // Moves the records of more after those of the array, which ends as GrowAppend would leave it
@@ -149,13 +178,13 @@ void Reserve(std::vector<T>& a, double count) {
 // Growing by doubling instead would copy the arrays again and again, and joining the pieces
 // would copy them once more.
 void ReadPiece(TJGdata& jg, const codec::EncodedText& text, std::size_t begin, std::size_t end,
-               std::size_t room, TReadReport& report) {
+               std::size_t room, TReadReport& report, const ReadCount& count) {
   // The records of every kind, and the reading order, before the first chunk.
   std::array<int, kSolidG + 2> before{};
   ForEachArray(jg, [&](EntKind kind, const auto&, int count) { before[kind] = count; });
   before.back() = jg.EntN;
   const std::size_t first = std::min(end, codec::LineFeedCut(text, std::min(end, begin + kChunk)));
-  ReadLines(jg, text, begin, first, report);
+  ReadLines(jg, text, begin, first, report, count);
   if (first < end) {
     const double scale = 1.2 * static_cast<double>(room) / static_cast<double>(first - begin);
     ForEachArray(jg, [&](EntKind kind, auto& records, int count) {
@@ -163,7 +192,7 @@ void ReadPiece(TJGdata& jg, const codec::EncodedText& text, std::size_t begin, s
     });
     Reserve(jg.EntNo, jg.EntN + (jg.EntN - before.back()) * scale);
   }
-  ReadLines(jg, text, first, end, report);
+  ReadLines(jg, text, first, end, report, count);
 }
 
 // A later piece: the model it reads into and the report of its own lines.
@@ -194,15 +223,18 @@ void ReadSource(TJGdata& jg, const codec::EncodedText& text, TReadReport& report
     piece = std::make_unique<LaterPiece>();
     piece->model.State() = jg.State();
   }
+  TRunner runner(jg, TWork::Reading, static_cast<std::int64_t>(text.body.size()));
+  std::atomic<std::int64_t> read{0};
   pieces::Run(ends.size(), jg.MaxThreads, [&](std::size_t j) {
     if (j == 0) {
       // The first piece reads into the model, which the others are joined into.
-      ReadPiece(jg, text, 0, ends[0], text.body.size(), report);
+      ReadPiece(jg, text, 0, ends[0], text.body.size(), report, ReadCount(read, &runner));
       return;
     }
     LaterPiece& piece = *later[j - 1];
     FollowLines(piece.model, text, 0, ends[j - 1]);
-    ReadPiece(piece.model, text, ends[j - 1], ends[j], ends[j] - ends[j - 1], piece.report);
+    ReadPiece(piece.model, text, ends[j - 1], ends[j], ends[j] - ends[j - 1], piece.report,
+              ReadCount(read, nullptr));
   });
   if (release) release();
   for (auto& piece : later) {
@@ -211,6 +243,7 @@ void ReadSource(TJGdata& jg, const codec::EncodedText& text, TReadReport& report
     jg.State() = std::move(piece->model.State());
   }
   if (cutShort) report.nulLine = report.lines + nulAfter;
+  runner.End();
 }
 
 }  // namespace vorn

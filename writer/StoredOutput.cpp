@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "EscapeRunner.h"
 #include "ModelInternals.h"
 #include "Rules.h"
+#include "Runner.h"
 
 namespace vorn {
 
@@ -209,7 +209,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
     const TEntLine* line;
   };
   std::vector<HeldLine> held;
-  TEscapeRunner runner(*this);
+  TRunner runner(*this, TWork::Writing, EntN);
 
   if (Zusun) SendMem(u"bz");
   const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
@@ -237,6 +237,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   }
 
   if (runner.stopped()) StopGaibu();
+  runner.End();
   S_LGrp(CurLGrp);
   S_Lay(CurLay);
 }

@@ -15,9 +15,9 @@
 #include <mutex>
 #include <vector>
 
-#include "EscapeRunner.h"
 #include "ModelInternals.h"
 #include "Pieces.h"
+#include "Runner.h"
 #include "StoredOutput.h"
 
 namespace vorn {
@@ -42,7 +42,7 @@ struct Piece {
   // the end, so only those wake it.
   void Reach(int i) {
     reached.store(i, std::memory_order_release);
-    if (!TEscapeRunner::Due(i) && i != to) return;
+    if (!TRunner::Due(i) && i != to) return;
     { const std::lock_guard<std::mutex> lock(waiting); }
     moved.notify_all();
   }
@@ -71,7 +71,7 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
     piece->writer.State() = jg.State();
   }
   std::atomic<bool> stop{false};
-  TEscapeRunner runner(jg);
+  TRunner runner(jg, TWork::Writing, jg.EntN);
   // Asked on the calling thread only; the pieces see the stop.
   const auto escape = [&](int i) {
     if (runner.StopAt(i)) stop = true;
@@ -96,7 +96,7 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
     for (std::size_t j = 1; j < pieces.size() && !stop; ++j) {
       Piece& piece = *pieces[j];
       for (int i = piece.from; i < piece.to && !stop; ++i) {
-        if (!TEscapeRunner::Due(i)) continue;
+        if (!TRunner::Due(i)) continue;
         piece.Await(i);
         escape(i);
       }
@@ -107,13 +107,14 @@ int WalkEntries(TJGdata& jg, const TWalk& w) {
   if (runner.stopped()) {
     FollowEntries(jg, w, 0, runner.stoppedAt());
     jg.StopGaibu();
-    return runner.stoppedAt();
+  } else {
+    for (auto& piece : pieces) {
+      jg.t_Mem.append(std::move(piece->writer.t_Mem));
+      jg.State() = std::move(piece->writer.State());
+    }
   }
-  for (auto& piece : pieces) {
-    jg.t_Mem.append(std::move(piece->writer.t_Mem));
-    jg.State() = std::move(piece->writer.State());
-  }
-  return -1;
+  runner.End();
+  return runner.stoppedAt();
 }
 
 }  // namespace vorn

@@ -214,6 +214,17 @@ constexpr int LayerSlot(int group, int layer) {
 // The nine-character default font "<ＭＳ ゴシック>".
 inline constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
+// What a long piece of work on the model has done so far.
+enum class TWork {
+  Reading,  // a file or text being read; units are bytes of its text
+  Writing,  // the stored entities being walked for output; units are entries in reading order
+};
+struct TProgress {
+  TWork work;
+  std::int64_t done;   // units done
+  std::int64_t total;  // units of the whole work
+};
+
 // The settings and pending attributes that the reader and the writer carry from one line to the
 // next: everything of the model but its entities, its output lines and its hooks. A new state
 // holds what a new model holds. A reader or writer that starts from a copy of a model's state
@@ -345,6 +356,10 @@ class TJGdata : public TJGstate {
 
   // The Escape poll of the stored-entity walks; tests replace it.
   std::function<bool()> EscPoll;
+  // Told how far a read or a walk of the stored entities has got, on the calling thread: at the
+  // start (done 0), about every hundredth of the work, and last at the end, the only report
+  // with done equal to total (also when Escape stopped the walk). Empty: nobody is told.
+  std::function<void(const TProgress&)> OnProgress;
 
   // The most threads a read or a write-back runs at once, the calling one included. Large
   // files are read and written on every core; 1 starts no thread, 0 leaves it to the machine.
