@@ -120,6 +120,18 @@ TEST(Cp932Test, MappedBytesAndPairsWriteBackUnchanged) {
   EXPECT_EQ(FromAnsi("\xF0\x40"), u"\uE000");
 }
 
+// ASCII, read eight bytes at a time, meets a pair, an unmapped lead byte or the end of the text
+// at every place in the word.
+TEST(Cp932Test, AsciiRunsEndAnywhere) {
+  for (std::size_t before = 0; before < 18; ++before) {
+    const std::string ascii(before, 'a');
+    const std::u16string text(before, u'a');
+    EXPECT_EQ(FromAnsi(ascii + "\x82\xA0 1\\~"), text + u"\u3042 1\\~") << before;
+    EXPECT_EQ(FromAnsi(ascii + "\x82\n" + ascii), text + u"\u30FB\n" + text) << before;
+    EXPECT_EQ(FromAnsi(ascii + "\x82"), text + u"\u30FB") << before;
+  }
+}
+
 #ifdef _WIN32
 // The capture is still what this system converts: its mappings, and its encoding.
 TEST(Cp932Test, SystemConvertsAsCaptured) {

@@ -97,7 +97,23 @@ void Utf16Into(std::string_view bytes, bool bigEndian, std::u16string& text) {
 bool Utf8Into(std::string_view bytes, std::u16string& text) {
   text.resize(bytes.size());  // a byte gives at most one code unit (four give two)
   char16_t* out = text.data();
-  if (!WalkUtf8(bytes, [&out](char32_t c) { out = PutUtf16(out, c); })) return false;
+  const std::size_t size = bytes.size();
+  std::size_t i = 0;
+  while (i < size) {
+    // ASCII, most of a drawing, reads as itself: eight bytes at a time while none is above 7F.
+    for (std::uint64_t eight = 0; i + 8 <= size; i += 8, out += 8) {
+      std::memcpy(&eight, bytes.data() + i, 8);
+      if ((eight & 0x8080808080808080u) != 0) break;
+      for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(bytes[i + k]);
+    }
+    // Then up to the next ASCII byte after this one: no sequence holds an ASCII byte, so the
+    // run ends where a sequence ends, or at a sequence that is cut short, invalid either way.
+    std::size_t end = std::min(size, i + 1);
+    while (end < size && static_cast<unsigned char>(bytes[end]) >= 0x80) ++end;
+    if (!WalkUtf8(bytes.substr(i, end - i), [&out](char32_t c) { out = PutUtf16(out, c); }))
+      return false;
+    i = end;
+  }
   text.resize(static_cast<std::size_t>(out - text.data()));
   return true;
 }

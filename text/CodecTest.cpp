@@ -58,6 +58,7 @@ TEST(Utf8Test, RejectsMalformedSequences) {
       const std::string ascii(before, 'a');
       const std::string bad = "\xEF\xBB\xBF" + ascii + std::string(bytes) + " 1 2\r\n";
       EXPECT_FALSE(Decodable(SplitMark(bad))) << before;
+      EXPECT_FALSE(FromUtf8(ascii + std::string(bytes) + " 1 2\r\n").has_value()) << before;
       const std::string good = "\xEF\xBB\xBF" + ascii + "\xE3\x81\x82\xF0\x9F\x98\x80 1";
       const EncodedText valid = SplitMark(good);
       ASSERT_TRUE(Decodable(valid)) << before;
