@@ -53,12 +53,6 @@ std::u16string WithExtension(std::u16string_view path, std::u16string_view ext) 
 }
 
 // Replaces the items of a list, drawn once.
-void Fill(TListBoxWidget& list, const std::vector<std::u16string>& items) {
-  const TListUpdate update(list);
-  list.Clear();
-  for (const std::u16string& item : items) list.Add(item);
-}
-
 bool Meets(const TRect& a, const TRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -79,8 +73,9 @@ void TForm1::FormShow() {
   TReadReport report;
   JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report, {.resetWriter = true});
   CutShort = report.nulLine > 0;
-  Fill(w_.ListBox1, ListTexts(*JG));
-  Fill(w_.ListBox2, {});
+  Texts = ListTexts(*JG);
+  w_.ListBox1.SetItems(Texts);
+  w_.ListBox2.SetItems({});
 }
 
 void TForm1::FormShown() {
@@ -159,11 +154,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button5Click() {
-  std::vector<std::u16string> items;
-  const int count = w_.ListBox1.Count();
-  items.reserve(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) items.push_back(w_.ListBox1.Item(k));
-  Fill(w_.ListBox2, PreviewTexts(items, w_.ListBox1.Selection()));
+  w_.ListBox2.SetItems(PreviewTexts(Texts, w_.ListBox1.Selection()));
 }
 
 void TForm1::OpenDatFile() {

@@ -53,8 +53,11 @@ class TForm1 {
   std::u16string DatFile;  // the position file: the program's path with the extension ".dat"
   bool OKflag = false;     // the user confirmed with OK: closing runs the conversion
   bool CutShort = false;   // a NUL cut the exchange file short: it cannot be converted
-  int Fmx = 50;            // outer left edge of the window, screen pixels
-  int Fmy = 50;            // outer top edge of the window, screen pixels
+  // The texts ListBox1 lists, as it was filled: the preview reads them here, not back from the
+  // list one message per item.
+  std::vector<std::u16string> Texts;
+  int Fmx = 50;  // outer left edge of the window, screen pixels
+  int Fmy = 50;  // outer top edge of the window, screen pixels
 
   void PlaceWindow();
 };

@@ -48,16 +48,13 @@ class FakeListBox : public TListBoxWidget {
   void EndUpdate() override {
     if (--open == 0) ++updates;
   }
-  void Clear() override {
-    Changed();
+  // One update of its own, as in the real list.
+  void SetItems(const std::vector<std::u16string>& texts) override {
     items.clear();
-  }
-  void Add(const std::u16string& item) override {
-    Changed();
-    items.emplace_back(item, false);
+    for (const std::u16string& text : texts) items.emplace_back(text, false);
+    if (open == 0) ++updates;
   }
   int Count() const override { return static_cast<int>(items.size()); }
-  std::u16string Item(int k) const override { return items.at(k).first; }
   std::vector<bool> Selection() const override {
     std::vector<bool> flags;
     for (const auto& item : items) flags.push_back(item.second);
@@ -269,8 +266,8 @@ TEST_F(Form1Test, ShowListsThe25DTextsInInputOrderAndClearsTheRest) {
       "c2 0 0 1 0 \" 3,4 \r\n"
       "cs 0 0 1 0 \"5\r\n"
       "c2 0 0 1 0 \"abc\r\n");
-  list1.Add(u"stale");
-  list2.Add(u"stale");
+  list1.SetItems({u"stale"});
+  list2.SetItems({u"stale"});
   Show();
   EXPECT_EQ(list1.Texts(), (std::vector<std::u16string>{u"1.2V", u" 3,4 ", u"abc"}));
   EXPECT_TRUE(list2.items.empty());
@@ -346,7 +343,7 @@ TEST_F(Form1Test, BulkChangesOfAListAreOneUpdate) {
     EXPECT_EQ(list1.Selection(), std::vector<bool>(1000, step.allSelected));
     EXPECT_EQ(list2.Count(), step.list2Updates == 1 ? 0 : 1000);
   }
-  EXPECT_EQ(list2.Item(999), u"999V");
+  EXPECT_EQ(list2.items.at(999).first, u"999V");
   EXPECT_EQ(list1.open + list2.open, 0);
   EXPECT_EQ(list1.changesOutside + list2.changesOutside, 0);
 }

@@ -33,11 +33,9 @@ class TListBoxWidget {
   // selecting thousands of items then costs one repaint instead of one per item.
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
-  virtual void Clear() = 0;
-  // Appends an item after the last one (the list is not sorted).
-  virtual void Add(const std::u16string& item) = 0;
+  // Replaces every item by these, in this order (the list is not sorted), as one update.
+  virtual void SetItems(const std::vector<std::u16string>& items) = 0;
   virtual int Count() const = 0;
-  virtual std::u16string Item(int k) const = 0;
   // Whether each item of a multiple-selection list is selected, in item order, read at once.
   virtual std::vector<bool> Selection() const = 0;
   // Selects (on) or deselects every item, from the first to the last.

@@ -57,26 +57,22 @@ void Win32ListBox::EndUpdate() {
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
 
-void Win32ListBox::Clear() {
+void Win32ListBox::SetItems(const std::vector<std::u16string>& items) {
+  BeginUpdate();
   SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
-}
-
-void Win32ListBox::Add(const std::u16string& item) {
-  const std::wstring text = Wide(item);
-  SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  // The list box takes room for all the items at once, instead of growing as they come.
+  std::size_t chars = 0;
+  for (const std::u16string& item : items) chars += item.size() + 1;
+  SendMessageW(hwnd_, LB_INITSTORAGE, items.size(), static_cast<LPARAM>(chars * sizeof(wchar_t)));
+  for (const std::u16string& item : items) {
+    const std::wstring text = Wide(item);
+    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  EndUpdate();
 }
 
 int Win32ListBox::Count() const {
   return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0));
-}
-
-std::u16string Win32ListBox::Item(int k) const {
-  const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, k, 0);
-  if (length == LB_ERR) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const LRESULT got = SendMessageW(hwnd_, LB_GETTEXT, k, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
-  return std::u16string(text.begin(), text.end());
 }
 
 std::vector<bool> Win32ListBox::Selection() const {

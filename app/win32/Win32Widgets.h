@@ -26,10 +26,8 @@ class Win32ListBox : public TListBoxWidget {
   // Redrawing off, then on with one invalidation of the list and its scroll bars.
   void BeginUpdate() override;
   void EndUpdate() override;
-  void Clear() override;
-  void Add(const std::u16string& item) override;
+  void SetItems(const std::vector<std::u16string>& items) override;
   int Count() const override;
-  std::u16string Item(int k) const override;
   std::vector<bool> Selection() const override;
   // The list box's own all-items form (index -1): the same selection as item by item.
   void SetAllSelected(bool on) override;
