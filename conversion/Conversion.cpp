@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "NumberText.h"
+
 namespace vorn {
 
 namespace {
@@ -34,10 +36,6 @@ LetterClass ClassOf(char16_t letter) {
   }
 }
 
-std::u16string Times1000(std::u16string_view field) {
-  return DblStr(ValDbl(field) * 1000.0);
-}
-
 // The fields of a text without closing letter that are multiplied; the others are copied.
 bool PlainMultiplies(std::size_t k) {
   return k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
@@ -58,33 +56,43 @@ std::u16string ConvertText(std::u16string_view s) {
   // The closing letter ends the last field.
   if (cls != LetterClass::Plain && !fields.back().empty()) fields.back().pop_back();
 
-  std::vector<std::u16string> out;
-  out.reserve(fields.size() + 1);
+  // The result is built as it goes: each field, multiplied by 1000 or copied, after a comma
+  // from the second on.
+  std::u16string result;
+  result.reserve(s.size() + 16);
+  bool first = true;
+  const auto copy = [&](std::u16string_view field) {
+    if (!std::exchange(first, false)) result += u',';
+    result += field;
+  };
+  const auto times1000 = [&](std::u16string_view field) {
+    if (!std::exchange(first, false)) result += u',';
+    AppendDblStr(result, ValDbl(field) * 1000.0);
+  };
   switch (cls) {
     case LetterClass::Plain:
-      for (std::size_t k = 0; k < fields.size(); ++k)
-        out.push_back(PlainMultiplies(k) ? Times1000(fields[k]) : fields[k]);
+      for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (PlainMultiplies(k)) {
+          times1000(fields[k]);
+        } else {
+          copy(fields[k]);
+        }
+      }
       break;
     case LetterClass::VH:
-      for (std::size_t k = 0; k < fields.size() && k <= 1; ++k) out.push_back(Times1000(fields[k]));
+      for (std::size_t k = 0; k < fields.size() && k <= 1; ++k) times1000(fields[k]);
       break;
     case LetterClass::DT:
-      out.push_back(Times1000(fields[0]));
+      times1000(fields[0]);
       // The second field is always written; an absent one reads as 0.
-      out.push_back(Times1000(fields.size() > 1 ? std::u16string_view(fields[1]) : u""));
-      if (fields.size() > 2) out.push_back(Times1000(fields[2]));
-      for (std::size_t k = 3; k < fields.size(); ++k) out.push_back(fields[k]);
+      times1000(fields.size() > 1 ? std::u16string_view(fields[1]) : u"");
+      if (fields.size() > 2) times1000(fields[2]);
+      for (std::size_t k = 3; k < fields.size(); ++k) copy(fields[k]);
       break;
     case LetterClass::G:
-      out.push_back(Times1000(fields[0]));
-      for (std::size_t k = 1; k < fields.size(); ++k) out.push_back(fields[k]);
+      times1000(fields[0]);
+      for (std::size_t k = 1; k < fields.size(); ++k) copy(fields[k]);
       break;
-  }
-
-  std::u16string result;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    if (k > 0) result += u',';
-    result += out[k];
   }
   if (cls != LetterClass::Plain) result += letter;
   return result;
