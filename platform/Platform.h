@@ -13,7 +13,7 @@
 
 namespace vorn::platform {
 
-using TextEncoding = TFileEncoding;
+using codec::TextEncoding;
 
 struct DecodedText {
   std::u16string text;  // the whole text, byte-order mark removed

@@ -3,8 +3,6 @@
 #include "Codec.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "Utf16.h"
@@ -100,12 +98,7 @@ bool Utf8Into(std::string_view bytes, std::u16string& text) {
   const std::size_t size = bytes.size();
   std::size_t i = 0;
   while (i < size) {
-    // ASCII, most of a drawing, reads as itself: eight bytes at a time while none is above 7F.
-    for (std::uint64_t eight = 0; i + 8 <= size; i += 8, out += 8) {
-      std::memcpy(&eight, bytes.data() + i, 8);
-      if ((eight & 0x8080808080808080u) != 0) break;
-      for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(bytes[i + k]);
-    }
+    i += WidenAsciiWords(bytes.substr(i), out);
     // Then up to the next ASCII byte after this one: no sequence holds an ASCII byte, so the
     // run ends where a sequence ends, or at a sequence that is cut short, invalid either way.
     std::size_t end = std::min(size, i + 1);
@@ -159,10 +152,7 @@ bool Decodable(const EncodedText& text) {
   const std::string_view body = text.body;
   std::size_t i = 0;
   while (i < body.size()) {
-    for (std::uint64_t eight = 0; i + 8 <= body.size(); i += 8) {
-      std::memcpy(&eight, body.data() + i, 8);
-      if ((eight & 0x8080808080808080u) != 0) break;
-    }
+    i += TakeAsciiWords(body.substr(i), [](const char*) {});
     while (i < body.size() && static_cast<unsigned char>(body[i]) < 0x80) ++i;
     std::size_t end = i;
     while (end < body.size() && static_cast<unsigned char>(body[end]) >= 0x80) ++end;

@@ -6,6 +6,8 @@
 #include <vorn/Status.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,28 @@ bool Decodable(const EncodedText& text);
 // The first place at or after from that is just after a line feed of the body, or the body's
 // end. The chunks between such places decode to the runs of lines of the whole body's text.
 std::size_t LineFeedCut(const EncodedText& text, std::size_t from);
+
+// Takes the ASCII at the start of bytes eight bytes at a time, for as long as no byte of a word
+// of eight is above 7F, hands each such word to take(word) and returns how many bytes that was
+// (a multiple of eight). Most of a drawing is such runs, which every encoding of the file reads
+// as themselves.
+template <class Take>
+std::size_t TakeAsciiWords(std::string_view bytes, Take&& take) {
+  std::size_t i = 0;
+  for (std::uint64_t eight = 0; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&eight, bytes.data() + i, 8);
+    if ((eight & 0x8080808080808080u) != 0) break;
+    take(bytes.data() + i);
+  }
+  return i;
+}
+
+// The same, each byte taken going to out as its code unit: out moves past them.
+inline std::size_t WidenAsciiWords(std::string_view bytes, char16_t*& out) {
+  return TakeAsciiWords(bytes, [&out](const char* word) {
+    for (int k = 0; k < 8; ++k) *out++ = static_cast<unsigned char>(word[k]);
+  });
+}
 
 // UTF-8 into text, whose storage is reused; false, with text unspecified, when the bytes are
 // not valid UTF-8 (overlong forms, encoded surrogates and values above U+10FFFF included).

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "Codec.h"
 #include "Utf16.h"
 
 namespace vorn::cp932 {
@@ -80,12 +80,8 @@ void Decode(std::string_view bytes, std::u16string& text) {
   char16_t* out = text.data();
   const std::size_t size = bytes.size();
   for (std::size_t i = 0; i < size; ++i) {
-    // ASCII, most of a drawing, reads as itself: eight bytes at a time while none is above 7F.
-    for (std::uint64_t eight = 0; i + 8 <= size; i += 8, out += 8) {
-      std::memcpy(&eight, bytes.data() + i, 8);
-      if ((eight & 0x8080808080808080u) != 0) break;
-      for (std::size_t k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(bytes[i + k]);
-    }
+    // The code page reads ASCII as itself.
+    i += codec::WidenAsciiWords(bytes.substr(i), out);
     if (i == size) break;
     const auto b = static_cast<unsigned char>(bytes[i]);
     const int row = LeadRow(b);
