@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace vorn::digits {
 namespace {
@@ -35,37 +36,33 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> kFives = [] {
 constexpr std::uint64_t kLow = 100000000000000;    // 10^14
 constexpr std::uint64_t kHigh = 1000000000000000;  // 10^15
 
-// "00" to "99".
-constexpr std::array<char, 200> kPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t k = 0; k < 100; ++k) {
-    pairs[2 * k] = static_cast<char>('0' + k / 10);
-    pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
-  }
-  return pairs;
-}();
+static_assert(std::endian::native == std::endian::little, "digits are stored as words");
 
-void WritePair(std::uint32_t v, char* d) {
-  d[0] = kPairs[2 * v];
-  d[1] = kPairs[2 * v + 1];
+// The eight digits of v < 10^8, leading zeros included, as the bytes of a word in the order
+// they are written. Each step splits every lane of the word at once: the two fours into pairs,
+// then the four pairs into single digits, dividing by a multiplication (for x below 10^4,
+// x / 100 is x 10486 / 2^20; for x below 100, x / 10 is x 103 / 2^10).
+std::uint64_t EightDigits(std::uint32_t v) {
+  const std::uint64_t fours = v / 10000 | std::uint64_t{v % 10000} << 32;
+  const std::uint64_t hundreds = (fours * 10486 >> 20) & 0x0000007F0000007F;
+  const std::uint64_t pairs = hundreds | (fours - hundreds * 100) << 16;
+  const std::uint64_t tens = (pairs * 103 >> 10) & 0x000F000F000F000F;
+  const std::uint64_t ones = pairs - tens * 10;
+  return tens | ones << 8 | 0x3030303030303030;
 }
 
-void WriteFour(std::uint32_t v, char* d) {
-  WritePair(v / 100, d);
-  WritePair(v % 100, d + 2);
-}
-
-// The 15 digits of m < 10^15, leading zeros included. The number is cut in halves, quarters
-// and pairs, so the divisions do not wait on each other as peeling off one pair after the
-// other would.
-void WriteDigits(std::uint64_t m, char* d) {
-  const auto high = static_cast<std::uint32_t>(m / 100000000);  // 7 digits
-  const auto low = static_cast<std::uint32_t>(m % 100000000);   // 8 digits
-  d[0] = static_cast<char>('0' + high / 1000000);
-  WritePair(high / 10000 % 100, d + 1);
-  WriteFour(high % 10000, d + 3);
-  WriteFour(low / 10000, d + 7);
-  WriteFour(low % 10000, d + 11);
+// Writes the 15 digits of m, 10^14 <= m < 10^15, and returns how many are left without the
+// zeros they end in.
+int WriteDigits(std::uint64_t m, char* d) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  // The first seven digits: the leading zero of eight dropped, the eighth byte left 0.
+  const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(m / 100000000)) >> 8;
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(m % 100000000));
+  std::memcpy(d, &high, 8);
+  std::memcpy(d + 7, &low, 8);
+  // A digit '0' is a zero byte after the exclusive or; the last digits are the highest bytes.
+  if (low != kZeros) return 15 - std::countl_zero(low ^ kZeros) / 8;
+  return 7 - std::countl_zero(high ^ (kZeros >> 8)) / 8 + 1;
 }
 
 // The whole part and the rounding of v = M 2^E 10^k = (M 5^k) 2^(E+k), exactly.
@@ -150,11 +147,7 @@ bool RoundWhole(double magnitude, Decimal& out) {
     m = kLow;
     ++out.e;
   }
-  // m >= 10^14: its 15 digits, then without the zeros it ends in.
-  WriteDigits(m, out.d.data());
-  int n = 15;
-  while (out.d[static_cast<std::size_t>(n - 1)] == '0') --n;
-  out.n = n;
+  out.n = WriteDigits(m, out.d.data());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -197,11 +198,16 @@ void AppendDblStr(std::u16string& out, double v) {
     return;
   }
   const digits::Decimal r = digits::Round15(std::fabs(v));
-  // The longest form is "-0.000" and 15 digits, or 15 digits, a point and "E-324".
+  // The digits as code units, zeros after them, so that every copy below takes sixteen whatever
+  // it needs (a fixed length copies in a few moves). The longest form is "-0.000" and 15
+  // digits, or a digit, a point, 14 digits and "E-324"; a copy of sixteen reaches at most 32.
+  char16_t wide[32] = {};
+  for (size_t k = 0; k < 16; ++k) wide[k] = static_cast<unsigned char>(r.d[k]);
   char16_t text[32];
   char16_t* p = text;
   const auto digits = [&](int from, int to) {
-    for (int k = from; k < to; ++k) *p++ = static_cast<char16_t>(r.d[static_cast<size_t>(k)]);
+    std::memcpy(p, wide + from, 16 * sizeof(char16_t));
+    p += to - from;
   };
   if (v < 0) *p++ = u'-';
   if (r.e >= -3 && r.e <= 15) {
