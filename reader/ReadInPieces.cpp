@@ -105,10 +105,7 @@ void FollowLines(TJGstate& state, const codec::EncodedText& text, std::size_t be
   Tokens t;
   TNewRecord dropped;
   ForEachSourceLine(
-      text, begin, end,
-      [&](std::u16string_view line) {
-        if (!LeavesStateAlone(state, line)) ReadTempLine(state, line, t, dropped);
-      },
+      text, begin, end, [&](std::u16string_view line) { FollowLine(state, line, t, dropped); },
       [](std::size_t) {});
 }
 

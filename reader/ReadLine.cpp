@@ -20,8 +20,10 @@ namespace {
 
 using input::Line;
 
-// A command: what its line does to the state, and the record it yields into l.out.
+// A command: what its line does to the state.
 using Act = void (*)(TJGstate& s, Line& l);
+// The record an entity command yields into l.out, from the state before the command acts.
+using Yield = void (*)(const TJGstate& s, Line& l);
 
 // The single character at position p of t0 read as one hexadecimal digit; 0 otherwise.
 int HexDigitAt(std::u16string_view t0, std::size_t p) {
@@ -130,17 +132,15 @@ void NextEntityPointNumber(TJGstate& s, Line& l) {
   s.w_IPNo = ValInt(CopyStr(t0, 3, len));
 }
 
-// An entity command: its record, then the end of the entity, which consumes the pending marks.
-template <void (*Yield)(const TJGstate&, Line&)>
-void Entity(TJGstate& s, Line& l) {
-  Yield(s, l);
+// The state change of every entity command: the end of the entity, which consumes the pending
+// marks. Its record comes first, from the row's Yield.
+void EndEntity(TJGstate& s, Line&) {
   input::EndEntity(s);
 }
 
 // A text, or the text that completes a dimension when one is being read.
-void TextOrDimension(TJGstate& s, Line& l) {
+void TextOrDimension(const TJGstate& s, Line& l) {
   (l.t[0] == u"cs" && s.w_DimFl ? input::Dimension : input::Text)(s, l);
-  input::EndEntity(s);
 }
 
 // ---- The table
@@ -154,6 +154,7 @@ struct Row {
   Match match;
   int least, most;  // the token counts the row takes
   Act act;
+  Yield yield = nullptr;  // entity commands only
 };
 
 constexpr int kAny = Tokens::kMax;
@@ -231,19 +232,19 @@ constexpr Row kRows[] = {
     {u"#", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_CrvFl = false; s.w_DimFl = false; }},
     {u"hp", kPrefix, 3, kAny, IndicatedPoint},
     {u"hhp", kPrefix, 1, kAny, NextEntityPointNumber},
-    {u"ci", kExact, 4, 4, Entity<input::Circle>},
-    {u"ci", kExact, 8, kAny, Entity<input::Arc>},
-    {u"", Match::TextWord, 6, kAny, TextOrDimension},
-    {u"pt", kExact, 3, 3, Entity<input::Point>},
-    {u"pt", kExact, 6, kAny, Entity<input::Mark>},
-    {u"BL", kExact, 4, kAny, Entity<input::Block>},
-    {u"sl", kExact, 5, 5, Entity<input::Solid>},
-    {u"sl", kExact, 7, 7, Entity<input::Solid>},
-    {u"sl", kExact, 9, kAny, Entity<input::Solid>},
-    {u"sc", kExact, 9, kAny, Entity<input::CircularSolid>},
-    {u"se", kExact, 9, kAny, Entity<input::CircularSolid>},
-    {u"so", kExact, 9, kAny, Entity<input::CircularSolid>},
-    {u"sg", kExact, 9, kAny, Entity<input::CircularSolid>},
+    {u"ci", kExact, 4, 4, EndEntity, input::Circle},
+    {u"ci", kExact, 8, kAny, EndEntity, input::Arc},
+    {u"", Match::TextWord, 6, kAny, EndEntity, TextOrDimension},
+    {u"pt", kExact, 3, 3, EndEntity, input::Point},
+    {u"pt", kExact, 6, kAny, EndEntity, input::Mark},
+    {u"BL", kExact, 4, kAny, EndEntity, input::Block},
+    {u"sl", kExact, 5, 5, EndEntity, input::Solid},
+    {u"sl", kExact, 7, 7, EndEntity, input::Solid},
+    {u"sl", kExact, 9, kAny, EndEntity, input::Solid},
+    {u"sc", kExact, 9, kAny, EndEntity, input::CircularSolid},
+    {u"se", kExact, 9, kAny, EndEntity, input::CircularSolid},
+    {u"so", kExact, 9, kAny, EndEntity, input::CircularSolid},
+    {u"sg", kExact, 9, kAny, EndEntity, input::CircularSolid},
 };
 // clang-format on
 
@@ -297,9 +298,19 @@ const Row* FindRow(std::u16string_view t0, int n) {
   return nullptr;
 }
 
-}  // namespace
+// The line leaves the state s as it is, whatever else it yields: it can only be a line of
+// numbers (the dispatch's last row), and nothing is pending that such a line clears or fills.
+bool LeavesStateAlone(const TJGstate& s, std::u16string_view line) {
+  if (!input::LineKeepsState(s) || line.empty()) return false;
+  // The first token then begins with this character, which begins no word; without an "="
+  // in the line it holds no "file=" either. Such a line is a line of numbers, or ignored.
+  const char16_t c = line[0];
+  return c > u' ' && c < 0x7F && c != u'"' && c != u'=' && !MayBeginWord(c) &&
+         line.find(u'=') == std::u16string_view::npos;
+}
 
-LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out) {
+// The line applied to the state; with records, the record of an entity command into out.
+LineUse Apply(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out, bool records) {
   out.kind = 0;
   if (line.empty()) return LineUse::Blank;
   t.Split(line);
@@ -314,6 +325,7 @@ LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecor
   // The lines of numbers, most of a file, are compared with no word.
   const Row* const row = FindRow(t0, n);
   if (row != nullptr) {
+    if (records && row->yield != nullptr) row->yield(s, l);
     row->act(s, l);
   } else if (n == 4) {
     input::LineOrDimensionLine(s, l);
@@ -323,13 +335,14 @@ LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecor
   return l.bad ? LineUse::BadNumbers : LineUse::Taken;
 }
 
-bool LeavesStateAlone(const TJGstate& s, std::u16string_view line) {
-  if (!input::LineKeepsState(s) || line.empty()) return false;
-  // The first token then begins with this character, which begins no word; without an "="
-  // in the line it holds no "file=" either. Such a line is a line of numbers, or ignored.
-  const char16_t c = line[0];
-  return c > u' ' && c < 0x7F && c != u'"' && c != u'=' && !MayBeginWord(c) &&
-         line.find(u'=') == std::u16string_view::npos;
+}  // namespace
+
+LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out) {
+  return Apply(s, line, t, out, true);
+}
+
+void FollowLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& scratch) {
+  if (!LeavesStateAlone(s, line)) Apply(s, line, t, scratch, false);
 }
 
 void Store(TJGdata& jg, TNewRecord& r) {

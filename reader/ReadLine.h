@@ -24,10 +24,10 @@ enum class LineUse {
 // puts the record it yields, if any, in out.
 LineUse ReadTempLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out);
 
-// The line leaves the state s as it is, whatever else it yields: it can only be a line of
-// numbers (the dispatch's last row), and nothing is pending that such a line clears or fills.
-// Most lines of a drawing are such lines; following the state need not split them.
-bool LeavesStateAlone(const TJGstate& s, std::u16string_view line);
+// What ReadTempLine does to the state s, and no more: the record of an entity command is not
+// built, and a line of numbers that can only leave the state as it is (most lines of a
+// drawing) is not even split. scratch takes the line of a dimension on its way to the state.
+void FollowLine(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& scratch);
 
 // Enters the record in the model's reading order and its kind's array.
 void Store(TJGdata& jg, TNewRecord& r);
