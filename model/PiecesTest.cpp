@@ -30,8 +30,8 @@ const std::vector<std::string> kInputs = {
 };
 
 // Texts whose state crosses lines: first occurrences late in the text, a dimension whose line
-// and text fall either side of a cut, polyline numbering, marks and indicated points, text
-// sizes from the header, and lines no command takes.
+// and text fall either side of a cut, polyline numbering, marks and indicated points (taken
+// by a line and by an entity command), text sizes from the header, and lines no command takes.
 constexpr std::string_view kStateful =
     "junk line\n"
     "hcw 1 2 3 4 5 6 7 8 9 10\n"
@@ -41,6 +41,7 @@ constexpr std::string_view kStateful =
     "lg2 5\nlgn \xE5\x90\x8D\xE5\x89\x8D\nly3 7\nlyn layer name\n"
     "msg\n0 0 30 40\ncs 15 20 10 0 \"50\n"
     "hp12ci 3 4\n"
+    "z2\nhhp5\nci 0 0 1\nci 1 1 1\n"
     "cn4\ncc2\ncn\"$<Arial>\nch 1 2 3 4 \"text\n"
     "lc10 255\nsl 0 0 1 0 1 1\n"
     "pl\n5 5 6 6\nci 1 1 1\n6 6 7 7\n"
