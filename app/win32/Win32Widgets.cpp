@@ -9,8 +9,11 @@ namespace vorn::win32 {
 
 namespace {
 
-std::wstring Wide(const std::u16string& s) {
-  return std::wstring(s.begin(), s.end());
+// A text as the system's wide string: both are UTF-16 code units, so the text's own
+// null-terminated storage serves, with no copy (a list of 10^5 items would make as many).
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* Wide(const std::u16string& s) {
+  return reinterpret_cast<const wchar_t*>(s.c_str());
 }
 
 TRect FromRect(const RECT& r) {
@@ -64,10 +67,8 @@ void Win32ListBox::SetItems(const std::vector<std::u16string>& items) {
   std::size_t chars = 0;
   for (const std::u16string& item : items) chars += item.size() + 1;
   SendMessageW(hwnd_, LB_INITSTORAGE, items.size(), static_cast<LPARAM>(chars * sizeof(wchar_t)));
-  for (const std::u16string& item : items) {
-    const std::wstring text = Wide(item);
-    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
+  for (const std::u16string& item : items)
+    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
   EndUpdate();
 }
 
@@ -94,7 +95,7 @@ void Win32ListBox::SetAllSelected(bool on) {
 }
 
 void Win32Label::SetText(const std::u16string& text) {
-  SetWindowTextW(hwnd_, Wide(text).c_str());
+  SetWindowTextW(hwnd_, Wide(text));
 }
 
 void Win32Label::RepaintNow() {
@@ -116,7 +117,7 @@ bool Win32Messages::Ask(const std::u16string& text) {
 
 int Win32Messages::Show(const std::u16string& text, UINT type) {
   const HWND focus = GetFocus();
-  const int answer = MessageBoxW(owner_, Wide(text).c_str(), VORN_TITLE_W, type);
+  const int answer = MessageBoxW(owner_, Wide(text), VORN_TITLE_W, type);
   if (focus && IsWindow(focus)) SetFocus(focus);
   return answer;
 }
