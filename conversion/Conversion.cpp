@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "CommaText.h"
 #include "NumberText.h"
 
 namespace vorn {
@@ -44,56 +45,48 @@ bool PlainMultiplies(std::size_t k) {
 }  // namespace
 
 std::u16string ConvertText(std::u16string_view s) {
-  const std::u16string cleaned = DelSpace(s);
-  if (cleaned.empty()) return std::u16string(s);
-  std::vector<std::u16string> fields = SplitFields(s);
-  // Only a NUL before every visible character leaves no field; there is nothing to convert.
-  if (fields.empty()) return std::u16string(s);
-
-  const char16_t letter = cleaned.back();
+  // The closing letter is the last unit that DelSpace(s) keeps; without one, s is blank.
+  const auto last = std::find_if_not(s.rbegin(), s.rend(), IsSpaceUnit);
+  if (last == s.rend()) return std::u16string(s);
+  const char16_t letter = *last;
   const LetterClass cls = ClassOf(letter);
-  for (std::u16string& f : fields) f = DelSpace(f);
-  // The closing letter ends the last field.
-  if (cls != LetterClass::Plain && !fields.back().empty()) fields.back().pop_back();
 
-  // The result is built as it goes: each field, multiplied by 1000 or copied, after a comma
-  // from the second on.
+  // The result is built as it goes: each field without its spaces, multiplied by 1000 or
+  // copied, after a comma from the second on. A field is written once the next one is found,
+  // since only the last loses the closing letter.
   std::u16string result;
   result.reserve(s.size() + 16);
-  bool first = true;
-  const auto copy = [&](std::u16string_view field) {
-    if (!std::exchange(first, false)) result += u',';
-    result += field;
-  };
   const auto times1000 = [&](std::u16string_view field) {
-    if (!std::exchange(first, false)) result += u',';
     AppendDblStr(result, ValDbl(field) * 1000.0);
   };
-  switch (cls) {
-    case LetterClass::Plain:
-      for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (PlainMultiplies(k)) {
-          times1000(fields[k]);
-        } else {
-          copy(fields[k]);
-        }
-      }
-      break;
-    case LetterClass::VH:
-      for (std::size_t k = 0; k < fields.size() && k <= 1; ++k) times1000(fields[k]);
-      break;
-    case LetterClass::DT:
-      times1000(fields[0]);
-      // The second field is always written; an absent one reads as 0.
-      times1000(fields.size() > 1 ? std::u16string_view(fields[1]) : u"");
-      if (fields.size() > 2) times1000(fields[2]);
-      for (std::size_t k = 3; k < fields.size(); ++k) copy(fields[k]);
-      break;
-    case LetterClass::G:
-      times1000(fields[0]);
-      for (std::size_t k = 1; k < fields.size(); ++k) copy(fields[k]);
-      break;
-  }
+  const auto write = [&](std::size_t k, std::u16string_view field) {
+    const bool multiplied = cls == LetterClass::Plain ? PlainMultiplies(k)
+                            : cls == LetterClass::DT  ? k <= 2
+                                                      : k == 0 || cls == LetterClass::VH;
+    if (cls == LetterClass::VH && k > 1) return;  // only width and height are kept
+    if (k > 0) result += u',';
+    if (multiplied) {
+      times1000(field);
+    } else {
+      result += field;
+    }
+  };
+  std::u16string scratch;  // the rare field that is no run of s
+  std::u16string_view held;
+  std::size_t count = 0;
+  ScanFields(s, scratch, [&](std::u16string_view field) {
+    if (count > 0) write(count - 1, held);
+    held = DelSpaceView(field, s, scratch);
+    ++count;
+    return true;
+  });
+  // Only a NUL before every visible character leaves no field; there is nothing to convert.
+  if (count == 0) return std::u16string(s);
+  // The closing letter ends the last field.
+  if (cls != LetterClass::Plain && !held.empty()) held.remove_suffix(1);
+  write(count - 1, held);
+  // The second field of a depth or thickness is always written; an absent one reads as 0.
+  if (cls == LetterClass::DT && count == 1) write(1, u"");
   if (cls != LetterClass::Plain) result += letter;
   return result;
 }

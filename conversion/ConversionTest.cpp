@@ -43,6 +43,9 @@ TEST(ConvertText, ConvertsByClosingLetter) {
       {u"12.345678901234567,1V", u"12345.6789012346,1000V"},
       {u"\u3000\uFF11\uFF0C\uFF12V", u"0V"},  // full-width digits and comma are no number
       {u" \u3000\t", u" \u3000\t"},           // blank: given back unchanged
+      // Fields that no run of the text shows (spaces inside, a doubled quote), and later ones.
+      {u"\"1 .5\",\"2\"\"\",0.\u30003,\"4 \"\"5\"D", u"1500,0,300,4\"5,D"},
+      {u"1\u30002,\"3\"\",4,5,6,7,8,9\"", u"12000,0"},
       {u"", u""},
       {std::u16string(u"\0 1V", 4), std::u16string(u"\0 1V", 4)},  // no field before the NUL
   };

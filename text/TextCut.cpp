@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "CommaText.h"
 #include "Utf16.h"
 
 namespace vorn {
@@ -38,13 +39,6 @@ std::u16string CopyStr(std::u16string_view s, int start, int count) {
   return std::u16string(s.substr(first, static_cast<size_t>(count)));
 }
 
-namespace {
-// What DelSpace removes.
-bool IsSpaceUnit(char16_t c) {
-  return c == u'\u3000' || c <= u' ';
-}
-}  // namespace
-
 std::u16string DelSpace(std::u16string_view s) {
   std::u16string kept;
   kept.reserve(s.size());
@@ -52,6 +46,17 @@ std::u16string DelSpace(std::u16string_view s) {
     if (!IsSpaceUnit(c)) kept += c;
   }
   return kept;
+}
+
+std::u16string_view DelSpaceView(std::u16string_view field, std::u16string_view s,
+                                 std::u16string& scratch) {
+  if (std::none_of(field.begin(), field.end(), IsSpaceUnit)) return field;
+  ReserveCopies(scratch, s);
+  const std::size_t start = scratch.size();
+  for (const char16_t c : field) {
+    if (!IsSpaceUnit(c)) scratch += c;
+  }
+  return std::u16string_view(scratch).substr(start);
 }
 
 bool IsBlank(std::u16string_view s) {
