@@ -32,9 +32,10 @@ namespace {
 
 // The text is decoded a chunk at a time into memory that stays small and is reused. A text of
 // less than a chunk is read whole; after its first chunk a piece judges how many records it
-// will hold. Following the state over a unit costs about kFollowCost of reading it.
+// will hold. Following the state over a unit costs about kFollowCost of reading it (0.43 in
+// instructions on a generated drawing: following builds no records and skips most lines).
 constexpr std::size_t kChunk = std::size_t{1} << 20;
-constexpr double kFollowCost = 0.2;
+constexpr double kFollowCost = 0.4;
 
 // The bytes of the text the pieces have read so far, told to the runner by the piece on the
 // calling thread; the others only count. Following the state over the text before a piece
