@@ -38,5 +38,40 @@ TEST(ForEachLine, KeepsOtherControlCharactersInTheLine) {
                u"c\x1A"}));
 }
 
+// Code units are looked at four at a time: every line end, NUL and other control character must
+// count at every place in a word, next to units that share its low byte (U+800D, U+FF0A) or
+// lie just above it.
+TEST(ForEachLine, FindsEveryEndAtEveryPlace) {
+  // The rule one unit at a time, to compare with.
+  const auto oneByOne = [](std::u16string_view text) {
+    L lines;
+    std::u16string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size() && text[i] != u'\0'; ++i) {
+      if (text[i] == u'\r' || text[i] == u'\n') {
+        lines.push_back(line);
+        line.clear();
+        open = false;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      } else {
+        line += text[i];
+        open = true;
+      }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+  };
+  const std::u16string base = u"ab\u800D\uFF0A\u000Ecd\uFFFF\u8000xyz";
+  for (const std::u16string_view end : {u"\r", u"\n", u"\r\n", u"\n\r", u"\t"}) {
+    for (std::size_t at = 0; at <= base.size(); ++at) {
+      std::u16string text = base;
+      text.insert(at, end);
+      EXPECT_EQ(Lines(text), oneByOne(text)) << at;
+      text.insert(at, 1, u'\0');
+      EXPECT_EQ(Lines(text), oneByOne(text)) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorn
