@@ -18,6 +18,8 @@ struct TModelInternals {
   static bool& Follow(TJGdata& jg) { return jg.t_Follow; }
   // The writer's entity line under construction, reused from one line to the next.
   static std::u16string& Line(TJGdata& jg) { return jg.t_Line; }
+  // Where the line buffer holds the last two numbers of the line S_Line built last.
+  static TJGdata::TLineEnd& LineEnd(TJGdata& jg) { return jg.t_LineEnd; }
 };
 
 }  // namespace vorn

@@ -53,6 +53,7 @@ template <class Build>
 void Send(TJGdata& jg, Build&& build) {
   if (TModelInternals::Follow(jg)) return;
   std::u16string& line = TModelInternals::Line(jg);
+  TModelInternals::LineEnd(jg).at = std::u16string::npos;
   build(line);
   jg.SendMem(line);
 }
@@ -61,7 +62,22 @@ void Send(TJGdata& jg, Build&& build) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!rules::LineShape(x1, y1, x2, y2)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"", {x1, y1, x2, y2}); });
+  const TLineEnd before = t_LineEnd;
+  Send(*this, [&](std::u16string& l) {
+    // A line that begins where the line before it ended starts with that line's last two
+    // numbers as written (equal values have one text, 0 and -0 included).
+    if (before.at != std::u16string::npos && x1 == before.x && y1 == before.y) {
+      l.erase(0, before.at);
+    } else {
+      NumberLine(l, u"", {x1, y1});
+    }
+    const std::size_t at = l.size() + 1;
+    l += u' ';
+    AppendDblStr(l, x2);
+    l += u' ';
+    AppendDblStr(l, y2);
+    t_LineEnd = {x2, y2, at};
+  });
 }
 
 void TJGdata::S_PLineStart() {

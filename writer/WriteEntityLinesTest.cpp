@@ -43,6 +43,24 @@ INSTANTIATE_TEST_SUITE_P(
                      jg.S_Line(-1.5, 2, 3, 4);
                    },
                    {u"0 0 100 50", u"0 0 1E-10 0", u"0 0 0 -1E-10", u"-1.5 2 3 4"}},
+        // A line that begins where the one before it ended starts with that line's end as
+        // written; any other line in between, or a dropped line, starts afresh.
+        EntityCase{"LinesThatContinueTheOneBefore",
+                   [](TJGdata& jg) {
+                     jg.S_Line(0, 0, 1.25, -0.0);
+                     jg.S_Line(1.25, 0, 1.0 / 3, 7);
+                     jg.S_Line(1.0 / 3, 7, 2, 2);
+                     jg.S_Line(2, 2, 2, 2);  // dropped: no length
+                     jg.S_Line(2, 2, 3, 3);
+                     jg.S_Ten(3, 3);
+                     jg.S_Line(3, 3, 4, 4);
+                     jg.S_Line(4, 5, 6, 7);
+                     jg.S_PLineStart();
+                     jg.S_Line(6, 7, 8, 9);
+                     jg.S_Line(9, 8, 6, 7);
+                   },
+                   {u"0 0 1.25 0", u"1.25 0 0.333333333333333 7", u"0.333333333333333 7 2 2",
+                    u"2 2 3 3", u"pt 3 3", u"3 3 4 4", u"4 5 6 7", u"pl", u"6 7 8 9", u"9 8 6 7"}},
         EntityCase{"PointsAndMarks",
                    [](TJGdata& jg) {
                      jg.S_Ten(10, 20.5);

@@ -527,6 +527,14 @@ class TJGdata : public TJGstate {
 
   // The writer's entity line under construction, reused from one line to the next.
   std::u16string t_Line;
+  // Where t_Line holds the text of its last two numbers (x, y) when S_Line built it; npos
+  // after any other line. A line that begins where that one ended (the next side of a
+  // polyline) takes their text from it.
+  struct TLineEnd {
+    double x = 0, y = 0;
+    std::size_t at = std::u16string::npos;
+  };
+  TLineEnd t_LineEnd;
   // The writer only follows its state: lines are not kept. A pass over what other threads
   // write sets it.
   bool t_Follow = false;
