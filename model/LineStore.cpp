@@ -19,14 +19,18 @@ bool Plain(std::u16string_view line) {
 
 }  // namespace
 
-std::u16string TLineStore::TextOf(Stored line) {
-  std::u16string text;
+void TLineStore::TextOf(Stored line, std::u16string& text) {
   if (line.plain) {
     text.assign(line.bytes.begin(), line.bytes.end());
   } else {
     text.resize(line.bytes.size() / 2);
     std::memcpy(text.data(), line.bytes.data(), line.bytes.size());
   }
+}
+
+std::u16string TLineStore::TextOf(Stored line) {
+  std::u16string text;
+  TextOf(line, text);
   return text;
 }
 
@@ -52,10 +56,11 @@ std::u16string TLineStore::operator[](std::size_t i) const {
 void TLineStore::push_back(std::u16string_view line) {
   const bool plain = Plain(line);
   const std::size_t size = plain ? line.size() : line.size() * 2;
+  const std::size_t stored = size + (plain ? 2 : 4);  // with the CR LF
   if (size >= kWide) throw std::length_error("line too long for the line store");
-  if (blocks_.empty() || blocks_.back().bytes.capacity() - blocks_.back().bytes.size() < size) {
+  if (blocks_.empty() || blocks_.back().bytes.capacity() - blocks_.back().bytes.size() < stored) {
     Block block;
-    block.bytes.reserve(std::max(kBlockBytes, size));
+    block.bytes.reserve(std::max(kBlockBytes, stored));
     // A block holds about as many lines as the one before it.
     block.ends.reserve(blocks_.empty() ? 0 : blocks_.back().ends.size() + 16);
     block.first = count_;
@@ -63,14 +68,16 @@ void TLineStore::push_back(std::u16string_view line) {
   }
   Block& block = blocks_.back();
   const std::size_t at = block.bytes.size();
-  block.bytes.resize(at + size);  // within the capacity
+  block.bytes.resize(at + stored);  // within the capacity
   char* out = block.bytes.data() + at;
   if (plain) {
     std::transform(line.begin(), line.end(), out, [](char16_t c) { return static_cast<char>(c); });
+    std::memcpy(out + size, "\r\n", 2);
   } else {
     std::memcpy(out, line.data(), size);
+    std::memcpy(out + size, u"\r\n", 4);
   }
-  block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()) | (plain ? 0 : kWide));
+  block.ends.push_back(static_cast<std::uint32_t>(at + size) | (plain ? 0 : kWide));
   ++count_;
 }
 

@@ -43,6 +43,25 @@ TEST(LineStore, OnlyPrintableAsciiIsKeptAsBytes) {
   EXPECT_EQ(plain, (std::vector<bool>{true, true, false, false, false}));
 }
 
+// A run of plain lines is handed out as the file's bytes, each line with its CR LF; the other
+// lines one by one.
+TEST(LineStore, RunsOfPlainLinesComeWithTheirLineEnds) {
+  TLineStore store;
+  for (const std::u16string_view line : {u"a 1", u"", u"\u65E5", u"b 2", u"c", u"\t", u"d"})
+    store.push_back(line);
+  std::vector<std::string> pieces;
+  store.ForEachRun(
+      0, [&](std::string_view lines) { pieces.emplace_back(lines); },
+      [&](TLineStore::Stored line) {
+        EXPECT_FALSE(line.plain);
+        const std::u16string text = TLineStore::TextOf(line);
+        pieces.push_back("other " + std::to_string(text.size()) + " " +
+                         std::to_string(static_cast<int>(text[0])));
+      });
+  EXPECT_EQ(pieces, (std::vector<std::string>{"a 1\r\n\r\n", "other 1 26085", "b 2\r\nc\r\n",
+                                              "other 1 9", "d\r\n"}));
+}
+
 TEST(LineStore, AppendMovesTheOtherStoresLinesAfterItsOwn) {
   TLineStore head, tail;
   for (int k = 0; k < 50000; ++k) head.push_back(u"head line");

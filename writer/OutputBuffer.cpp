@@ -43,9 +43,10 @@ void TJGdata::StopGaibu() {
 
 // The file's bytes go to sink in pieces: the byte-order mark when the output is UTF-8, then
 // the lines, each with its CR LF, a block of the store at a time. A plain ASCII line is its own
-// bytes in every encoding; the other lines are converted in runs. Converting lines apart gives
-// the bytes of converting all the text at once (no character spans a line end), without
-// holding all of it in UTF-16 or in bytes.
+// bytes in every encoding, and the store keeps its CR LF: a run of them goes out as it is
+// stored. The other lines are converted in runs. Converting lines apart gives the bytes of
+// converting all the text at once (no character spans a line end), without holding all of it
+// in UTF-16 or in bytes.
 bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) const {
   const bool utf8 = OutputEncoding() == TFileEncoding::Utf8;
   if (utf8 && !sink(codec::kUtf8Mark)) return false;
@@ -61,16 +62,18 @@ bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) con
     convert();
     return sink(bytes);
   }
+  std::u16string text;  // a converted line's text, reused
   for (std::size_t b = 0; b < t_Mem.blocks(); ++b) {
-    t_Mem.ForEachStored(b, [&](TLineStore::Stored line) {
-      if (line.plain) {
-        convert();
-        bytes += line.bytes;
-        bytes += "\r\n";
-      } else {
-        AppendFileLine(run, TLineStore::TextOf(line));
-      }
-    });
+    t_Mem.ForEachRun(
+        b,
+        [&](std::string_view lines) {
+          convert();
+          bytes += lines;
+        },
+        [&](TLineStore::Stored line) {
+          TLineStore::TextOf(line, text);
+          AppendFileLine(run, text);
+        });
     convert();
     if (!sink(bytes)) return false;
     bytes.clear();

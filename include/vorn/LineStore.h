@@ -1,7 +1,9 @@
 // The model's output lines, kept one after another in large blocks rather than one allocation
 // per line. Most lines (numbers, command words) are plain ASCII, U+0020 to U+007E: those are
 // kept one byte per character, exactly the bytes the file gets; the others keep their UTF-16
-// code units. A line is read by index or by a range-for, as a string of its own.
+// code units. Each line is followed by its CR LF, in its own form, so that a run of plain lines
+// is the file's bytes as they stand. A line is read by index or by a range-for, as a string of
+// its own.
 #pragma once
 
 #include <cstddef>
@@ -69,7 +71,8 @@ class TLineStore {
   // Blocks in use: lines never straddle two.
   std::size_t blocks() const { return blocks_.size(); }
 
-  // The text of a stored line.
+  // The text of a stored line, into text (whose storage is reused) or as a string.
+  static void TextOf(Stored line, std::u16string& text);
   static std::u16string TextOf(Stored line);
   // Calls f(Stored) for every line of block b in order.
   template <class F>
@@ -77,18 +80,40 @@ class TLineStore {
     const Block& block = blocks_[b];
     for (std::size_t k = 0; k < block.ends.size(); ++k) f(block.Line(k));
   }
+  // The lines of block b in order: plain(bytes) for each run of plain lines, their bytes with
+  // a CR LF after each, and other(Stored) for each other line.
+  template <class Plain, class Other>
+  void ForEachRun(std::size_t b, Plain&& plain, Other&& other) const {
+    const Block& block = blocks_[b];
+    const std::size_t n = block.ends.size();
+    for (std::size_t k = 0; k < n;) {
+      if ((block.ends[k] & kWide) != 0) {
+        other(block.Line(k++));
+        continue;
+      }
+      const std::size_t begin = block.Begin(k);
+      while (k < n && (block.ends[k] & kWide) == 0) ++k;
+      plain(std::string_view(block.bytes).substr(begin, block.Begin(k) - begin));
+    }
+  }
 
  private:
-  // The lines of one block one after another, and where each ends; the top bit of an end
-  // marks a line kept in UTF-16.
+  // The lines of one block one after another, each with its CR LF, and where the text of each
+  // ends; the top bit of an end marks a line kept in UTF-16.
   static constexpr std::uint32_t kWide = std::uint32_t{1} << 31;
   struct Block {
     std::string bytes;
     std::vector<std::uint32_t> ends;
     std::size_t first = 0;  // index of the block's first line in the store
 
+    // Where line k begins: after the line before and its CR LF (two bytes, or two code units).
+    std::size_t Begin(std::size_t k) const {
+      if (k == 0) return 0;
+      const std::uint32_t end = ends[k - 1];
+      return (end & ~kWide) + ((end & kWide) != 0 ? 4 : 2);
+    }
     Stored Line(std::size_t k) const {
-      const std::size_t begin = k == 0 ? 0 : ends[k - 1] & ~kWide;
+      const std::size_t begin = Begin(k);
       const std::size_t end = ends[k] & ~kWide;
       return {(ends[k] & kWide) == 0, std::string_view(bytes).substr(begin, end - begin)};
     }
