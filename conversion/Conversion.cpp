@@ -37,9 +37,21 @@ LetterClass ClassOf(char16_t letter) {
   }
 }
 
-// The fields of a text without closing letter that are multiplied; the others are copied.
-bool PlainMultiplies(std::size_t k) {
-  return k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
+// Whether field k of a text of the class is multiplied by 1000; the others are copied. Without
+// a closing letter some fields are; V and H keep only width and height, D and T multiply three,
+// G one.
+bool Multiplies(LetterClass cls, std::size_t k) {
+  switch (cls) {
+    case LetterClass::Plain:
+      return k <= 1 || (k >= 3 && k <= 6) || k == 8 || k == 9;
+    case LetterClass::VH:
+      return true;
+    case LetterClass::DT:
+      return k <= 2;
+    case LetterClass::G:
+      return k == 0;
+  }
+  return false;
 }
 
 }  // namespace
@@ -56,17 +68,11 @@ std::u16string ConvertText(std::u16string_view s) {
   // since only the last loses the closing letter.
   std::u16string result;
   result.reserve(s.size() + 16);
-  const auto times1000 = [&](std::u16string_view field) {
-    AppendDblStr(result, ValDbl(field) * 1000.0);
-  };
   const auto write = [&](std::size_t k, std::u16string_view field) {
-    const bool multiplied = cls == LetterClass::Plain ? PlainMultiplies(k)
-                            : cls == LetterClass::DT  ? k <= 2
-                                                      : k == 0 || cls == LetterClass::VH;
     if (cls == LetterClass::VH && k > 1) return;  // only width and height are kept
     if (k > 0) result += u',';
-    if (multiplied) {
-      times1000(field);
+    if (Multiplies(cls, k)) {
+      AppendDblStr(result, ValDbl(field) * 1000.0);
     } else {
       result += field;
     }

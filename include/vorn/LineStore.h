@@ -87,12 +87,12 @@ class TLineStore {
     const Block& block = blocks_[b];
     const std::size_t n = block.ends.size();
     for (std::size_t k = 0; k < n;) {
-      if ((block.ends[k] & kWide) != 0) {
+      if (!block.Plain(k)) {
         other(block.Line(k++));
         continue;
       }
       const std::size_t begin = block.Begin(k);
-      while (k < n && (block.ends[k] & kWide) == 0) ++k;
+      while (k < n && block.Plain(k)) ++k;
       plain(std::string_view(block.bytes).substr(begin, block.Begin(k) - begin));
     }
   }
@@ -106,16 +106,16 @@ class TLineStore {
     std::vector<std::uint32_t> ends;
     std::size_t first = 0;  // index of the block's first line in the store
 
+    bool Plain(std::size_t k) const { return (ends[k] & kWide) == 0; }
     // Where line k begins: after the line before and its CR LF (two bytes, or two code units).
     std::size_t Begin(std::size_t k) const {
       if (k == 0) return 0;
-      const std::uint32_t end = ends[k - 1];
-      return (end & ~kWide) + ((end & kWide) != 0 ? 4 : 2);
+      return (ends[k - 1] & ~kWide) + (Plain(k - 1) ? 2 : 4);
     }
     Stored Line(std::size_t k) const {
       const std::size_t begin = Begin(k);
       const std::size_t end = ends[k] & ~kWide;
-      return {(ends[k] & kWide) == 0, std::string_view(bytes).substr(begin, end - begin)};
+      return {Plain(k), std::string_view(bytes).substr(begin, end - begin)};
     }
   };
   std::vector<Block> blocks_;
