@@ -32,7 +32,7 @@ static_assert(offsetof(vorn_attr, flags) == 24);
 
 static_assert(sizeof(vorn_write_options) == 24);
 static_assert(offsetof(vorn_write_options, refuse_losses) == 20);
-static_assert(offsetof(vorn_write_options, keep_polylines) == 4);
+static_assert(offsetof(vorn_write_options, polylines) == 4);
 static_assert(offsetof(vorn_write_options, reset_writer) == 8);
 static_assert(offsetof(vorn_write_options, poll_escape) == 12);
 static_assert(offsetof(vorn_write_options, refuse_blocks) == 16);

@@ -15,7 +15,7 @@ namespace vorn::capi {
 namespace {
 
 constexpr vorn_write_options kDefaultOptions = {.size = sizeof(vorn_write_options),
-                                                .keep_polylines = 0,
+                                                .polylines = VORN_POLYLINES_IN_PLACE,
                                                 .reset_writer = 1,
                                                 .poll_escape = 1,
                                                 .refuse_blocks = 0,
@@ -23,7 +23,9 @@ constexpr vorn_write_options kDefaultOptions = {.size = sizeof(vorn_write_option
 
 WriteBackOptions OptionsOf(const vorn_write_options* options) {
   const vorn_write_options o = SizedIn(options, kDefaultOptions);
-  return {.keepPolylines = o.keep_polylines != 0,
+  if (o.polylines < VORN_POLYLINES_IN_PLACE || o.polylines > VORN_POLYLINES_APART)
+    Fail(VORN_E_ARGUMENT, "polylines is not one of the VORN_POLYLINES_ values");
+  return {.polylines = static_cast<TPolylines>(o.polylines),
           .resetWriter = o.reset_writer != 0,
           .pollEscape = o.poll_escape != 0,
           .refuseBlocks = o.refuse_blocks != 0,

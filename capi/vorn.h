@@ -370,15 +370,23 @@ VORN_API vorn_status vorn_convert_texts(vorn_model* model, const uint8_t* select
 
 /* ---- Writing back: "hd" and every stored entity, then the save */
 typedef struct vorn_write_options {
-  uint32_t size;          /* set by the caller: sizeof(vorn_write_options) */
-  int32_t keep_polylines; /* default 0: polylines as groups after the rest, or each line alone */
-  int32_t reset_writer;   /* default 1: reset the writer first */
-  int32_t poll_escape;    /* default 1: Escape held (Windows) empties the output */
-  int32_t refuse_blocks;  /* default 0: with block references, write nothing (VORN_E_REFUSED) */
+  uint32_t size;         /* set by the caller: sizeof(vorn_write_options) */
+  int32_t polylines;     /* default VORN_POLYLINES_IN_PLACE: how polyline lines are written */
+  int32_t reset_writer;  /* default 1: reset the writer first */
+  int32_t poll_escape;   /* default 1: Escape held (Windows) empties the output */
+  int32_t refuse_blocks; /* default 0: with block references, write nothing (VORN_E_REFUSED) */
   /* Interface version 2: */
   int32_t refuse_losses; /* default 0: with any loss (see the report), write nothing
                             (VORN_E_REFUSED) */
 } vorn_write_options;
+
+/* How the lines of a polyline are written (vorn_write_options.polylines); any other value is
+   VORN_E_ARGUMENT. */
+#define VORN_POLYLINES_IN_PLACE                                                                 \
+  0                                 /* in their place, each run of them as one group: they read \
+                                       back as the same groups */
+#define VORN_POLYLINES_AT_THE_END 1 /* one group per curve number, after every other entity */
+#define VORN_POLYLINES_APART 2      /* every line on its own: the groups are gone */
 
 /* Why a save failed (vorn_write_report.save_failure). */
 #define VORN_SAVE_NONE 0            /* the file was written */

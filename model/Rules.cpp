@@ -59,8 +59,21 @@ int PackRGB(int r, int g, int b) {
   return ColorRGB(component(r), component(g), component(b));
 }
 
+double Written(double v) {
+  return ValDbl(DblStr(v));
+}
+
+const std::u16string& FontOr(const std::u16string& font, const std::u16string& current) {
+  static const std::u16string kDefault{kDefaultFont};
+  const auto named = [](const std::u16string& f) { return !f.empty() && f != u"<>"; };
+  if (named(font)) return font;
+  return named(current) ? current : kDefault;
+}
+
 TextSize TextSizeOr(TextSize size, const TJGdata& jg) {
-  if (size.kind >= 0 && size.kind <= 10) return size;
+  const auto valid = [](int kind) { return kind >= 0 && kind <= 10; };
+  if (valid(size.kind)) return size;
+  if (!valid(jg.CurMjs)) return {1, size.w, size.h, size.d, size.col};
   if (jg.CurMjs != 0) return {jg.CurMjs, size.w, size.h, size.d, size.col};
   return {0, jg.CurMjsW, jg.CurMjsH, jg.CurMjsD, jg.CurMjsC};
 }

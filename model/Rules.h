@@ -28,24 +28,39 @@ bool Finite(D... v) {
   return (std::isfinite(v) && ...);
 }
 
+// The value a number has once the file holds it: written in fifteen significant digits and
+// read back.
+double Written(double v);
+
+// b - a as the file will hold them. Writing moves a number by less than 1e-14 of its size, so
+// only a difference that near the tolerance needs the written values; any other is taken as it
+// stands. Every shape test compares through it, so that an entity read back from what was
+// written meets the same tests as before, and a second write-back writes what the first did.
+inline double Gap(double a, double b) {
+  const double d = b - a;
+  const double slack = 1e-13 * (std::fabs(a) + std::fabs(b));
+  if (!(std::fabs(std::fabs(d) - kEps) <= slack)) return d;
+  return Written(b) - Written(a);
+}
+
 // Two points coincide when they differ by less than the tolerance on both axes.
 inline bool Coincide(double ax, double ay, double bx, double by) {
-  return std::fabs(ax - bx) < kEps && std::fabs(ay - by) < kEps;
+  return std::fabs(Gap(ax, bx)) < kEps && std::fabs(Gap(ay, by)) < kEps;
 }
 
 // A radius at most the tolerance, a negative one included, is none.
 inline bool NoRadius(double r) {
-  return r <= kEps;
+  return Gap(0, r) <= kEps;
 }
 
 // A ratio or a scale factor counts as zero when its absolute value is at most the tolerance.
 inline bool NoRatio(double h) {
-  return std::fabs(h) <= kEps;
+  return std::fabs(Gap(0, h)) <= kEps;
 }
 
 // A text vector of zero length: the text would have no direction.
 inline bool NoVector(double x, double y) {
-  return std::fabs(x) <= kEps && std::fabs(y) <= kEps;
+  return NoRatio(x) && NoRatio(y);
 }
 
 // ---- Which entities are drawn. Each is true when the entity is written (or appended).
@@ -119,7 +134,7 @@ inline bool CircularShape(double x, double y, double r, double h, double ka, dou
 // outer one by more than the tolerance.
 inline bool RingShape(double x, double y, double r, double h, double ka, double sa, double da,
                       double ri) {
-  return CircularShape(x, y, r, h, ka, sa, da) && Finite(ri) && !NoRadius(ri) && ri < r - kEps;
+  return CircularShape(x, y, r, h, ka, sa, da) && Finite(ri) && !NoRadius(ri) && Gap(ri, r) > kEps;
 }
 
 // The codes of the circular solids "sc" and "se".
@@ -191,10 +206,9 @@ inline int AttrBits(int att) {
   return (att & 16) != 0 ? att & ~8 : att;
 }
 
-// An empty font name or "<>" is the host's current font.
-inline const std::u16string& FontOr(const std::u16string& font, const std::u16string& current) {
-  return font.empty() || font == u"<>" ? current : font;
-}
+// An empty font name or "<>" is the host's current font, or the default font when that is
+// such a name too: the font written is always one that reads back as itself.
+const std::u16string& FontOr(const std::u16string& font, const std::u16string& current);
 
 // A text size kind that takes its sizes and colour from the text size table.
 inline bool TableSizeKind(int kind) {
@@ -209,7 +223,8 @@ struct TextSize {
 };
 
 // A kind outside 0..10 is the host's current kind, and when that is the free size, the
-// host's current sizes and colour come with it.
+// host's current sizes and colour come with it. When the current kind is outside 0..10 too,
+// the kind is 1, the writer's first: the kind written is always one that reads back as itself.
 TextSize TextSizeOr(TextSize size, const TJGdata& jg);
 
 }  // namespace vorn::rules

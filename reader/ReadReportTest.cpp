@@ -149,11 +149,12 @@ TEST(ReadReport, EntityLinesWithWordsThatAreNoNumbersAreListed) {
       u"sl 0 0 1 0\n"             // 4: a two-corner solid reads only its own corners
       u"pt 1 2 1 0 $A\n"          // 5: a mark code may be hexadecimal
       u"c2 1 2 3 four \"a b\n"    // 6: the content is no number word
-      u"ci 1 2 3 4 5 6 1e999\n"   // 7: too large reads as 0 but is a number
-      u"pt 1 2 1 0 9999999999\n"  // 8: an integer out of range is none
+      u"ci 1 2 3 4 5 6 1e999\n"   // 7: too large for a Double: no number
+      u"ci 1 2 3 4 5 6 1e-999\n"  // 8: too small reads as 0, a number
+      u"pt 1 2 1 0 9999999999\n"  // 9: an integer out of range is none
   );
-  EXPECT_EQ(r.badNumbers, 4);
-  EXPECT_EQ(r.firstBadNumbers, (std::vector<int>{1, 3, 6, 8}));
+  EXPECT_EQ(r.badNumbers, 5);
+  EXPECT_EQ(r.firstBadNumbers, (std::vector<int>{1, 3, 6, 7, 9}));
   EXPECT_EQ(r.ignored, 0);
   EXPECT_TRUE(r.recognised);
   EXPECT_FALSE(Report(u"abc 10 20 30\nx y z w\n").recognised);

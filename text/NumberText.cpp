@@ -3,6 +3,7 @@
 
 #include <vorn/MyFunc.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,8 +74,10 @@ bool ExactInOneStep(std::uint64_t m, std::int64_t q, double& value) {
   return true;
 }
 
-// The Double nearest a checked number text, by from_chars; 0 beyond the range of Doubles.
-double ReadExactly(std::u16string_view s) {
+// The Double nearest a checked number text, by from_chars. A text too small for the range of
+// Doubles reads as 0; one too large is no number (nullopt): no Double holds it. large tells
+// which of the two a text out of range is.
+std::optional<double> ReadExactly(std::u16string_view s, bool large) {
   // Every code unit is ASCII. Number tokens fit the buffer on the stack; only a longer text
   // takes the heap.
   char stack[64];
@@ -88,8 +91,9 @@ double ReadExactly(std::u16string_view s) {
   double value = 0;
   const auto [end, error] =
       std::from_chars(ascii, ascii + s.size(), value, std::chars_format::general);
-  // Out of range is a value that rounds to zero or beyond the largest Double: both read as zero.
-  return error == std::errc{} && end == ascii + s.size() ? value : 0;
+  if (end != ascii + s.size()) return 0;
+  if (error == std::errc::result_out_of_range) return large ? std::nullopt : std::optional(0.0);
+  return error == std::errc{} ? value : 0;
 }
 
 }  // namespace
@@ -174,9 +178,14 @@ std::optional<double> ReadDbl(std::u16string_view s) {
   if (p != end) return std::nullopt;
 
   double value = 0;
-  // Beyond 19 significant digits m has wrapped around and only the exact reading serves.
-  if (significant > 19 || !ExactInOneStep(m, q, value))
-    value = significant == 0 ? 0 : ReadExactly(s);
+  // Beyond 19 significant digits m has wrapped around and only the exact reading serves. The
+  // value is about 10^(q + significant - 1), so a positive q + significant is above 1.
+  if (significant > 19 || !ExactInOneStep(m, q, value)) {
+    const std::optional<double> exact =
+        significant == 0 ? std::optional(0.0) : ReadExactly(s, q + significant > 0);
+    if (!exact) return std::nullopt;
+    value = *exact;
+  }
   return negative ? -value : value;
 }
 
@@ -197,7 +206,10 @@ void AppendDblStr(std::u16string& out, double v) {
     out += u'0';
     return;
   }
-  const digits::Decimal r = digits::Round15(std::fabs(v));
+  // The largest Double rounds up past the range in fifteen digits; the numbers that would
+  // are written as the largest fifteen-digit number below it, so that they read back.
+  constexpr double kLargestWritten = 1.79769313486231e308;
+  const digits::Decimal r = digits::Round15(std::min(std::fabs(v), kLargestWritten));
   // The digits as code units, zeros after them, so that every copy below takes sixteen whatever
   // it needs (a fixed length copies in a few moves). The longest form is "-0.000" and 15
   // digits, or a digit, a point, 14 digits and "E-324"; a copy of sixteen reaches at most 32.

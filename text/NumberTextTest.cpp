@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+
+#include "NumberText.h"
 
 namespace vorn {
 namespace {
@@ -132,6 +135,30 @@ TEST(ValDbl, ReadsTheNumberGrammar) {
   EXPECT_TRUE(std::signbit(ValDbl(u"-1e-400")));
 }
 
+// A number beyond the largest Double is no number; one too small for the smallest reads as 0.
+TEST(ReadDbl, TellsATooLargeNumberFromATooSmallOne) {
+  for (const std::u16string_view text :
+       {u"1e400", u"-1e309", u"1.7976931348623159e308", u"123456789012345678901e300",
+        u"0.00000000000000000000001e333"}) {
+    EXPECT_EQ(ReadDbl(text), std::nullopt) << Narrow(std::u16string(text));
+  }
+  for (const std::u16string_view text :
+       {u"1e-400", u"-2e-324", u"100000000000000000000000e-350", u"1e-99999999999999999999"}) {
+    EXPECT_EQ(ReadDbl(text), std::optional(0.0)) << Narrow(std::u16string(text));
+  }
+}
+
+// Every finite Double is written as a number that reads back as a number.
+TEST(DblStr, WritesEveryFiniteDoubleReadably) {
+  for (const double v : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                         std::numeric_limits<double>::denorm_min(), 1e308}) {
+    const std::optional<double> back = ReadDbl(DblStr(v));
+    ASSERT_TRUE(back.has_value()) << v;
+    EXPECT_EQ(DblStr(*back), DblStr(v));
+  }
+}
+
 TEST(ValDbl, GivesZeroForAnythingElse) {
   for (const std::u16string_view text :
        {u"",      u" ",   u"-",     u"+",   u".",   u"-.",   u".e5",   u"e5",    u"1.5 ",
@@ -225,7 +252,11 @@ TEST(DblStr, WritesFifteenSignificantDigits) {
       {1e18, u"1E18"},
       {1.23456789012345678e17, u"1.23456789012346E17"},
       {1e-300, u"1E-300"},
-      {std::numeric_limits<double>::max(), u"1.79769313486232E308"},
+      // Rounded up, the largest Double would be written past the range: the largest fifteen
+      // digits below it are written instead.
+      {std::numeric_limits<double>::max(), u"1.79769313486231E308"},
+      {-std::numeric_limits<double>::max(), u"-1.79769313486231E308"},
+      {1.79769313486231e308, u"1.79769313486231E308"},
       {std::numeric_limits<double>::min(), u"2.2250738585072E-308"},
       {std::numeric_limits<double>::denorm_min(), u"4.94065645841247E-324"},
       {-std::numeric_limits<double>::denorm_min(), u"-4.94065645841247E-324"},

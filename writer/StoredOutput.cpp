@@ -6,10 +6,12 @@
 #include <vorn/Gaibu.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
+#include "EntityLines.h"
 #include "ModelInternals.h"
 #include "Rules.h"
 #include "Runner.h"
@@ -110,14 +112,15 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntMark& r) {
 }
 
 // Group, layer and Attr come from the dimension's own record, pen settings from its line,
-// text settings from its text.
+// text settings from its text. The flags of its line stand before the line, its own before
+// its text, where the reader gives each back to its owner.
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntDim& r) {
   const TEntLine& l = r.lin;
   const TEntText& t = r.txt;
   WritePen(out, l.att, w.a3, w.a4, w.a5);
   WriteTextSettings(out, t, w.a6, w.a7);
-  if (rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st)) out.S_Attr(r.att.Attr);
-  out.S_Dim(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st);
+  if (rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st)) out.S_Attr(l.att.Attr);
+  WriteDimension(out, {l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2}, t.st, r.att.Attr);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld2& r) {
@@ -174,11 +177,35 @@ void WriteGroupLine(TJGdata& out, const TWalk& w, const TEntLine& r, bool first,
   if (last) out.S_PLineEnd();
 }
 
+// The line a position names, when it belongs to a polyline group.
+const TEntLine* GroupLine(const TJGdata& src, int pos) {
+  const TEntNo* e = Entry(src, pos);
+  const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(src, e->no) : nullptr;
+  return line != nullptr && line->CrvNo > 0 ? line : nullptr;
+}
+
 }  // namespace
+
+bool ContinuesGroup(const TWalk& w, int pos) {
+  const TEntLine* line = GroupLine(w.src, pos);
+  const TEntLine* before = GroupLine(w.src, pos - 1);
+  if (line == nullptr || before == nullptr || line->CrvNo != before->CrvNo) return false;
+  // The attribute values a line is written with: those of WriteLayer and WritePen.
+  const auto written = [&](const TEntAttr& a) {
+    const int wid = w.src.WidF ? rules::LineWidth(Pick(w.a5, a.Wid), w.src.CurWid) : 0;
+    return std::array{PickLayer(w.a1, a.LGrp), PickLayer(w.a2, a.Lay), Pick(w.a3, a.Col),
+                      Pick(w.a4, a.Ltp), wid};
+  };
+  return written(line->att) == written(before->att);
+}
 
 void WriteEntry(TJGdata& out, const TWalk& w, int pos) {
   const TEntNo* e = Entry(w.src, pos);
   if (e == nullptr) return;
+  if (const TEntLine* line = w.groups ? GroupLine(w.src, pos) : nullptr) {
+    WriteGroupLine(out, w, *line, !ContinuesGroup(w, pos), !ContinuesGroup(w, pos + 1));
+    return;
+  }
   VisitEntry(w.src, *e, [&](EntKind kind, const TEntAttr& att, const auto& r) {
     // The exchange file cannot carry block references back.
     if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, TEntBlk>) {
@@ -195,11 +222,19 @@ void FollowEntries(TJGdata& out, const TWalk& w, int from, int to) {
   follow = false;
 }
 
+void WriteStoredEntities(TJGdata& jg, const TWalk& w, bool currentFirst) {
+  if (jg.Zusun) jg.SendMem(u"bz");
+  if (currentFirst) {
+    jg.S_LGrp(jg.CurLGrp);
+    jg.S_Lay(jg.CurLay);
+  }
+  WalkEntries(jg, w);
+  jg.S_LGrp(jg.CurLGrp);
+  jg.S_Lay(jg.CurLay);
+}
+
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  if (Zusun) SendMem(u"bz");
-  WalkEntries(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8});
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  WriteStoredEntities(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false}, false);
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
@@ -212,7 +247,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   TRunner runner(*this, TWork::Writing, EntN);
 
   if (Zusun) SendMem(u"bz");
-  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8};
+  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false};
   for (int i = 0; i < EntN && !runner.StopAt(i); ++i) {
     const TEntNo* e = Entry(*this, i);
     const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;

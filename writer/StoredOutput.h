@@ -7,11 +7,19 @@
 namespace vorn {
 
 // The model whose records a walk writes, and the forcing values a1..a8 of S_EntAll (-1, or
-// out of 0..15 for group and layer, keeps the stored value).
+// out of 0..15 for group and layer, keeps the stored value). With groups, the lines of a
+// polyline are written in their place as one group ("pl" ... "#") for each run of them in the
+// reading order; without, each line on its own.
 struct TWalk {
   const TJGdata& src;
   int a1, a2, a3, a4, a5, a6, a7, a8;
+  bool groups;
 };
+
+// The line at position pos of the reading order goes on the polyline group of the line before
+// it: both are lines of one curve number above 0, written with the same layer, pen colour,
+// line type and width, so that no attribute line (which would end the group) stands between.
+bool ContinuesGroup(const TWalk& w, int pos);
 
 // Writes, with out's commands, the entity at position pos of the source's reading order: the
 // attribute lines that give it its attributes and the line that draws it. An entry that names
@@ -25,5 +33,11 @@ void FollowEntries(TJGdata& out, const TWalk& w, int from, int to);
 // (WriteInPieces.cpp). Escape is asked at every 100th position; when it is held the buffer is
 // emptied and the walk stops there. The position where Escape was seen, or -1.
 int WalkEntries(TJGdata& jg, const TWalk& w);
+
+// S_EntAll's whole output for the walk w of jg itself: "bz" when the input had it, the walk,
+// then the host's current layer group and layer again. With currentFirst, the current layer
+// group and layer are also written before the walk, so that a file read back from the output
+// takes them as its current ones, as the input did.
+void WriteStoredEntities(TJGdata& jg, const TWalk& w, bool currentFirst);
 
 }  // namespace vorn

@@ -207,8 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                     r.txt.x2 = 10;
                   },
                   kKeep,
-                  {u"lg3", u"ly4", u"lc6", u"lt3", u"lw8", u"cn0 2 2 0 1", u"cc0", u"cn\"$F", u"z1",
-                   u"msg", u"0 0 3 4", u"cs 1 1 10 0 \"5"}},
+                  // The dimension's own flags stand before its text, where they come back to it.
+                  {u"lg3", u"ly4", u"lc6", u"lt3", u"lw8", u"cn0 2 2 0 1", u"cc0", u"cn\"$F",
+                   u"msg", u"0 0 3 4", u"z1", u"cs 1 1 10 0 \"5"}},
         ForceCase{"TwoPointSolidOfColourTenWritesItsOwnValueAndWidth",
                   [](TJGdata& jg) {
                     TEntSld2& r = Store(jg, kSolid2, jg.EntSld2, jg.EntSld2N);

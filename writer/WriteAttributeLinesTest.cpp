@@ -130,13 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
                       jg.S_Font(u"Bar");
                     },
                     {u"cn\"$<Foo>", u"cn\"$<foo>", u"cn\"$Bar"}},
-        CommandCase{"NoFontAtAllWritesThePrefixWhenForced",
+        // The prefix alone, or "<>", would read back as a font that a later file names
+        // otherwise: the default font is written in their place.
+        CommandCase{"NoFontAtAllWritesTheDefaultFont",
                     [](TJGdata& jg) {
                       jg.CurFont.clear();
                       jg.S_Font(u"<>");
                       jg.S_Font(u"");
+                      jg.CurFont = u"<>";
+                      jg.S_Font(u"");
                     },
-                    {u"cn\"$"}},
+                    {u"cn\"$<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>"}},
         CommandCase{"PointColour",
                     [](TJGdata& jg) {
                       jg.S_PCol(3, 0);
@@ -286,15 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
                       jg.WidF = true;
                       jg.S_LGrp(0);
                       jg.S_Wid(0);
-                      jg.S_Font(u"");
+                      jg.S_Font(u"F");
                       jg.S_SCol(0);
                       jg.S_Init();
                       jg.S_LGrp(0);
                       jg.S_Wid(0);
-                      jg.S_Font(u"");
+                      jg.S_Font(u"F");
                       jg.S_SCol(0);
                     },
-                    {u"lg0", u"lw0", u"cn\"$", u"lc10 0", u"lg0", u"lw0", u"cn\"$", u"lc10 0"}}),
+                    {u"lg0", u"lw0", u"cn\"$F", u"lc10 0", u"lg0", u"lw0", u"cn\"$F", u"lc10 0"}}),
     test::CaseName());
 
 // One setting of each kind, none of them a new model's value.

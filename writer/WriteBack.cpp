@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "StoredOutput.h"
+
 namespace vorn {
 
 namespace {
@@ -54,10 +56,11 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   if (options.resetWriter) jg.S_Init();
   const PollGuard guard(jg, options.pollEscape, report.escaped);
   jg.SendMem(u"hd");
-  if (options.keepPolylines) {
+  if (options.polylines == TPolylines::AtTheEnd) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
-    jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
+    const bool groups = options.polylines == TPolylines::InPlace;
+    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, groups}, true);
   }
   return report;
 }

@@ -19,13 +19,14 @@ constexpr std::u16string_view kInput =
     u"lg1\nly2\nlc3\nBL 7 8 Door\npl\n0 0 1 0\n#\nci 0 0 5\npl\n1 0 1 1\n#\nBL 1 1 Window\n"
     u"5 5 6 6\n";
 
-// What the write-back stands for: "hd" and a walk with nothing forced, the writer reset.
-Lines ByHand(bool keepPolylines) {
+// What the write-back stands for with the polylines at the end or apart: "hd" and a walk with
+// nothing forced, the writer reset.
+Lines ByHand(TPolylines polylines) {
   TJGdata jg;
   jg.ReadText(kInput);
   jg.S_Init();
   jg.SendMem(u"hd");
-  if (keepPolylines) {
+  if (polylines == TPolylines::AtTheEnd) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
     jg.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);
@@ -33,18 +34,50 @@ Lines ByHand(bool keepPolylines) {
   return BufferedLines(jg);
 }
 
+Lines Written(std::u16string_view input, const WriteBackOptions& options = {}) {
+  TJGdata jg;
+  jg.ReadText(input);  // no S_Init: the write-back resets the writer itself
+  WriteEntities(jg, options);
+  return BufferedLines(jg);
+}
+
 TEST(WriteBack, WritesWhatTheWalkWritesAndCountsTheBlocksLeftOut) {
-  for (const bool keep : {false, true}) {
+  for (const TPolylines polylines : {TPolylines::AtTheEnd, TPolylines::Apart}) {
     TJGdata jg;
-    jg.ReadText(kInput);  // no S_Init: the write-back resets the writer itself
-    const WriteBackReport report = WriteEntities(jg, {.keepPolylines = keep});
-    EXPECT_EQ(BufferedLines(jg), ByHand(keep)) << keep;
+    jg.ReadText(kInput);
+    const WriteBackReport report = WriteEntities(jg, {.polylines = polylines});
+    // The first entity stands on the current layer: its lines name it first, as they would.
+    EXPECT_EQ(BufferedLines(jg), ByHand(polylines)) << static_cast<int>(polylines);
     EXPECT_EQ(report.blocksLeftOut, 2);
     EXPECT_FALSE(report.escaped);
     EXPECT_FALSE(report.saved);
   }
-  // The polylines kept: the two lines of the file's two curves come after the circle.
-  EXPECT_NE(ByHand(true), ByHand(false));
+  // By default each polyline stays a group in its place.
+  EXPECT_EQ(Written(kInput), (Lines{u"hd", u"lg1", u"ly2", u"lc3", u"lt1", u"pl", u"0 0 1 0", u"#",
+                                    u"ci 0 0 5", u"pl", u"1 0 1 1", u"#", u"5 5 6 6"}));
+}
+
+// Runs of one curve come back as one group each: an attribute line would end the group, so
+// lines of one curve that need one, or that other entries part, start a new group.
+TEST(WriteBack, WritesEachRunOfAPolylineAsOneGroup) {
+  TJGdata jg;
+  jg.ReadText(u"pl\n0 0 1 0\nz1\n1 0 1 1\n#\n");
+  jg.A_Col(5, 0);
+  jg.A_Line(7, 7, 8, 8);
+  jg.EntLine[1].att.Col = 4;  // the group's second line takes another colour
+  jg.EntLine[2].CrvNo = 1;    // and the appended line joins the curve, after nothing between
+  WriteEntities(jg);
+  EXPECT_EQ(BufferedLines(jg),
+            (Lines{u"hd", u"lg0", u"ly0", u"lc1", u"lt1", u"pl", u"0 0 1 0", u"#", u"lc4", u"pl",
+                   u"z1", u"1 0 1 1", u"#", u"lc5", u"pl", u"7 7 8 8", u"#"}));
+}
+
+// The host's current layer is written before the entities, so a file read back names it as
+// current again, and the layer lines at the end come back too.
+TEST(WriteBack, NamesTheCurrentLayerFirst) {
+  EXPECT_EQ(
+      Written(u"lg2\nly3\nlg4\nly5\nci 0 0 1\n"),
+      (Lines{u"hd", u"lg2", u"ly3", u"lg4", u"ly5", u"lc1", u"lt1", u"ci 0 0 1", u"lg2", u"ly3"}));
 }
 
 // An entry that names no stored block is no block left out.
@@ -108,13 +141,14 @@ TEST(WriteBack, EscapeIsPolledOnlyWhenAskedAndThePollIsKept) {
   const WriteBackReport ignored = WriteEntities(jg, {.pollEscape = false});
   EXPECT_EQ(polls, 0);
   EXPECT_FALSE(ignored.escaped);
-  EXPECT_EQ(BufferedLines(jg), ByHand(false));
+  EXPECT_EQ(BufferedLines(jg), Written(kInput));
 
   jg.t_Mem.clear();
   const WriteBackReport stopped = WriteEntities(jg);
   EXPECT_EQ(polls, 1);
   EXPECT_TRUE(stopped.escaped);
-  EXPECT_EQ(BufferedLines(jg), (Lines{u"lg1", u"ly2"}));  // "hd" went with the rest
+  // "hd" went with the rest; the current layer, written first, needs no line again.
+  EXPECT_EQ(BufferedLines(jg), Lines{});
 
   ASSERT_TRUE(jg.EscPoll);  // the model's own poll is back in place
   EXPECT_TRUE(jg.EscPoll());

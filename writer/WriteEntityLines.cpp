@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "EntityLines.h"
 #include "ModelInternals.h"
 #include "NumberText.h"
 #include "Rules.h"
@@ -137,14 +138,19 @@ void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u1
   Send(*this, [&](std::u16string& l) { TextLine(l, rules::TextWord(no), x1, y1, x2, y2, m); });
 }
 
+void WriteDimension(TJGdata& jg, const TDimGeometry& g, std::u16string_view m, int flags) {
+  if (!rules::DimShape(g.lx1, g.ly1, g.lx2, g.ly2, g.tx1, g.ty1, g.tx2, g.ty2, m)) return;
+  jg.SendMem(u"msg");
+  jg.S_Line(g.lx1, g.ly1, g.lx2, g.ly2);
+  jg.S_Attr(flags);
+  Send(jg, [&](std::u16string& l) {
+    TextLine(l, u"cs ", g.tx1, g.ty1, g.tx2, g.ty2, rules::DimText(m, g.lx1, g.ly1, g.lx2, g.ly2));
+  });
+}
+
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (!rules::DimShape(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)) return;
-  SendMem(u"msg");
-  S_Line(lx1, ly1, lx2, ly2);
-  Send(*this, [&](std::u16string& l) {
-    TextLine(l, u"cs ", tx1, ty1, tx2, ty2, rules::DimText(m, lx1, ly1, lx2, ly2));
-  });
+  WriteDimension(*this, {lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2}, m, 0);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

@@ -9,11 +9,21 @@
 
 namespace vorn {
 
+// How the lines of a polyline (curve number above 0) are written.
+enum class TPolylines : int {
+  // In their place in the reading order, each run of them as one group ("pl" ... "#"): the
+  // file reads back with the same groups. Lines of one curve that do not stand together, or
+  // that differ in layer, pen colour, line type or width, come back as several groups.
+  InPlace = 0,
+  // One group for each curve number, after every other entity and ordered by curve number
+  // (S_EntAllp): the order of the file changes.
+  AtTheEnd = 1,
+  // Every line on its own in reading order (S_EntAll): the groups are gone.
+  Apart = 2,
+};
+
 struct WriteBackOptions {
-  // Lines the host wrote as one polyline are written as one group each, after every other
-  // entity and ordered by curve number (S_EntAllp); off, every line is written on its own
-  // in reading order (S_EntAll), as the host reads it back.
-  bool keepPolylines = false;
+  TPolylines polylines = TPolylines::InPlace;
   // The writer is reset (S_Init) first, so every attribute line the host needs is written.
   // Turn it off only when nothing was written since the last reset.
   bool resetWriter = true;
@@ -49,8 +59,11 @@ int CountBlockReferences(const TJGdata& jg);
 // refuse them. The output buffer and the writer are left as they are.
 WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options = {});
 
-// Appends "hd" and every stored entity to the output buffer, as S_EntAll (or S_EntAllp) with
-// nothing forced: S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0).
+// Appends "hd" and every stored entity to the output buffer with nothing forced, as
+// S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0) does, with polylines as options.polylines says (the
+// default keeps them as groups in their place). But for TPolylines::AtTheEnd, the host's
+// current layer group and layer are also written before the entities, so that the file read
+// back names the same ones as current: a write-back of a write-back gives the same bytes.
 WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options = {});
 
 // The whole write-back of a tool: WriteEntities from an empty output buffer, then

@@ -192,7 +192,7 @@ void OneCall(FuzzedDataProvider& in, vorn_model* m) {
     default: {
       vorn_write_options options;
       vorn_write_options_init(&options);
-      options.keep_polylines = in.ConsumeBool();
+      options.polylines = in.ConsumeIntegralInRange(-1, 3);
       options.reset_writer = in.ConsumeIntegralInRange(0, 3) != 0;
       options.poll_escape = in.ConsumeBool();
       options.refuse_blocks = in.ConsumeBool();

@@ -190,8 +190,8 @@ def carried(e, read_back):
     """What the output form carries of an entity: its kind, geometry, contents and the
     attributes written for it. Not carried: IPNo, the polyline group of a line (S_EntAll writes
     lines one by one), line type and width where they are not written, the solid colour value
-    unless the colour is 10. A dimension's attribute bits are written before its "msg" and so
-    are read back onto its line part."""
+    unless the colour is 10. A dimension's own attribute bits are written before its text and its
+    line's before its line, so each comes back to its owner."""
     yn = e["yn"]
     if yn == 4:
         return {"yn": yn, "txt": carried_text(e["txt"], True)}
@@ -201,7 +201,8 @@ def carried(e, read_back):
         lin = e["lin"]
         c["lin"] = pick(lin, "x1", "y1", "x2", "y2")
         c["lin"].update(pick(lin["att"], "Col", "Ltp", "Wid"))
-        c["Attr"] = lin["att"]["Attr"] if read_back else a["Attr"]
+        c["lin"]["Attr"] = lin["att"]["Attr"]
+        c["Attr"] = a["Attr"]
         c["txt"] = carried_text(e["txt"], False)
         return c
     c["att"]["Attr"] = a["Attr"]
