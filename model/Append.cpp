@@ -18,9 +18,11 @@ namespace vorn {
 namespace {
 
 // Runs a plain append operation; the record it appended, if any, takes the attributes at. The
-// record of a dimension is its own, not its line's or its text's.
+// record of a dimension is its own, not its line's or its text's. Attributes whose layer group
+// or layer the file cannot carry append nothing.
 template <class Append>
 TEntAttr* WithAttr(TJGdata& jg, const TEntAttr& at, Append&& append) {
+  if (!LayerNumber(at.LGrp) || !LayerNumber(at.Lay)) return nullptr;
   const int before = jg.EntN;
   append();
   TEntAttr* att =
@@ -48,12 +50,16 @@ T& FillCircular(T& r, int color, double ax, double ay, double ar, double ah, dou
 
 // ---- Attribute setters: they set the pending values and write nothing.
 
-void TJGdata::A_LGrp(int lgrp) {
+bool TJGdata::A_LGrp(int lgrp) {
+  if (!LayerNumber(lgrp)) return false;
   w_LGrp = lgrp;
+  return true;
 }
 
-void TJGdata::A_Lay(int lay) {
+bool TJGdata::A_Lay(int lay) {
+  if (!LayerNumber(lay)) return false;
   w_Lay = lay;
+  return true;
 }
 
 void TJGdata::A_Col(int col, int mode) {
@@ -83,8 +89,10 @@ void TJGdata::A_Mbs(int mbs) {
   w_Mbs = rules::BasePoint(mbs);
 }
 
-void TJGdata::A_Font(std::u16string fnt) {
+bool TJGdata::A_Font(std::u16string fnt) {
+  if (!HoldsNoControl(fnt)) return false;
   w_Font = rules::FontOr(fnt, CurFont);
+  return true;
 }
 
 void TJGdata::A_PCol(int col, int mode) {
@@ -162,7 +170,7 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
 }
 
 void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2, std::u16string am) {
-  if (!rules::TextShape(ax1, ay1, ax2, ay2, am)) return;
+  if (!HoldsNoControl(am) || !rules::TextShape(ax1, ay1, ax2, ay2, am)) return;
   TEntText& r = NewRecord(*this, kText, EntText, EntTextN);
   r.no = rules::TextKindNo(ano);
   TakeTextSettings(*this, r);
@@ -176,7 +184,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2, st
 // A blank content becomes the length of the dimension line, as the host would show it.
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string m) {
-  if (!rules::DimShape(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)) return;
+  if (!HoldsNoControl(m) || !rules::DimShape(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m)) return;
   m = rules::DimText(m, lx1, ly1, lx2, ly2);
   TEntDim& r = NewRecord(*this, kDim, EntDim, EntDimN);
   SetEntAttr(r.lin.att);

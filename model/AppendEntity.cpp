@@ -111,6 +111,7 @@ TAppended AppendEntity(TJGdata& jg, int kind, std::span<const double> values, st
     if (!v) return {TAppendStatus::NotWhole};
     whole = *v;
   }
+  if (a->form.text && !HoldsNoControl(text)) return {TAppendStatus::ControlText};
   const int before = jg.EntN;
   a->call(jg, values.data(), whole, a->form.text ? std::move(text) : std::u16string());
   if (jg.EntN > before) return {TAppendStatus::Stored};

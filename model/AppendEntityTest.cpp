@@ -43,7 +43,8 @@ TEST(AppendEntity, EachKindHasTheFormOfItsOperation) {
 }
 
 // Stored, or not and why: the rule as the loss report names it, a count of another kind, an
-// int argument that is not whole, a kind without an operation. Nothing is stored but the first.
+// int argument that is not whole, a text with a control character, a kind without an
+// operation. Nothing is stored but the first text and the line.
 TEST(AppendEntity, SaysWhetherItStoredAndWhyNot) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -65,6 +66,12 @@ TEST(AppendEntity, SaysWhetherItStoredAndWhyNot) {
       {kSolidO, {0, 0, 5, 1, 0, 0, 360, 6}, u"", TAppendStatus::LeftOut, TLeftOut::RingShape},
       {kText, {0.5, 1, 2, 1, 0}, u"abc", TAppendStatus::NotWhole},
       {kMark, {0, 0, 1, 0, 1e10}, u"", TAppendStatus::NotWhole},
+      {kText, {0, 1, 2, 1, 0}, std::u16string(u"a\0b", 3), TAppendStatus::ControlText},
+      {kText, {0, 1, 2, 1, 0}, u"a\nb", TAppendStatus::ControlText},
+      {kDim, {0, 0, 5, 0, 0, 1, 1, 0}, u"\t", TAppendStatus::ControlText},
+      {kText, {0, 1, 2, 0, 0}, u"\x1F", TAppendStatus::ControlText},  // before the shape
+      {kText, {0.5, 1, 2, 1, 0}, u"\t", TAppendStatus::NotWhole},     // after the int argument
+      {kLine, {0, 0, 1, 1}, u"\t", TAppendStatus::Stored},  // a kind without a text ignores it
       {kLine, {0, 0, 1}, u"", TAppendStatus::WrongCount},
       {kBlock, {0, 0}, u"", TAppendStatus::NotAppendable},
       {16, {0, 0}, u"", TAppendStatus::NotAppendable},
@@ -78,7 +85,8 @@ TEST(AppendEntity, SaysWhetherItStoredAndWhyNot) {
       EXPECT_EQ(done.rule, c.rule);
     }
   }
-  ASSERT_EQ(jg.EntN, 1);
+  ASSERT_EQ(jg.EntN, 2);
+  EXPECT_EQ(jg.EntNo[1].yn, kLine);
   const TEntText& text = Records<kText>(jg)[0];
   EXPECT_EQ(text.st, u"abc");
   EXPECT_EQ(text.x1, 1);

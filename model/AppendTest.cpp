@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,8 +46,8 @@ TEST(AppendSetters, ReplaceOutOfRangeValuesAndWriteNothing) {
   EXPECT_EQ(jg.w_Attr, 16);
   jg.A_Attr(32 + 8 + 1);
   EXPECT_EQ(jg.w_Attr, 9);
-  jg.A_LGrp(99);  // no range test; the output commands apply their own
-  EXPECT_EQ(jg.w_LGrp, 99);
+  EXPECT_FALSE(jg.A_LGrp(99));  // refused: the file carries one hexadecimal digit
+  EXPECT_EQ(jg.w_LGrp, 0);
 
   jg.A_Col(12, 1);
   EXPECT_EQ(jg.w_Col, 103);
@@ -74,6 +76,50 @@ TEST(AppendSetters, ReplaceOutOfRangeValuesAndWriteNothing) {
   for (bool flag : {jg.w_FlgLGrp, jg.w_FlgLay, jg.w_FlgCol, jg.w_FlgLtp, jg.w_FlgWid, jg.w_FlgMjs,
                     jg.w_FlgMbs, jg.w_FlgFont, jg.w_FlgPCol, jg.w_FlgSCol}) {
     EXPECT_TRUE(flag);
+  }
+}
+
+// A layer group or layer outside 0..15 is refused, and the pending one stays; 0 and 15 are
+// taken.
+TEST(AppendSetters, LayerOutside0To15IsRefusedAndThePendingOneStays) {
+  struct Setter {
+    const char* name;
+    bool (TJGdata::*set)(int);
+    int TJGstate::*pending;
+  };
+  const Setter setters[] = {{"A_LGrp", &TJGdata::A_LGrp, &TJGstate::w_LGrp},
+                            {"A_Lay", &TJGdata::A_Lay, &TJGstate::w_Lay}};
+  for (const Setter& s : setters) {
+    SCOPED_TRACE(s.name);
+    TJGdata jg;
+    ASSERT_TRUE((jg.*s.set)(7));
+    for (const int refused : {-1, 16, 0x7FFFFFFF, INT_MIN}) {
+      EXPECT_FALSE((jg.*s.set)(refused)) << refused;
+      EXPECT_EQ(jg.*s.pending, 7) << refused;
+    }
+    for (const int taken : {0, 15}) {
+      EXPECT_TRUE((jg.*s.set)(taken));
+      EXPECT_EQ(jg.*s.pending, taken);
+    }
+    EXPECT_EQ(jg.t_Mem.size(), 0u);
+  }
+}
+
+// A font with a control character, NUL included, is refused and the pending font stays; a
+// blank or a character from U+0020 up is taken.
+TEST(AppendSetters, FontWithAControlCharacterIsRefusedAndThePendingOneStays) {
+  using namespace std::string_literals;
+  TJGdata jg;
+  ASSERT_TRUE(jg.A_Font(u"<F>"));
+  for (const std::u16string& font :
+       {u"<A\0B>"s, u"\0"s, u"<F>\t"s, u"\n<F>"s, u"<F\r>"s, u"\x1F"s}) {
+    SCOPED_TRACE(testing::PrintToString(font));
+    EXPECT_FALSE(jg.A_Font(font));
+    EXPECT_EQ(jg.w_Font, u"<F>");
+  }
+  for (const std::u16string& font : {u"<F G>"s, u"<\x7F>"s, std::u16string(kDefaultFont)}) {
+    EXPECT_TRUE(jg.A_Font(font));
+    EXPECT_EQ(jg.w_Font, font);
   }
 }
 
@@ -143,6 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"DimZeroTextVector", [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 1, 0, 0, 0, 0, u"a"); },
                    0},
         AcceptCase{"Dim", [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u""); }, kDim},
+        // A control character breaks the text's line: refused in every place, also where the
+        // text would otherwise count as blank.
+        AcceptCase{"TextWithNul",
+                   [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, std::u16string(u"a\0b", 3)); }, 0},
+        AcceptCase{"TextWithTab", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u"a\tb"); }, 0},
+        AcceptCase{"TextEndingInLineFeed", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u"ab\n"); },
+                   0},
+        AcceptCase{"TextWithUnitSeparator",
+                   [](TJGdata& jg) {
+                     jg.A_Text(0, 0, 0, 1, 0,
+                               u"\x1F"
+                               u"ab");
+                   },
+                   0},
+        AcceptCase{"TextWithSpaceAndDel", [](TJGdata& jg) { jg.A_Text(0, 0, 0, 1, 0, u"a b\x7F"); },
+                   kText},
+        AcceptCase{"DimWithCarriageReturn",
+                   [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u"1\r2"); }, 0},
+        AcceptCase{"DimOfATabAlone", [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, u"\t"); },
+                   0},
+        AcceptCase{"DimWithNul",
+                   [](TJGdata& jg) { jg.A_Dim(0, 0, 1, 1, 0, 0, 1, 0, std::u16string(1, u'\0')); },
+                   0},
         AcceptCase{"Solid2EqualPoints", [](TJGdata& jg) { jg.A_Solid2(1, 1, 1, 1); }, 0},
         AcceptCase{"Solid2", [](TJGdata& jg) { jg.A_Solid2(0, 0, 1, 0); }, kSolid2},
         AcceptCase{"Solid3ThirdOnFirst", [](TJGdata& jg) { jg.A_Solid3(0, 0, 1, 0, 0, 0); }, 0},
@@ -392,6 +461,38 @@ TEST(Append, WithAttributesRejectedInputChangesNothing) {
   jg.A_SolidC(at, 0, 0, 5, 1, 0, 0, 360, 1);
   EXPECT_EQ(jg.EntN, 0);
   EXPECT_EQ(jg.EntLine.size(), 0u);
+}
+
+// An attribute record whose layer group or layer lies outside 0..15 stores nothing, in every
+// kind; 0 and 15 are stored.
+TEST(Append, WithAttributesOutside0To15StoresNothing) {
+  const std::function<void(TJGdata&, TEntAttr)> appends[] = {
+      [](TJGdata& jg, TEntAttr at) { jg.A_Line(at, 0, 0, 1, 0); },
+      [](TJGdata& jg, TEntAttr at) { jg.A_Ten(at, 0, 0); },
+      [](TJGdata& jg, TEntAttr at) { jg.A_Text(at, 0, 0, 0, 1, 0, u"a"); },
+      [](TJGdata& jg, TEntAttr at) { jg.A_Dim(at, 0, 0, 1, 0, 0, 0, 1, 0, u"a"); },
+      [](TJGdata& jg, TEntAttr at) { jg.A_Solid4(at, 0, 0, 0, 0, 1, 1, 0, 1); },
+      [](TJGdata& jg, TEntAttr at) { jg.A_SolidG(at, 0, 0, 5, 1, 0, 0, 360, 2); },
+  };
+  struct Case {
+    int group, layer;
+    bool stored;
+  };
+  const Case cases[] = {{16, 0, false}, {0, 16, false},         {-1, 3, false},
+                        {3, -1, false}, {0x7FFFFFFF, 0, false}, {0, INT_MIN, false},
+                        {0, 0, true},   {15, 15, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << ", " << c.layer);
+    TJGdata jg;
+    for (const auto& append : appends) append(jg, TEntAttr{.LGrp = c.group, .Lay = c.layer});
+    EXPECT_EQ(jg.EntN, c.stored ? 6 : 0);
+    if (c.stored) {
+      ForEachEntity(jg, [&](EntKind, const TEntAttr& att, const auto&) {
+        EXPECT_EQ(att.LGrp, c.group);
+        EXPECT_EQ(att.Lay, c.layer);
+      });
+    }
+  }
 }
 
 TEST(Append, DimensionWithAttributesKeepsTheTableColourOfAStandardSize) {

@@ -140,8 +140,11 @@ TEST(Losses, TextsTheEncodingCannotHold) {
     jg.MojiCode = c.utf8;
     jg.A_Ten(0, 0);
     jg.A_Font(c.font);
-    jg.A_Text(0, 0, 0, 1, 0, c.content);
-    jg.A_Dim(0, 0, 5, 0, 0, 1, 1, 0, c.content);
+    jg.A_Text(0, 0, 0, 1, 0, u"x");
+    jg.A_Dim(0, 0, 5, 0, 0, 1, 1, 0, u"x");
+    // Set in place, as a tool may: the append operations refuse a control character.
+    jg.EntText[0].st = c.content;
+    jg.EntDim[0].txt.st = c.content;
     const TLossReport losses = FindLosses(jg);
     EXPECT_EQ(losses.leftOut, 0) << c.name;
     EXPECT_EQ(losses.textsNotHeld, c.held ? 0 : 2) << c.name;

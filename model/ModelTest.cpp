@@ -2,6 +2,9 @@
 #include <vorn/Gaibu.h>
 #include <vorn/ModelJson.h>
 
+#include <climits>
+#include <string>
+
 #include "TestSupport.h"
 
 namespace vorn {
@@ -25,6 +28,40 @@ TEST(Model, GrowthIsInBlocksOfAThousand) {
   EXPECT_EQ(jg.EntLine[1000].x1, 1000);
   EXPECT_EQ(jg.EntLine[1001].x1, 0);  // grown slots are zero
   EXPECT_EQ(jg.EntNo.size(), 1000u);
+}
+
+// A layer group or layer is one hexadecimal digit of the file: 0..15, and no other number has a
+// slot in the layer tables.
+TEST(Model, LayerNumbersRunFrom0To15) {
+  struct Case {
+    int n;
+    bool taken;
+  };
+  const Case cases[] = {{0, true},   {15, true},          {7, true},    {-1, false},
+                        {16, false}, {0x7FFFFFFF, false}, {255, false}, {INT_MIN, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(LayerNumber(c.n), c.taken);
+    EXPECT_EQ(LayerSlot(c.n, 3) >= 0, c.taken);
+    EXPECT_EQ(LayerSlot(3, c.n) >= 0, c.taken);
+  }
+  EXPECT_EQ(LayerSlot(15, 15), 255);
+  EXPECT_EQ(LayerSlot(1, 2), 18);
+}
+
+// Every code unit below U+0020 breaks the line a text stands on, NUL included; blanks, DEL and
+// the other code units from U+0020 up do not.
+TEST(Model, NoTextHoldingAControlCharacterIsCarried) {
+  using namespace std::string_literals;
+  for (char16_t c = 0; c < 0x20; ++c) {
+    SCOPED_TRACE(static_cast<int>(c));
+    EXPECT_FALSE(HoldsNoControl(std::u16string(1, c)));
+    EXPECT_FALSE(HoldsNoControl(u"ab"s + c + u"cd"));
+  }
+  for (const std::u16string& text : {u""s, u" "s, u"a b"s, u"\u3000\u65E5"s, u"\x7F"s, u"\xFFFF"s,
+                                     u"\xD800"s, std::u16string(kDefaultFont)}) {
+    EXPECT_TRUE(HoldsNoControl(text));
+  }
 }
 
 TEST(Model, FreshTextSlotIsEmpty) {

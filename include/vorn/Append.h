@@ -29,6 +29,8 @@ enum class TAppendStatus : int {
   WrongCount,     // values does not hold AppendForm(kind).numbers numbers
   NotWhole,       // an integer argument (a text's kind, a mark's code, a solid's code) is not a
                   // whole number in the range of int
+  ControlText,    // the text holds a control character, which no line of the file can carry
+                  // (HoldsNoControl): nothing is stored
 };
 
 struct TAppended {
@@ -37,7 +39,8 @@ struct TAppended {
 };
 
 // Appends one entity of the kind with the pending attributes, as its A_ operation does. text
-// is the content of a text or a dimension; other kinds ignore it.
+// is the content of a text or a dimension; other kinds ignore it. The first check that fails
+// gives the status: the kind, the count, the int argument, the text, then the shape.
 TAppended AppendEntity(TJGdata& jg, int kind, std::span<const double> values,
                        std::u16string text = {});
 

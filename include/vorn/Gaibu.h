@@ -205,10 +205,26 @@ T& GrowAppend(std::vector<T>& a, int& n) {
   return a[static_cast<std::size_t>(n) - 1];
 }
 
+// A layer group, or a layer within its group, that the file can carry: 0..15, the one
+// hexadecimal digit after "lg" and "ly". The setters refuse any other.
+constexpr bool LayerNumber(int n) {
+  return n >= 0 && n <= 15;
+}
+
 // The slot of layer 0..15 of layer group 0..15 in the 256-slot layer tables (LayStat,
 // LayName); -1 for a group or layer outside 0..15, which no slot holds.
 constexpr int LayerSlot(int group, int layer) {
-  return group >= 0 && group <= 15 && layer >= 0 && layer <= 15 ? group * 16 + layer : -1;
+  return LayerNumber(group) && LayerNumber(layer) ? group * 16 + layer : -1;
+}
+
+// No code unit of the text is a control character (below U+0020, NUL included), which would
+// break the line of the file the text stands on: only such a text comes back as it is. The
+// setters of texts and fonts refuse any other.
+constexpr bool HoldsNoControl(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (c < u' ') return false;
+  }
+  return true;
 }
 
 // The nine-character default font "<ＭＳ ゴシック>".
@@ -462,14 +478,18 @@ class TJGdata : public TJGstate {
   void S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);
 
   // ---- Appending entities (Append.cpp)
-  void A_LGrp(int lgrp);
-  void A_Lay(int lay);
+  // The setters of the layer group, the layer and the font refuse a value the file cannot
+  // carry (LayerNumber, HoldsNoControl): false, and nothing set. An entity operation refuses a
+  // text with a control character, and a twin with an attribute record refuses a layer group or
+  // layer outside 0..15, as they refuse a broken shape: nothing is stored.
+  bool A_LGrp(int lgrp);
+  bool A_Lay(int lay);
   void A_Col(int col, int mode);
   void A_Ltp(int ltp, int mode);
   void A_Wid(int wid);
   void A_Mjs(int mjs, double mw, double mh, double md, int col, int mode);
   void A_Mbs(int mbs);
-  void A_Font(std::u16string fnt);
+  bool A_Font(std::u16string fnt);
   void A_PCol(int col, int mode);
   void A_SCol(int col);
   void A_SColRGB(int r, int g, int b);
