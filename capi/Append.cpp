@@ -25,10 +25,14 @@ using vorn::TJGdata;
 extern "C" {
 
 vorn_status vorn_a_layer_group(vorn_model* model, int32_t group) {
-  return Set(model, [&](TJGdata& jg) { jg.A_LGrp(group); });
+  return Set(model, [&](TJGdata& jg) {
+    if (!jg.A_LGrp(group)) LayerRefused("layer groups", group);
+  });
 }
 vorn_status vorn_a_layer(vorn_model* model, int32_t layer) {
-  return Set(model, [&](TJGdata& jg) { jg.A_Lay(layer); });
+  return Set(model, [&](TJGdata& jg) {
+    if (!jg.A_Lay(layer)) LayerRefused("layers", layer);
+  });
 }
 vorn_status vorn_a_colour(vorn_model* model, int32_t colour, int32_t mode) {
   return Set(model, [&](TJGdata& jg) { jg.A_Col(colour, mode); });
@@ -48,7 +52,9 @@ vorn_status vorn_a_base_point(vorn_model* model, int32_t base_point) {
   return Set(model, [&](TJGdata& jg) { jg.A_Mbs(base_point); });
 }
 vorn_status vorn_a_font(vorn_model* model, const char* font) {
-  return Set(model, [&](TJGdata& jg) { jg.A_Font(Utf16Arg(font, "font")); });
+  return Set(model, [&](TJGdata& jg) {
+    if (!jg.A_Font(Utf16Arg(font, "font"))) ControlRefused("font");
+  });
 }
 vorn_status vorn_a_point_colour(vorn_model* model, int32_t colour, int32_t mode) {
   return Set(model, [&](TJGdata& jg) { jg.A_PCol(colour, mode); });
@@ -82,6 +88,8 @@ vorn_status vorn_append(vorn_model* model, int32_t kind, const double* values, i
         return;
       case vorn::TAppendStatus::NotWhole:
         Fail(VORN_E_ARGUMENT, "an integer argument must be a whole number in the range of int32_t");
+      case vorn::TAppendStatus::ControlText:
+        ControlRefused("text");
       case vorn::TAppendStatus::LeftOut:
         Fail(VORN_E_ARGUMENT, "the " + name + " was left out: its shape breaks the rule " +
                                   std::string(vorn::LeftOutName(done.rule)));

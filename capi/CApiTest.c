@@ -59,12 +59,12 @@ static const char kTexts[] =
 
 /* One entity of every kind, a polyline of one segment first. */
 static const char kEveryKind[] =
-      "pl\r\n11 12 13 14\r\n#\r\nci 21 22 23\r\nci 31 32 33 34 35 0.5 37\r\ncc5\r\n"
-      "cn0 43 44 45 6\r\ncv 46 47 48 49 \"abc\r\npt 51 52\r\npt 61 62 63 0 65\r\nmsg\r\n"
-      "71 72 73 74\r\ncs 81 82 83 84 \"9\r\nBL 91 92 blk\r\nlc10 7\r\nsl 101 102 103 104\r\n"
-      "sl 111 112 113 114 115 116\r\nsl 121 122 123 124 125 126 127 128\r\n"
-      "sc 131 132 133 0.5 135 136 137 5\r\nse 141 142 143 0.25 145 146 147 0\r\n"
-      "so 151 152 153 0.75 155 156 157 15\r\nsg 161 162 163 0.125 165 166 167 16\r\n";
+    "pl\r\n11 12 13 14\r\n#\r\nci 21 22 23\r\nci 31 32 33 34 35 0.5 37\r\ncc5\r\n"
+    "cn0 43 44 45 6\r\ncv 46 47 48 49 \"abc\r\npt 51 52\r\npt 61 62 63 0 65\r\nmsg\r\n"
+    "71 72 73 74\r\ncs 81 82 83 84 \"9\r\nBL 91 92 blk\r\nlc10 7\r\nsl 101 102 103 104\r\n"
+    "sl 111 112 113 114 115 116\r\nsl 121 122 123 124 125 126 127 128\r\n"
+    "sc 131 132 133 0.5 135 136 137 5\r\nse 141 142 143 0.25 145 146 147 0\r\n"
+    "so 151 152 153 0.75 155 156 157 15\r\nsg 161 162 163 0.125 165 166 167 16\r\n";
 
 static void NullHandle(void) {
   int32_t n = 0;
@@ -279,6 +279,73 @@ static void Append(void) {
   FAILS(m, vorn_append(m, VORN_SOLIDO, (const double[]){1, 2, 3, 1, 0, 0, 90, 4}, 8, NULL),
         VORN_E_ARGUMENT);
   CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 14);
+  vorn_free(m);
+}
+
+/* Values the file cannot carry back are refused where a tool sets them, and change nothing: a
+   layer group or layer outside 0..15, a control character in a text or a font. */
+static void NotCarried(void) {
+  static const int32_t kRefused[] = {-1, 16, 0x7FFFFFFF, INT32_MIN};
+  static const char* const kControl[] = {"a\tb", "\n", "a\rb", "\x1F", "ab\x01"};
+  static const double kText[] = {0, 0, 0, 1, 0};
+  static const double kDim[] = {0, 0, 10, 0, 5, 1, 1, 0};
+  vorn_model* m = vorn_create();
+  vorn_attr attr, after;
+  const char* text = NULL;
+  int32_t n = 0;
+  size_t k;
+  CHECK(vorn_a_layer_group(m, 3) == VORN_OK && vorn_a_layer(m, 4) == VORN_OK);
+  CHECK(vorn_a_font(m, "<F>") == VORN_OK);
+  CHECK(vorn_append(m, VORN_TEXT, kText, 5, "t") == VORN_OK);
+  CHECK(vorn_entry_attr(m, 0, &attr) == VORN_OK);
+  for (k = 0; k < sizeof kRefused / sizeof kRefused[0]; ++k) {
+    vorn_attr bad = attr;
+    FAILS(m, vorn_a_layer_group(m, kRefused[k]), VORN_E_ARGUMENT);
+    FAILS(m, vorn_a_layer(m, kRefused[k]), VORN_E_ARGUMENT);
+    bad.layer_group = kRefused[k];
+    FAILS(m, vorn_set_entry_attr(m, 0, &bad), VORN_E_ARGUMENT);
+    bad = attr;
+    bad.layer = kRefused[k];
+    FAILS(m, vorn_set_entry_attr(m, 0, &bad), VORN_E_ARGUMENT);
+  }
+  CHECK(strcmp(vorn_last_error(m), "layers run from 0 to 15, not -2147483648") == 0);
+  FAILS(m, vorn_a_layer_group(m, 16), VORN_E_ARGUMENT);
+  CHECK(strcmp(vorn_last_error(m), "layer groups run from 0 to 15, not 16") == 0);
+  for (k = 0; k < sizeof kControl / sizeof kControl[0]; ++k) {
+    FAILS(m, vorn_a_font(m, kControl[k]), VORN_E_ARGUMENT);
+    FAILS(m, vorn_append(m, VORN_TEXT, kText, 5, kControl[k]), VORN_E_ARGUMENT);
+    FAILS(m, vorn_append(m, VORN_DIM, kDim, 8, kControl[k]), VORN_E_ARGUMENT);
+    FAILS(m, vorn_set_entry_text(m, 0, VORN_FIELD_FONT, kControl[k]), VORN_E_ARGUMENT);
+    FAILS(m, vorn_set_entry_text(m, 0, VORN_FIELD_CONTENT, kControl[k]), VORN_E_ARGUMENT);
+  }
+  CHECK(strcmp(vorn_last_error(m),
+               "text holds a control character, which no line of the file can carry") == 0);
+  FAILS(m, vorn_a_font(m, "<\t>"), VORN_E_ARGUMENT);
+  CHECK(strcmp(vorn_last_error(m),
+               "font holds a control character, which no line of the file can carry") == 0);
+
+  /* Nothing changed: the one entry, its attributes and texts, and the pending values the next
+     entity takes. */
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 1);
+  CHECK(vorn_entry_attr(m, 0, &after) == VORN_OK && memcmp(&after, &attr, sizeof attr) == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK &&
+        strcmp(text, "t") == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_FONT, &text, NULL) == VORN_OK && strcmp(text, "<F>") == 0);
+  CHECK(vorn_append(m, VORN_TEXT, kText, 5, "u") == VORN_OK);
+  CHECK(vorn_entry_attr(m, 1, &after) == VORN_OK && after.layer_group == 3 && after.layer == 4);
+  CHECK(vorn_entry_text(m, 1, VORN_FIELD_FONT, &text, NULL) == VORN_OK && strcmp(text, "<F>") == 0);
+
+  /* 0 and 15, a blank and DEL are taken. */
+  CHECK(vorn_a_layer_group(m, 0) == VORN_OK && vorn_a_layer(m, 15) == VORN_OK);
+  attr.layer_group = 15;
+  attr.layer = 0;
+  CHECK(vorn_set_entry_attr(m, 0, &attr) == VORN_OK);
+  CHECK(vorn_entry_attr(m, 0, &after) == VORN_OK && after.layer_group == 15 && after.layer == 0);
+  CHECK(vorn_set_entry_text(m, 0, VORN_FIELD_CONTENT, "a b\x7F") == VORN_OK);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK &&
+        strcmp(text, "a b\x7F") == 0);
+  CHECK(vorn_append(m, VORN_LINE, kDim, 4, NULL) == VORN_OK);
+  CHECK(vorn_entry_attr(m, 2, &after) == VORN_OK && after.layer_group == 0 && after.layer == 15);
   vorn_free(m);
 }
 
@@ -545,7 +612,11 @@ static void Bulk(void) {
 
   /* Texts of a kind: one block, a NUL after each. */
   CHECK(vorn_kind_texts(m, VORN_DIM, VORN_FIELD_CONTENT, &texts, &block, &bytes) == VORN_OK);
-  CHECK(texts == 2 && bytes == 4 && memcmp(block, "9\0" "9\0", 4) == 0);
+  CHECK(texts == 2 && bytes == 4 &&
+        memcmp(block,
+               "9\0"
+               "9\0",
+               4) == 0);
   CHECK(vorn_kind_texts(m, VORN_BLOCK, VORN_FIELD_CONTENT, &texts, &block, NULL) == VORN_OK);
   CHECK(texts == 2 && strcmp(block, "blk") == 0);
   FAILS(m, vorn_kind_texts(m, VORN_BLOCK, VORN_FIELD_FONT, &texts, &block, NULL), VORN_E_KIND);
@@ -653,6 +724,7 @@ int main(int argc, char* argv[]) {
   MissingFile();
   Job();
   Append();
+  NotCarried();
   Losses();
   InsertAndReplace();
   Settings();

@@ -23,6 +23,15 @@ std::u16string Utf16Arg(const char* text, const char* name) {
   return *std::move(wide);
 }
 
+void LayerRefused(const char* what, int32_t n) {
+  Fail(VORN_E_ARGUMENT, std::string(what) + " run from 0 to 15, not " + std::to_string(n));
+}
+
+void ControlRefused(const char* name) {
+  Fail(VORN_E_ARGUMENT,
+       std::string(name) + " holds a control character, which no line of the file can carry");
+}
+
 }  // namespace vorn::capi
 
 extern "C" {

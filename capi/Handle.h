@@ -82,6 +82,11 @@ int32_t WholeNumber(double v, const char* name);
 // A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8.
 std::u16string Utf16Arg(const char* text, const char* name);
 
+// The refusals of values the file cannot carry, VORN_E_ARGUMENT: a layer group or layer outside
+// 0..15 (what names them, "layer groups" or "layers"), a text with a control character.
+[[noreturn]] void LayerRefused(const char* what, int32_t n);
+[[noreturn]] void ControlRefused(const char* name);
+
 // Copies the first numbers of a report's list (line numbers, entry indexes) into the fixed
 // array of a struct; gives how many.
 inline int32_t Listed(const std::vector<int>& list, int32_t (&out)[VORN_LISTED]) {

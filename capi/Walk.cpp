@@ -63,6 +63,8 @@ vorn_status vorn_entry_attr(vorn_model* model, int32_t index, vorn_attr* attr) {
 vorn_status vorn_set_entry_attr(vorn_model* model, int32_t index, const vorn_attr* attr) {
   return Guard(model, [&](vorn_model& m) {
     const vorn::TEntAttr in = AttrOf(Arg(attr, "attr"));
+    if (!vorn::LayerNumber(in.LGrp)) LayerRefused("layer groups", in.LGrp);
+    if (!vorn::LayerNumber(in.Lay)) LayerRefused("layers", in.Lay);
     AtEntry(m, index, [&](EntKind, vorn::TEntAttr& a, auto&) { a = in; });
   });
 }
@@ -108,6 +110,7 @@ vorn_status vorn_entry_text(vorn_model* model, int32_t index, int32_t field, con
 vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field, const char* text) {
   return Guard(model, [&](vorn_model& m) {
     std::u16string in = Utf16Arg(text, "text");
+    if (!vorn::HoldsNoControl(in)) ControlRefused("text");
     AtEntry(m, index,
             [&](EntKind kind, auto&, auto& r) { TextOf(r, kind, field) = std::move(in); });
   });

@@ -161,6 +161,8 @@ typedef struct vorn_attr {
 } vorn_attr;
 
 VORN_API vorn_status vorn_entry_attr(vorn_model* model, int32_t index, vorn_attr* attr);
+/* Sets them: VORN_E_ARGUMENT, nothing changed, for a layer group or layer outside 0..15, which
+   the file cannot carry. */
 VORN_API vorn_status vorn_set_entry_attr(vorn_model* model, int32_t index, const vorn_attr* attr);
 
 /* The entry's geometry as numbers, in the order docs/c-api.md lists for each kind (integer
@@ -183,6 +185,8 @@ VORN_API vorn_status vorn_set_entry_geometry(vorn_model* model, int32_t index, c
    VORN_E_KIND for a kind without that field. */
 VORN_API vorn_status vorn_entry_text(vorn_model* model, int32_t index, int32_t field,
                                      const char** text, int32_t* length);
+/* Sets it: VORN_E_ARGUMENT, nothing changed, for a text with a control character (below
+   U+0020), which no line of the file can carry. */
 VORN_API vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field,
                                          const char* text);
 
@@ -331,7 +335,9 @@ VORN_API vorn_status vorn_size_table(vorn_model* model, int32_t size_kind, vorn_
    UTF-8, ANSI writes UTF-8. */
 VORN_API vorn_status vorn_set_output_encoding(vorn_model* model, int32_t encoding);
 
-/* ---- Appending, with the pending attributes the setters below leave (the A_ operations) */
+/* ---- Appending, with the pending attributes the setters below leave (the A_ operations). A
+   value the file cannot carry is refused with VORN_E_ARGUMENT, and the pending one stays: a
+   layer group or layer outside 0..15, a font with a control character (below U+0020). */
 VORN_API vorn_status vorn_a_layer_group(vorn_model* model, int32_t group);
 VORN_API vorn_status vorn_a_layer(vorn_model* model, int32_t layer);
 VORN_API vorn_status vorn_a_colour(vorn_model* model, int32_t colour, int32_t mode);
@@ -348,8 +354,9 @@ VORN_API vorn_status vorn_a_flags(vorn_model* model, int32_t flags);
 
 /* Appends one entity of the kind with the numbers of its append operation, in the order
    docs/c-api.md lists (count must match), and for texts and dimensions the content text
-   (UTF-8; null for the other kinds). Block references cannot be appended (VORN_E_KIND). The
-   new entry is the last of the reading order. */
+   (UTF-8; null for the other kinds). Block references cannot be appended (VORN_E_KIND); a
+   shape the append rules leave out and a content with a control character give
+   VORN_E_ARGUMENT, with nothing appended. The new entry is the last of the reading order. */
 VORN_API vorn_status vorn_append(vorn_model* model, int32_t kind, const double* values,
                                  int32_t count, const char* text);
 
