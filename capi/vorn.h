@@ -389,11 +389,12 @@ typedef struct vorn_write_options {
 
 /* How the lines of a polyline are written (vorn_write_options.polylines); any other value is
    VORN_E_ARGUMENT. */
-#define VORN_POLYLINES_IN_PLACE                                                                 \
-  0                                 /* in their place, each run of them as one group: they read \
-                                       back as the same groups */
-#define VORN_POLYLINES_AT_THE_END 1 /* one group per curve number, after every other entity */
-#define VORN_POLYLINES_APART 2      /* every line on its own: the groups are gone */
+/* In their place, each run of them as one group: they read back as the same groups. */
+#define VORN_POLYLINES_IN_PLACE 0
+/* One group per curve number, after every other entity. */
+#define VORN_POLYLINES_AT_THE_END 1
+/* Every line on its own: the groups are gone. */
+#define VORN_POLYLINES_APART 2
 
 /* Why a save failed (vorn_write_report.save_failure). */
 #define VORN_SAVE_NONE 0            /* the file was written */

@@ -98,6 +98,11 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
   CLI::App* dumpCmd = app.add_subcommand("dump", "Print the whole model as one JSON object.");
   AddFile(*dumpCmd, req);
 
+  CLI::App* checkCmd = app.add_subcommand(
+      "check", "Print what a write-back of the file would lose or change, entry by entry.");
+  AddFile(*checkCmd, req);
+  checkCmd->add_flag("--json", req.json, "print the findings as one JSON array");
+
   // CLI11's parse() of a vector expects it reversed: it takes the next argument from the back
   // of the vector, which is cheap to remove, and leaves what it did not use there.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -134,6 +139,8 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
       }
       req.matrix = std::get<TMatrix>(map);
     }
+  } else if (checkCmd->parsed()) {
+    req.command = Command::Check;
   } else {
     req.command = Command::Dump;
   }

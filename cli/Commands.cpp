@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Check.h"
 #include "InputFile.h"
 #include "LossMessage.h"
 #include "Programs.h"
@@ -110,7 +111,7 @@ int WriteModelBack(TJGdata& jg, const Request& req, const std::vector<bool>& fla
     err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
     return kExitError;
   }
-  err << LossWarning(report.losses);
+  err << LossWarning(report.losses) << ChangeWarning(report.changes);
   return kExitOk;
 }
 
@@ -157,6 +158,7 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   const bool writes = req.command == Command::Convert || req.command == Command::Transform;
   if (read.nulLine > 0 && !writes)
     err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";
+  err << BadNumberWarning(req.file, read);
 
   switch (req.command) {
     case Command::List:
@@ -171,6 +173,8 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
     case Command::Dump:
       out << ModelJson(jg);
       return kExitOk;
+    case Command::Check:
+      return CheckFile(jg, req, read, out);
   }
   return kExitError;
 }

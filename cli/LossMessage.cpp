@@ -52,6 +52,34 @@ std::string LossWarning(const TLossReport& losses) {
   return text + "\n";
 }
 
+// "2 values come back different: 1 by SizeKind, 1 by Font", rules in the order of TChange.
+std::string ChangeWarning(const TChangeReport& changes) {
+  if (changes.Unchanged()) return {};
+  std::vector<std::string> rules;
+  int values = 0;
+  for (int r = 0; r < kChangeRules; ++r) {
+    const auto rule = static_cast<TChange>(r);
+    const int n = changes.Count(rule);
+    if (n == 0) continue;
+    values += n;
+    rules.push_back(std::to_string(n) + " by " + std::string(ChangeName(rule)));
+  }
+  return "vorn-cli: warning: " +
+         Counted(values, "value comes back different", "values come back different") + " in " +
+         Counted(changes.changed, "entity", "entities") + ": " + Listed(rules) + "\n";
+}
+
+std::string BadNumberWarning(const std::string& file, const TReadReport& read) {
+  if (read.badNumbers == 0) return {};
+  std::vector<std::string> lines;
+  for (const int line : read.firstBadNumbers) lines.push_back(std::to_string(line));
+  return "vorn-cli: warning: " + file + ": " +
+         Counted(read.badNumbers, "line holds", "lines hold") +
+         " numbers that are no numbers, read as 0 (line" + (lines.size() == 1 ? " " : "s ") +
+         Listed(lines) + (static_cast<std::size_t>(read.badNumbers) > lines.size() ? ", ..." : "") +
+         ")\n";
+}
+
 // "3 entities cannot follow the map exactly and were brought as close as they allow: 2 Text,
 // 1 Mark", kinds in the order of their codes.
 std::string InexactWarning(const TTransformReport& report) {

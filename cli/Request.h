@@ -11,7 +11,7 @@
 
 namespace vorn::cli {
 
-enum class Command { List, Preview, Convert, Transform, Dump };
+enum class Command { List, Preview, Convert, Transform, Dump, Check };
 
 // Which listed 2.5D texts are selected: none given, every one, those of a list, or (convert
 // only) nothing at all, writing the file back unconverted.
@@ -25,11 +25,13 @@ struct Request {
   std::optional<std::string> out;      // "-o": a path, or "-" for standard output
   bool dropBlocks = false;             // convert, transform: write without the block references
   TMatrix matrix;                      // transform: the map of every entity
+  bool json = false;                   // check: the findings as one JSON array
 };
 
 // Exit codes.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 1;  // the window would refuse OK, or blocks would be lost
+inline constexpr int kExitRefused = 1;  // the window would refuse OK, or blocks would be lost;
+                                        // check: something would be lost or changed
 inline constexpr int kExitError = 2;    // usage, file or writing errors
 
 }  // namespace vorn::cli

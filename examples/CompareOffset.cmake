@@ -59,7 +59,9 @@ if(CLI)
   file(COPY_FILE ${INPUT} ${dir}/JWC_TEMP.TXT)
   execute_process(COMMAND ${command} convert JWC_TEMP.TXT --none -o OUT.TXT
                   WORKING_DIRECTORY ${dir} RESULT_VARIABLE cli_rc ERROR_VARIABLE cli_err)
-  if(NOT cli_rc EQUAL 0 OR NOT cli_err STREQUAL "")
+  # Warnings of what comes back different (a blank dimension text filled in) are no error.
+  string(REGEX REPLACE "vorn-cli: warning: [^\n]*\n" "" cli_errors "${cli_err}")
+  if(NOT cli_rc EQUAL 0 OR NOT cli_errors STREQUAL "")
     message(FATAL_ERROR "vorn-cli convert --none gave ${cli_rc}: ${cli_err}")
   endif()
   file(READ ${dir}/OUT.TXT cli_file HEX)

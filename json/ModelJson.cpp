@@ -135,6 +135,12 @@ void Top(JsonWriter& w, std::string_view name, const T& v) {
 
 }  // namespace
 
+std::string JsonString(std::u16string_view text) {
+  JsonWriter w;
+  w.String(text);
+  return w.Text();
+}
+
 std::string ModelJson(const TJGdata& jg) {
   JsonWriter w;
   w.BeginObject();

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "LeftOut.h"
 #include "Platform.h"
 #include "Rules.h"
 #include "Utf16.h"
@@ -13,82 +14,6 @@
 namespace vorn {
 
 namespace {
-
-using rules::Finite;
-
-// A record the writer refuses broke its shape rule, unless a number of it is not finite.
-std::optional<TLeftOut> Broken(bool shaped, bool finite, TLeftOut shape) {
-  if (shaped) return std::nullopt;
-  return finite ? shape : TLeftOut::NonFinite;
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntLine& r) {
-  return Broken(rules::LineShape(r.x1, r.y1, r.x2, r.y2), Finite(r.x1, r.y1, r.x2, r.y2),
-                TLeftOut::LineShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntCircle& r) {
-  return Broken(rules::CircleShape(r.cx, r.cy, r.cr), Finite(r.cx, r.cy, r.cr),
-                TLeftOut::CircleShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntArc& r) {
-  return Broken(rules::ArcShape(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka),
-                Finite(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka), TLeftOut::ArcShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntText& r) {
-  return Broken(rules::TextShape(r.x1, r.y1, r.x2, r.y2, r.st), Finite(r.x1, r.y1, r.x2, r.y2),
-                TLeftOut::TextShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntPnt& r) {
-  return Broken(rules::PointShape(r.px, r.py), false, TLeftOut::NonFinite);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntMark& r) {
-  return Broken(rules::MarkShape(r.px, r.py, r.bai, r.ang), false, TLeftOut::NonFinite);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntDim& r) {
-  const TEntLine& l = r.lin;
-  const TEntText& t = r.txt;
-  return Broken(rules::DimShape(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2, t.st),
-                Finite(l.x1, l.y1, l.x2, l.y2, t.x1, t.y1, t.x2, t.y2), TLeftOut::DimShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntBlk&) {
-  return TLeftOut::BlockReference;
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntSld2& r) {
-  return Broken(rules::Solid2Shape(r.x1, r.y1, r.x2, r.y2), Finite(r.x1, r.y1, r.x2, r.y2),
-                TLeftOut::Solid2Shape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntSld3& r) {
-  return Broken(rules::Solid3Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3),
-                Finite(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3), TLeftOut::Solid3Shape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntSld4& r) {
-  return Broken(rules::Solid4Shape(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4),
-                Finite(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4), TLeftOut::Solid4Shape);
-}
-
-std::optional<TLeftOut> Rule(EntKind kind, const TEntSldC& r) {
-  const bool finite = Finite(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da);
-  if (kind == kSolidE)
-    return Broken(rules::SolidEShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl), finite,
-                  TLeftOut::SolidEShape);
-  return Broken(rules::SolidCShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl), finite,
-                TLeftOut::SolidCShape);
-}
-
-std::optional<TLeftOut> Rule(EntKind, const TEntSldD& r) {
-  return Broken(rules::RingShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri),
-                Finite(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri), TLeftOut::RingShape);
-}
 
 // The file holds every character of text: no control character, which would break its line,
 // and nothing its encoding lacks. Plain ASCII needs no table.
@@ -139,6 +64,20 @@ void List(std::vector<int>& first, int pos) {
 
 }  // namespace
 
+std::optional<TLeftOut> LeftOutRule(const TJGdata& jg, const TEntNo& e) {
+  std::optional<TLeftOut> rule = TLeftOut::NoRecord;
+  VisitEntry(jg, e,
+             [&](EntKind kind, const TEntAttr&, const auto& r) { rule = leftout::Rule(kind, r); });
+  return rule;
+}
+
+bool TextsHeldBy(const TJGdata& jg, const TEntNo& e) {
+  TextsHeld held(jg.OutputEncoding() == TFileEncoding::Utf8);
+  bool ok = true;
+  VisitEntry(jg, e, [&](EntKind, const TEntAttr&, const auto& r) { ok = held(r); });
+  return ok;
+}
+
 std::string_view LeftOutName(TLeftOut rule) {
   static constexpr std::string_view kNames[kLeftOutRules] = {
       "NonFinite",   "BlockReference", "NoRecord",    "LineShape",   "CircleShape",
@@ -187,7 +126,7 @@ TLossReport FindLosses(const TJGdata& jg) {
     auto& f = fate[static_cast<std::size_t>(kind)];
     f.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if (const std::optional<TLeftOut> rule = Rule(kind, records[i])) {
+      if (const std::optional<TLeftOut> rule = leftout::Rule(kind, records[i])) {
         f[i] = static_cast<unsigned char>(1 + static_cast<int>(*rule));
       } else if (!held(records[i])) {
         f[i] = kNotHeld;

@@ -1,6 +1,11 @@
 #include "Rules.h"
 
+#include <vorn/Entities.h>
+#include <vorn/Losses.h>
 #include <vorn/MyFunc.h>
+
+#include <charconv>
+#include <cstdint>
 
 #include "DimLength.h"
 
@@ -57,6 +62,43 @@ int TextKind(std::u16string_view word) {
 int PackRGB(int r, int g, int b) {
   const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
   return ColorRGB(component(r), component(g), component(b));
+}
+
+const TEntLine* GroupLine(const TJGdata& jg, int pos) {
+  const auto order = ReadingOrder(jg);
+  if (pos < 0 || static_cast<std::size_t>(pos) >= order.size()) return nullptr;
+  const TEntNo e = order[static_cast<std::size_t>(pos)];
+  const TEntLine* line = e.yn == kLine ? RecordAt<kLine>(jg, e.no) : nullptr;
+  return line != nullptr && line->CrvNo > 0 && LineShape(line->x1, line->y1, line->x2, line->y2)
+             ? line
+             : nullptr;
+}
+
+int Drawn(const TJGdata& jg, int pos, int step) {
+  const int n = static_cast<int>(ReadingOrder(jg).size());
+  while (pos >= 0 && pos < n && LeftOutRule(jg, ReadingOrder(jg)[static_cast<std::size_t>(pos)]))
+    pos += step;
+  return pos;
+}
+
+bool ContinuesGroup(const TJGdata& jg, int pos, const std::array<int, 5>& a) {
+  const TEntLine* line = GroupLine(jg, pos);
+  const TEntLine* before = line != nullptr ? GroupLine(jg, Drawn(jg, pos - 1, -1)) : nullptr;
+  if (line == nullptr || before == nullptr || line->CrvNo != before->CrvNo) return false;
+  // The values the layer and pen lines are written with; no width line without width lines.
+  const auto written = [&](const TEntAttr& t) {
+    const int wid = jg.WidF ? LineWidth(Forced(a[4], t.Wid), jg.CurWid) : 0;
+    return std::array{ForcedLayer(a[0], t.LGrp), ForcedLayer(a[1], t.Lay), Forced(a[2], t.Col),
+                      Forced(a[3], t.Ltp), wid};
+  };
+  return written(line->att) == written(before->att);
+}
+
+int LayerReadBack(int v) {
+  if (v >= 0 && v <= 15) return v;
+  char digits[8];
+  std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(v), 16);
+  return digits[0] <= '9' ? digits[0] - '0' : digits[0] - 'a' + 10;
 }
 
 double Written(double v) {

@@ -6,12 +6,12 @@
 #include <vorn/Gaibu.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
 #include "EntityLines.h"
+#include "LeftOut.h"
 #include "ModelInternals.h"
 #include "Rules.h"
 #include "Runner.h"
@@ -31,38 +31,31 @@ const TEntNo* Entry(const TJGdata& jg, int pos) {
              : nullptr;
 }
 
-// -1 keeps the stored value; any other value, negative ones included, is forced.
-int Pick(int forced, int stored) {
-  return forced != -1 ? forced : stored;
-}
-
-// Layer groups and layers are forced only by a value in 0..15.
-int PickLayer(int forced, int stored) {
-  return forced >= 0 && forced <= 15 ? forced : stored;
-}
+using rules::Forced;
+using rules::ForcedLayer;
 
 void WriteLayer(TJGdata& jg, const TEntAttr& att, int a1, int a2) {
-  jg.S_LGrp(PickLayer(a1, att.LGrp));
-  jg.S_Lay(PickLayer(a2, att.Lay));
+  jg.S_LGrp(ForcedLayer(a1, att.LGrp));
+  jg.S_Lay(ForcedLayer(a2, att.Lay));
 }
 
 // Pen colour, line type and width of lines, circles, arcs and dimension lines.
 void WritePen(TJGdata& jg, const TEntAttr& att, int a3, int a4, int a5) {
-  jg.S_Col(Pick(a3, att.Col), 0);
-  jg.S_Ltp(Pick(a4, att.Ltp), 0);
-  jg.S_Wid(Pick(a5, att.Wid));
+  jg.S_Col(Forced(a3, att.Col), 0);
+  jg.S_Ltp(Forced(a4, att.Ltp), 0);
+  jg.S_Wid(Forced(a5, att.Wid));
 }
 
 // A forced text colour writes the explicit size form, also for a standard size kind.
 void WriteTextSettings(TJGdata& jg, const TEntText& t, int a6, int a7) {
-  jg.S_Mjs(a6 == -1 ? t.cn : 0, t.mw, t.mh, t.md, Pick(a6, t.att.Col), 0);
-  jg.S_Mbs(Pick(a7, t.cc));
+  jg.S_Mjs(a6 == -1 ? t.cn : 0, t.mw, t.mh, t.md, Forced(a6, t.att.Col), 0);
+  jg.S_Mbs(Forced(a7, t.cc));
   jg.S_Font(t.fo);
 }
 
 // A solid stored with pen colour 10 carries its own colour value; a3 = 10 forces a8.
 void WriteSolidColour(TJGdata& jg, const TEntAttr& att, int color, int a3, int a8) {
-  const int col = Pick(a3, att.Col);
+  const int col = Forced(a3, att.Col);
   if (col == 10) {
     jg.S_SCol(a3 == 10 ? a8 : color);
   } else {
@@ -98,15 +91,15 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntText& r) {
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntPnt& r) {
-  out.S_PCol(Pick(w.a3, r.att.Col), 0);
-  out.S_Wid(Pick(w.a5, r.att.Wid));
+  out.S_PCol(Forced(w.a3, r.att.Col), 0);
+  out.S_Wid(Forced(w.a5, r.att.Wid));
   if (rules::PointShape(r.px, r.py)) out.S_Attr(r.att.Attr);
   out.S_Ten(r.px, r.py);
 }
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntMark& r) {
-  out.S_PCol(Pick(w.a3, r.att.Col), 0);
-  out.S_Wid(Pick(w.a5, r.att.Wid));
+  out.S_PCol(Forced(w.a3, r.att.Col), 0);
+  out.S_Wid(Forced(w.a5, r.att.Wid));
   if (rules::MarkShape(r.px, r.py, r.bai, r.ang)) out.S_Attr(r.att.Attr);
   out.S_Mark(r.px, r.py, r.bai, r.ang, r.cod);
 }
@@ -125,7 +118,7 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntDim& r) {
 
 void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld2& r) {
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
-  out.S_Wid(Pick(w.a5, r.att.Wid));
+  out.S_Wid(Forced(w.a5, r.att.Wid));
   if (rules::Solid2Shape(r.x1, r.y1, r.x2, r.y2)) out.S_Attr(r.att.Attr);
   out.S_Solid2(r.x1, r.y1, r.x2, r.y2);
 }
@@ -146,7 +139,7 @@ void Write(TJGdata& out, const TWalk& w, EntKind, const TEntSld4& r) {
 void Write(TJGdata& out, const TWalk& w, EntKind kind, const TEntSldC& r) {
   WriteSolidColour(out, r.att, r.Color, w.a3, w.a8);
   if (kind == kSolidE) {
-    out.S_Wid(Pick(w.a5, r.att.Wid));
+    out.S_Wid(Forced(w.a5, r.att.Wid));
     if (rules::SolidEShape(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl)) out.S_Attr(r.att.Attr);
     out.S_SolidD(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl);
   } else {
@@ -177,37 +170,26 @@ void WriteGroupLine(TJGdata& out, const TWalk& w, const TEntLine& r, bool first,
   if (last) out.S_PLineEnd();
 }
 
-// The line a position names, when it belongs to a polyline group.
-const TEntLine* GroupLine(const TJGdata& src, int pos) {
-  const TEntNo* e = Entry(src, pos);
-  const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(src, e->no) : nullptr;
-  return line != nullptr && line->CrvNo > 0 ? line : nullptr;
+// The line at pos continues the group of the line before it, written as the walk writes.
+bool ContinuesGroup(const TWalk& w, int pos) {
+  return rules::ContinuesGroup(w.src, pos, {w.a1, w.a2, w.a3, w.a4, w.a5});
 }
 
 }  // namespace
 
-bool ContinuesGroup(const TWalk& w, int pos) {
-  const TEntLine* line = GroupLine(w.src, pos);
-  const TEntLine* before = GroupLine(w.src, pos - 1);
-  if (line == nullptr || before == nullptr || line->CrvNo != before->CrvNo) return false;
-  // The attribute values a line is written with: those of WriteLayer and WritePen.
-  const auto written = [&](const TEntAttr& a) {
-    const int wid = w.src.WidF ? rules::LineWidth(Pick(w.a5, a.Wid), w.src.CurWid) : 0;
-    return std::array{PickLayer(w.a1, a.LGrp), PickLayer(w.a2, a.Lay), Pick(w.a3, a.Col),
-                      Pick(w.a4, a.Ltp), wid};
-  };
-  return written(line->att) == written(before->att);
-}
-
 void WriteEntry(TJGdata& out, const TWalk& w, int pos) {
   const TEntNo* e = Entry(w.src, pos);
   if (e == nullptr) return;
-  if (const TEntLine* line = w.groups ? GroupLine(w.src, pos) : nullptr) {
-    WriteGroupLine(out, w, *line, !ContinuesGroup(w, pos), !ContinuesGroup(w, pos + 1));
+  if (const TEntLine* line = w.groups ? rules::GroupLine(w.src, pos) : nullptr) {
+    const int next = rules::Drawn(w.src, pos + 1, 1);
+    WriteGroupLine(out, w, *line, !ContinuesGroup(w, pos), !ContinuesGroup(w, next));
     return;
   }
   VisitEntry(w.src, *e, [&](EntKind kind, const TEntAttr& att, const auto& r) {
-    // The exchange file cannot carry block references back.
+    // In the library's write-back an entity it leaves out writes no line at all, not even an
+    // attribute line, so that the file read back is written back alike. The exchange file
+    // cannot carry block references back.
+    if (w.whole && leftout::Rule(kind, r)) return;
     if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, TEntBlk>) {
       WriteLayer(out, att, w.a1, w.a2);
       Write(out, w, kind, r);
@@ -234,7 +216,7 @@ void WriteStoredEntities(TJGdata& jg, const TWalk& w, bool currentFirst) {
 }
 
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  WriteStoredEntities(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false}, false);
+  WriteStoredEntities(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false, false}, false);
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
@@ -247,7 +229,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   TRunner runner(*this, TWork::Writing, EntN);
 
   if (Zusun) SendMem(u"bz");
-  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false};
+  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false, false};
   for (int i = 0; i < EntN && !runner.StopAt(i); ++i) {
     const TEntNo* e = Entry(*this, i);
     const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;

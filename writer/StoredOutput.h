@@ -9,17 +9,15 @@ namespace vorn {
 // The model whose records a walk writes, and the forcing values a1..a8 of S_EntAll (-1, or
 // out of 0..15 for group and layer, keeps the stored value). With groups, the lines of a
 // polyline are written in their place as one group ("pl" ... "#") for each run of them in the
-// reading order; without, each line on its own.
+// reading order; without, each line on its own. whole leaves out every line of an entity
+// whose shape the writer refuses, its attribute lines included (the library's write-back);
+// without, its attribute lines are written as S_EntAll writes them.
 struct TWalk {
   const TJGdata& src;
   int a1, a2, a3, a4, a5, a6, a7, a8;
   bool groups;
+  bool whole;
 };
-
-// The line at position pos of the reading order goes on the polyline group of the line before
-// it: both are lines of one curve number above 0, written with the same layer, pen colour,
-// line type and width, so that no attribute line (which would end the group) stands between.
-bool ContinuesGroup(const TWalk& w, int pos);
 
 // Writes, with out's commands, the entity at position pos of the source's reading order: the
 // attribute lines that give it its attributes and the line that draws it. An entry that names

@@ -45,8 +45,10 @@ WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& option
   WriteBackReport report;
   report.losses = FindLosses(jg);
   report.blocksLeftOut = report.losses.Count(kBlock, TLeftOut::BlockReference);
+  report.changes = FindChanges(jg, options.polylines);
   report.refused = (options.refuseBlocks && report.blocksLeftOut > 0) ||
-                   (options.refuseLosses && !report.losses.Lossless());
+                   (options.refuseLosses && !report.losses.Lossless()) ||
+                   (options.refuseChanges && !report.changes.Unchanged());
   return report;
 }
 
@@ -60,7 +62,7 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
     const bool groups = options.polylines == TPolylines::InPlace;
-    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, groups}, true);
+    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, groups, true}, true);
   }
   return report;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,14 @@ struct TLossReport {
 // back, 1 NonFinite, 2 LineShape; 1 texts would lose characters" (every rule that counts, in
 // the order of TLeftOut).
 std::string LossText(const TLossReport& losses);
+
+// The rule by which a write-back leaves the entry out, or nullopt when it comes back. The
+// texts of an entry that comes back may still lose characters (TLossReport::textsNotHeld).
+std::optional<TLeftOut> LeftOutRule(const TJGdata& jg, const TEntNo& e);
+
+// Whether the file's encoding holds every character of the entry's texts (its content and
+// font, a dimension's text's); true for an entry without texts.
+bool TextsHeldBy(const TJGdata& jg, const TEntNo& e);
 
 // What writing the model back will lose, found without writing: neither the output buffer nor
 // any file is touched. The file's encoding is the model's (MojiCode: UTF-8, else the ANSI code

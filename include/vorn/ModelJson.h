@@ -17,4 +17,8 @@ std::string ModelJson(const TJGdata& jg);
 // number of its TReadStatus value.
 std::string ReadReportJson(const TReadReport& report);
 
+// A text as one JSON string, quotes and escapes included, for a tool that writes JSON of its
+// own around the model's texts.
+std::string JsonString(std::u16string_view text);
+
 }  // namespace vorn

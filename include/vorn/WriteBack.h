@@ -4,23 +4,11 @@
 
 #include <string>
 
+#include "Changes.h"
 #include "Gaibu.h"
 #include "Losses.h"
 
 namespace vorn {
-
-// How the lines of a polyline (curve number above 0) are written.
-enum class TPolylines : int {
-  // In their place in the reading order, each run of them as one group ("pl" ... "#"): the
-  // file reads back with the same groups. Lines of one curve that do not stand together, or
-  // that differ in layer, pen colour, line type or width, come back as several groups.
-  InPlace = 0,
-  // One group for each curve number, after every other entity and ordered by curve number
-  // (S_EntAllp): the order of the file changes.
-  AtTheEnd = 1,
-  // Every line on its own in reading order (S_EntAll): the groups are gone.
-  Apart = 2,
-};
 
 struct WriteBackOptions {
   TPolylines polylines = TPolylines::InPlace;
@@ -37,13 +25,17 @@ struct WriteBackOptions {
   // On, a model that would lose anything (TLossReport: an entry a rule leaves out, a block
   // reference among them, or a text the file cannot hold) is not written at all, as above.
   bool refuseLosses = false;
+  // On, a model with any value that would come back different (TChangeReport) is not
+  // written at all, as above.
+  bool refuseChanges = false;
 };
 
 struct WriteBackReport {
   int blocksLeftOut = 0;  // block references of the reading order: the file cannot hold them
   TLossReport losses;     // everything that does not come back, found before writing
-  bool refused = false;   // refuseBlocks or refuseLosses held the write-back back: nothing
-                          // written or saved
+  TChangeReport changes;  // every value that comes back different, found before writing
+  bool refused = false;   // refuseBlocks, refuseLosses or refuseChanges held the write-back
+                          // back: nothing written or saved
   // Escape ended the walk: the buffer lost every entity line, so the file holds no "hd" and
   // the host keeps its selection as it was.
   bool escaped = false;
@@ -55,8 +47,8 @@ struct WriteBackReport {
 // writing, since the host deletes the selection it handed over and draws only what comes back.
 int CountBlockReferences(const TJGdata& jg);
 
-// What WriteEntities would report, without writing: the losses, and whether the options
-// refuse them. The output buffer and the writer are left as they are.
+// What WriteEntities would report, without writing: the losses and the changes, and whether
+// the options refuse them. The output buffer and the writer are left as they are.
 WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options = {});
 
 // Appends "hd" and every stored entity to the output buffer with nothing forced, as

@@ -45,12 +45,13 @@ std::string Rewrite(const std::string& bytes) {
   return again;
 }
 
-// A write-back in memory that succeeded reads again, and writing settles by the third file
-// (as in the round-trip target: the first ones may differ by the host's current layer and by
-// rounding).
-void RequireRereads(const char* bytes, int64_t size) {
-  const std::string third = Rewrite(Rewrite(std::string(bytes, static_cast<std::size_t>(size))));
-  Require(Rewrite(third) == third, "the third written file is written again unchanged");
+// A write-back in memory that succeeded reads again. Written with the default walk from a reset
+// writer, it is written again as the same bytes.
+void RequireRereads(const char* bytes, int64_t size, const vorn_write_options& options) {
+  const std::string written(bytes, static_cast<std::size_t>(size));
+  const std::string again = Rewrite(written);
+  if (options.polylines == VORN_POLYLINES_IN_PLACE && options.reset_writer != 0)
+    Require(again == written, "a write-back of the write-back gives the same bytes");
 }
 
 void OneCall(FuzzedDataProvider& in, vorn_model* m) {
@@ -211,9 +212,9 @@ void OneCall(FuzzedDataProvider& in, vorn_model* m) {
             "the check counts what the write-back counts");
         Check(m, vorn_left_out_count(m, in.ConsumeIntegralInRange(-1, 16),
                                      in.ConsumeIntegralInRange(-1, VORN_RULE_COUNT), &count));
-        if (s == VORN_OK) RequireRereads(text, size);
+        if (s == VORN_OK) RequireRereads(text, size, options);
       } else if (Check(m, vorn_write_bytes(m, &options, &report, &text, &size)) == VORN_OK) {
-        RequireRereads(text, size);
+        RequireRereads(text, size, options);
       }
       break;
     }

@@ -1,10 +1,7 @@
 // The tool's whole road on arbitrary file bytes: read, convert every 2.5D text, write "hd"
 // and every stored entity, and read the written file again. The written file must consist
 // of well-formed lines in the input's encoding and read back to a consistent model, and
-// reading and writing it again must settle: the third written file and the fourth are the
-// same bytes. (The first ones may differ: the host's current layer is taken from the first
-// layer lines of a file and restored at its end, and 15-digit rounding can make geometry
-// degenerate.)
+// writing that model back must give the same bytes: a write-back is a fixed point.
 #include <unistd.h>
 #include <vorn/Conversion.h>
 #include <vorn/Gaibu.h>
@@ -111,7 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // would not.
   fuzz::RequireComesBack(jg, report.losses, again);
 
-  const std::string third = Rewrite(Rewrite(out));
-  Require(Rewrite(third) == third, "the third written file is written again unchanged");
+  Require(Rewrite(out) == out, "a write-back of the write-back gives the same bytes");
   return 0;
 }

@@ -235,7 +235,8 @@ def case_round_trip(cli, fixtures, t):
     rc, out, err = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "out.txt")
     t.equal((rc, out), (0, b""), "convert --none")
     t.equal(err, b"vorn-cli: warning: 1 block reference is left out of the output, and 1 entity "
-            b"by CircleShape\n", "the warning of what is left out")
+            b"by CircleShape\nvorn-cli: warning: 1 value comes back different in 1 entity: 1 by "
+            b"PointNumber\n", "the warnings of what is left out and what changes")
     after = dump(cli, "out.txt", t, "dump of the output")
     t.check(after["MojiCode"], "UTF-8 in, UTF-8 out")
 
@@ -244,6 +245,116 @@ def case_round_trip(cli, fixtures, t):
     t.equal(len(actual), len(expected), "number of entities read back")
     for k, (a, b) in enumerate(zip(actual, expected)):
         t.equal(a, b, f"entity {k} read back")
+
+
+# Numbers of every shape a drawing holds, and those the writer must bring into range or tell.
+NUMBERS = ["0", "1", "-1", "2.5", "10", "1e-11", "123456.789", "1000000.00000000011",
+           "0.1234567890123456789", "1e400", "x", "1.7976931348623157e308", "-0", "99"]
+WORDS = ["a", "1.5m", "<>", "x y", '"q', "\u6f22\u5b57", "\uff21", " "]
+
+
+LARGEST_WRITTEN = 1.79769313486231e308
+
+
+def generated_file(rnd, count):
+    """An input of count random lines: attribute lines, every entity command, polylines and
+    dimensions, with numbers in and out of range."""
+    num = lambda: rnd.choice(NUMBERS)
+    nums = lambda k: " ".join(num() for _ in range(k))
+    makers = [
+        lambda: f"lg{rnd.choice('0123456789ABCDEFz')}", lambda: f"ly{rnd.choice('0123F')}",
+        lambda: f"lc{rnd.choice(['1', '5', '10 255', '10 99999999', '-2'])}",
+        lambda: f"lt{rnd.randint(1, 9)}", lambda: f"lw{rnd.choice(['0', '3', '-1', '40000'])}",
+        lambda: f"cn{rnd.choice(['-1', '0', '1', '3', '11', '0 2.5 3 0.5 2'])}",
+        lambda: 'cn"$' + rnd.choice(["<A>", "<>", "", "<B C>"]), lambda: f"cc{rnd.randint(0, 9)}",
+        lambda: f"z{rnd.randint(1, 5)}", lambda: f"pn{rnd.randint(1, 9)}",
+        lambda: f"hhp{rnd.randint(1, 9)}", lambda: nums(4), lambda: "ci " + nums(3),
+        lambda: "ci " + nums(7), lambda: "pt " + nums(2), lambda: "pt " + nums(4) + " 99",
+        lambda: f"{rnd.choice(['ch', 'c2', 'cs', 'ct'])} {nums(4)} \"{rnd.choice(WORDS)}",
+        lambda: "sl " + nums(rnd.choice([4, 6, 8])), lambda: "sl 0 0 1 1 1 1 2 0",
+        lambda: f"{rnd.choice(['sc', 'se', 'so', 'sg'])} {nums(7)} {rnd.choice(['0', '5', '2'])}",
+        lambda: "msg\n" + nums(4) + rnd.choice(["", "\nz2"]) + "\ncs " + nums(4) + ' "' +
+        rnd.choice(["", "7", " "]),
+        lambda: "pl\n" + "\n".join(nums(4) for _ in range(rnd.randint(1, 3))) + "\n#",
+        lambda: "BL 1 2 Door",
+    ]
+    return "\n".join(rnd.choice(makers)() for _ in range(count)) + "\n"
+
+
+def normalised(value):
+    """A value as the file holds it: numbers to fifteen significant digits, the largest ones
+    as the largest fifteen-digit number that reads back."""
+    if isinstance(value, dict):
+        return {k: normalised(v) for k, v in value.items()}
+    if isinstance(value, float) or isinstance(value, int) and not isinstance(value, bool):
+        v = float(value)
+        return f"{max(-LARGEST_WRITTEN, min(v, LARGEST_WRITTEN)):.14e}"
+    return value
+
+
+def patched(entity, change):
+    """The entity with the value a change names set to what comes back."""
+    *path, name = change["field"].split(".")
+    record = entity
+    for part in path:
+        record = record[part]
+    old = record[name]
+    record[name] = type(old)(float(change["after"])) if isinstance(old, (int, float)) \
+        else change["after"]
+
+
+def groups(entities):
+    """The polyline groups of the lines, numbered by their first line in reading order."""
+    seen = {}
+    return [seen.setdefault(e["CrvNo"], len(seen) + 1) if e["yn"] == 1 and e["CrvNo"] > 0 else 0
+            for e in entities]
+
+
+def case_fixed_point(cli, fixtures, t):
+    """Generated files in three encodings: a write-back of the write-back gives the same bytes,
+    and the file read back holds every value of every entry that comes back as it stood, but
+    those check names, which come back as check says."""
+    import random
+    rnd = random.Random(35)
+    encodings = [("cp932", b""), ("utf-8", BOM), ("utf-16-le", b"\xff\xfe")]
+    for k in range(int(os.environ.get("VORN_FIXED_POINT_FILES", "24"))):
+        encoding, mark = encodings[k % 3]
+        text = generated_file(rnd, rnd.randint(5, 40)).replace("\n", "\r\n")
+        cli.write("in.txt", mark + text.encode(encoding))
+        rc, _, _ = cli.run("convert", "in.txt", "--none", "--drop-blocks", "-o", "wb1.txt")
+        t.equal(rc, 0, f"file {k}: convert --none")
+        cli.run("convert", "wb1.txt", "--none", "-o", "wb2.txt")
+        t.equal(cli.read("wb2.txt"), cli.read("wb1.txt"), f"file {k}: the second write-back")
+        rc, out, err = cli.run("check", "in.txt", "--json")
+        findings = json.loads(out.decode("utf-8"))
+        lost = {f["pos"] for f in findings if "field" not in f and f["rule"] != "TextNotHeld"}
+        before = json.loads(cli.run("dump", "in.txt")[1].decode("utf-8"))["entities"]
+        after = json.loads(cli.run("dump", "wb1.txt")[1].decode("utf-8"))["entities"]
+        # Numbers that are no numbers, which check warns of, also make it exit 1.
+        t.equal(rc, 1 if findings or b"no numbers" in err else 0, f"file {k}: check's exit")
+        kept = [e for pos, e in enumerate(before) if pos not in lost]
+        positions = [pos for pos in range(len(before)) if pos not in lost]
+        t.equal(len(after), len(kept), f"file {k}: entries read back")
+        if len(after) != len(kept):
+            continue
+        changed_groups = {f["pos"] for f in findings if f.get("field") == "CrvNo"}
+        for f in findings:
+            if "field" in f and f["field"] != "CrvNo":
+                patched(before[f["pos"]], f)
+        # A solid that comes back with three of its four corners: its kind is what it carries.
+        reshaped = {f["pos"] for f in findings if f.get("rule") == "SolidCorners"}
+        for pos, e, a in zip(positions, kept, after):
+            if pos in reshaped:
+                t.equal(a["yn"], e["yn"], f"file {k}: entry {pos} comes back with three corners")
+                continue
+            expected = carried(e, True)
+            actual = carried(a, True)
+            t.equal(normalised(actual), normalised(expected), f"file {k}: entry {pos} read back")
+        expected_groups = groups(kept)
+        actual_groups = groups(after)
+        for i, pos in enumerate(positions):
+            if pos not in changed_groups and (expected_groups[i] == 0) != (actual_groups[i] == 0):
+                t.check(False, f"file {k}: entry {pos} comes back in another polyline group")
 
 
 def case_dump_every_command(cli, fixtures, t):
@@ -397,6 +508,7 @@ CASES = {
     "transform-identity": case_transform_identity,
     "transform-geometry": case_transform_geometry,
     "transform-blocks": case_transform_blocks,
+    "fixed-point": case_fixed_point,
 }
 
 
