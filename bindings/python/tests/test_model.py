@@ -116,6 +116,76 @@ def test_a_bad_value_changes_nothing(fixture, change, error):
         assert model.json() == before
 
 
+class Library:
+    """Stands for the library while a refusal is tried: notes every call, and makes none."""
+
+    def __init__(self):
+        self.calls = []
+
+    def __getattr__(self, name):
+        return lambda *args: self.calls.append(name) or 0
+
+
+def refused_before_the_call(model, monkeypatch, changes, match):
+    """Each change raises ValueError without a call into the library, and the model, pending
+    attributes included, is as it was."""
+    before = model.json()
+    library = Library()
+    monkeypatch.setattr(model_module, "lib", library)
+    for change in changes:
+        with pytest.raises(ValueError, match=match):
+            change()
+    monkeypatch.undo()
+    assert library.calls == []
+    assert model.json() == before
+
+
+@pytest.mark.parametrize("number", [-1, 16, 0x7FFFFFFF, -(1 << 31)])
+def test_a_layer_outside_0_to_15_raises_before_the_call(fixture, monkeypatch, number):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        line = model[0]
+        refused_before_the_call(model, monkeypatch, [
+            lambda: setattr(line, "layer_group", number),
+            lambda: setattr(line, "layer", number),
+            lambda: setattr(line, "attr", line.attr._replace(layer_group=number)),
+            lambda: setattr(line, "attr", line.attr._replace(layer=number)),
+            lambda: model.a_layer_group(number),
+            lambda: model.a_layer(number),
+        ], match=f"run from 0 to 15, not {number}$")
+
+
+@pytest.mark.parametrize("text", ["a\0b", "\0", "\t", "a\nb", "\r", "ab\x1f"], ids=repr)
+def test_a_text_with_a_control_character_raises_before_the_call(fixture, monkeypatch, text):
+    """NUL included: C would cut the text at it without a word."""
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        entry, dim = (next(model.of_kind(k)) for k in (vorn.Kind.TEXT, vorn.Kind.DIM))
+        refused_before_the_call(model, monkeypatch, [
+            lambda: setattr(entry, "content", text),
+            lambda: setattr(entry, "font", text),
+            lambda: setattr(dim, "content", text),
+            lambda: model.a_font(text),
+            lambda: model.append(vorn.Kind.TEXT, [0, 0, 0, 1, 0], text),
+            lambda: model.append(vorn.Kind.DIM, [0, 0, 10, 0, 5, 1, 1, 0], text),
+        ], match="holds a control character, which no line of the file can carry")
+        assert len(model) == 19
+
+
+def test_layers_0_and_15_and_texts_from_u0020_up_are_taken(fixture):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        line, entry = model[0], next(model.of_kind(vorn.Kind.TEXT))
+        line.layer_group, line.layer = 15, 0
+        entry.attr = entry.attr._replace(layer_group=0, layer=15)
+        entry.content, entry.font = "a b\x7f", "<F \u3000>"
+        model.a_layer_group(0)
+        model.a_layer(15)
+        model.a_font("<G>")
+        added = model.append(vorn.Kind.TEXT, [0, 0, 0, 1, 0], " x ")
+        assert one_by_one(model, line.index)[1][1:3] == (15, 0)
+        assert one_by_one(model, entry.index)[1][1:3] == (0, 15)
+        assert (entry.content, entry.font) == ("a b\x7f", "<F \u3000>")
+        assert (added.layer_group, added.layer, added.font, added.content) == (0, 15, "<G>", " x ")
+
+
 def test_entries_know_when_they_have_moved(fixture):
     with vorn.read(fixture(EVERY_KIND)) as model:
         first, circle, last = model[0], next(model.of_kind(vorn.Kind.CIRCLE)), model[-1]

@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import ctypes
 import os
+import re
 import sys
 
 INTERFACE_VERSION = 3  # the version of vorn.h this package declares
@@ -273,12 +274,27 @@ def items_out(pointer: ctypes.c_void_p, count: int, size: int) -> list[str]:
     return block_out(pointer, size).decode("utf-8").split("\0")[:count]
 
 
-def utf8(text: str) -> bytes:
-    """A text argument in UTF-8; a str that has none (a lone surrogate) raises
-    UnicodeEncodeError before any call."""
+# A control character: no line of the file can carry one, and C would end the text at a NUL.
+_CONTROL = re.compile(r"[\x00-\x1f]")
+
+
+def utf8(text: str, name: str = "text") -> bytes:
+    """A text argument in UTF-8, as a line of the file holds it. A str with a control character
+    (a code unit below U+0020, NUL included) raises ValueError, and one that has no UTF-8 (a lone
+    surrogate) UnicodeEncodeError, before any call."""
     if not isinstance(text, str):
         raise TypeError(f"a text must be str, not {type(text).__name__}")
+    if _CONTROL.search(text):
+        raise ValueError(f"{name} holds a control character, which no line of the file can carry")
     return text.encode("utf-8")
+
+
+def layer_number(value: int, what: str) -> int:
+    """A layer group or layer argument as the file carries it, 0..15 ("layer groups", "layers"
+    name them): any other raises ValueError before any call."""
+    if not 0 <= value <= 15:
+        raise ValueError(f"{what} run from 0 to 15, not {value}")
+    return value
 
 
 def path_arg(path: str | bytes | os.PathLike) -> bytes:

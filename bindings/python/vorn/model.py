@@ -270,10 +270,13 @@ class Model:
     def _set_attr(self, index: int, attr: Attr) -> None:
         if len(attr) != ATTRS:
             raise TypeError(f"the attributes are {ATTRS} integers, {', '.join(Attr._fields)}")
-        values = [_native.checked_int(v, 32, name) for name, v in zip(Attr._fields, attr)]
-        self._call(lib.vorn_set_entry_attr, index, ctypes.byref(_native.Attr(*values)))
+        values = _native.Attr(*(_native.checked_int(v, 32, name)
+                                for name, v in zip(Attr._fields, attr)))
+        _native.layer_number(values.layer_group, "layer groups")
+        _native.layer_number(values.layer, "layers")
+        self._call(lib.vorn_set_entry_attr, index, ctypes.byref(values))
         if self._cols is not None:
-            self._cols.attrs[index] = _native.Attr(*values)
+            self._cols.attrs[index] = values
 
     def _set_text(self, index: int, field: TextField, text: str) -> None:
         self._call(lib.vorn_set_entry_text, index, field, _native.utf8(text))
@@ -438,10 +441,10 @@ class Model:
     # ---- Appending, with the pending attributes the a_ setters leave
 
     def a_layer_group(self, group: int) -> None:
-        self._call(lib.vorn_a_layer_group, group)
+        self._call(lib.vorn_a_layer_group, _native.layer_number(group, "layer groups"))
 
     def a_layer(self, layer: int) -> None:
-        self._call(lib.vorn_a_layer, layer)
+        self._call(lib.vorn_a_layer, _native.layer_number(layer, "layers"))
 
     def a_colour(self, colour: int, mode: int = 0) -> None:
         self._call(lib.vorn_a_colour, colour, mode)
@@ -460,7 +463,7 @@ class Model:
         self._call(lib.vorn_a_base_point, base_point)
 
     def a_font(self, font: str) -> None:
-        self._call(lib.vorn_a_font, _native.utf8(font))
+        self._call(lib.vorn_a_font, _native.utf8(font, "font"))
 
     def a_point_colour(self, colour: int, mode: int = 0) -> None:
         self._call(lib.vorn_a_point_colour, colour, mode)
