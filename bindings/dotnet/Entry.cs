@@ -49,6 +49,8 @@ public sealed class Entry {
   }
 
   /// <summary>All the attributes at once.</summary>
+  /// <exception cref="ArgumentOutOfRangeException">Set with a layer group or layer outside
+  /// 0..15, which the file cannot carry; nothing changed.</exception>
   public Attributes Attributes {
     get {
       int k = At();
@@ -67,7 +69,9 @@ public sealed class Entry {
     }
   }
 
-  /// <summary>The layer group, 0..15 as read.</summary>
+  /// <summary>The layer group, 0..15.</summary>
+  /// <exception cref="ArgumentOutOfRangeException">Set to another, which the file cannot
+  /// carry; nothing changed.</exception>
   public int LayerGroup {
     get { return Attributes.LayerGroup; }
     set {
@@ -77,7 +81,9 @@ public sealed class Entry {
     }
   }
 
-  /// <summary>The layer within the group, 0..15 as read.</summary>
+  /// <summary>The layer within the group, 0..15.</summary>
+  /// <exception cref="ArgumentOutOfRangeException">Set to another, which the file cannot
+  /// carry; nothing changed.</exception>
   public int Layer {
     get { return Attributes.Layer; }
     set {
@@ -192,6 +198,8 @@ public sealed class Entry {
   /// the kinds without one.</summary>
   /// <exception cref="VornException">Set on a kind without content
   /// (<see cref="Status.WrongKind"/>).</exception>
+  /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
+  /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Content {
     get { return Info.HasContent ? model.Text(this, TextField.Content) : null; }
     set { model.SetText(this, TextField.Content, value); }
@@ -200,6 +208,8 @@ public sealed class Entry {
   /// <summary>The font of a text or a dimension; null for the kinds without one.</summary>
   /// <exception cref="VornException">Set on a kind without a font
   /// (<see cref="Status.WrongKind"/>).</exception>
+  /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
+  /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Font {
     get { return Info.HasFont ? model.Text(this, TextField.Font) : null; }
     set { model.SetText(this, TextField.Font, value); }

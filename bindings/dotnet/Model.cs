@@ -269,6 +269,8 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   }
 
   internal unsafe void SetAttributes(Entry e, Attributes a) {
+    Carried.Layer(a.LayerGroup, "layer groups", "value");
+    Carried.Layer(a.Layer, "layers", "value");
     Valid(e);
     Check(NativeMethods.vorn_set_entry_attr(handle, e.index, ref a));
     int k = InWindow(e.index);
@@ -291,7 +293,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   }
 
   internal void SetText(Entry e, TextField field, string text) {
-    if (text == null) throw new ArgumentNullException("value");
+    Carried.Text(text, "text", "value");
     Valid(e);
     Check(NativeMethods.vorn_set_entry_text(handle, e.index, (int)field, text));
   }

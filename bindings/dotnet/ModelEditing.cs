@@ -58,9 +58,10 @@ public sealed partial class Model {
 
   /// <summary>Appends a text or a dimension with its content (see
   /// <see cref="Append(Kind, double[])"/>).</summary>
+  /// <exception cref="ArgumentException">A content with a control character (below U+0020,
+  /// "\0" included), which no line of the file can carry; nothing is appended.</exception>
   public Entry Append(Kind kind, string content, params double[] values) {
-    if (content == null) throw new ArgumentNullException(nameof(content));
-    return Appended(kind, values, content);
+    return Appended(kind, values, Carried.Text(content, "text", nameof(content)));
   }
 
   unsafe Entry Appended(Kind kind, double[] numbers, string content) {

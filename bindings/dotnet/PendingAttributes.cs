@@ -14,14 +14,19 @@ public sealed class PendingAttributes {
     this.model = model;
   }
 
-  /// <summary>The layer group (A_LGrp).</summary>
+  /// <summary>The layer group, 0..15 (A_LGrp).</summary>
+  /// <exception cref="ArgumentOutOfRangeException">Another group, which the file cannot carry;
+  /// the pending one stays.</exception>
   public void SetLayerGroup(int group) {
-    model.Check(NativeMethods.vorn_a_layer_group(model.H, group));
+    model.Check(NativeMethods.vorn_a_layer_group(
+        model.H, Carried.Layer(group, "layer groups", nameof(group))));
   }
 
-  /// <summary>The layer (A_Lay).</summary>
+  /// <summary>The layer, 0..15 (A_Lay).</summary>
+  /// <exception cref="ArgumentOutOfRangeException">Another layer, which the file cannot carry;
+  /// the pending one stays.</exception>
   public void SetLayer(int layer) {
-    model.Check(NativeMethods.vorn_a_layer(model.H, layer));
+    model.Check(NativeMethods.vorn_a_layer(model.H, Carried.Layer(layer, "layers", nameof(layer))));
   }
 
   /// <summary>The pen colour (A_Col).</summary>
@@ -52,9 +57,10 @@ public sealed class PendingAttributes {
   }
 
   /// <summary>The font of texts (A_Font).</summary>
+  /// <exception cref="ArgumentException">A font with a control character (below U+0020, "\0"
+  /// included), which no line of the file can carry; the pending one stays.</exception>
   public void SetFont(string font) {
-    if (font == null) throw new ArgumentNullException(nameof(font));
-    model.Check(NativeMethods.vorn_a_font(model.H, font));
+    model.Check(NativeMethods.vorn_a_font(model.H, Carried.Text(font, "font", nameof(font))));
   }
 
   /// <summary>The point colour (A_PCol).</summary>

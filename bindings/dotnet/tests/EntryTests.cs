@@ -259,6 +259,76 @@ static partial class Tests {
     }
   }
 
+  // ---- Values the file cannot carry back: refused before they reach the library
+
+  static void NotCarried() {
+    using (Model m = Model.Read(Fixture(EveryKind))) {
+      Entry line = m[0], text = m[6], dim = m[9];
+      string before = m.ToJson();
+      foreach (int n in new[] {-1, 16, 0x7FFFFFFF, int.MinValue}) {
+        var layers = new[] {
+          new {What = "layer group " + n + " of an entry", F = (Action)(() => line.LayerGroup = n)},
+          new {What = "layer " + n + " of an entry", F = (Action)(() => line.Layer = n)},
+          new {What = "attributes of layer group " + n, F = (Action)(() => {
+            Attributes a = line.Attributes;
+            a.LayerGroup = n;
+            line.Attributes = a;
+          })},
+          new {What = "attributes of layer " + n, F = (Action)(() => {
+            Attributes a = line.Attributes;
+            a.Layer = n;
+            line.Attributes = a;
+          })},
+          new {What = "pending layer group " + n, F = (Action)(() => m.Pending.SetLayerGroup(n))},
+          new {What = "pending layer " + n, F = (Action)(() => m.Pending.SetLayer(n))},
+        };
+        foreach (var c in layers) {
+          var e = Throws<ArgumentOutOfRangeException>(c.F, c.What);
+          if (e != null) Check(e.Message.Contains(" run from 0 to 15, not " + n), c.What + ": " + e.Message);
+        }
+      }
+      // NUL included: the library would see the text end there.
+      string[] control = {"a\0b", "\0", "\t", "a\nb", "\r", "ab\u001f"};
+      for (int k = 0; k < control.Length; ++k) {
+        string t = control[k];
+        var texts = new[] {
+          new {What = "content " + k, F = (Action)(() => text.Content = t), Name = "text"},
+          new {What = "font " + k, F = (Action)(() => text.Font = t), Name = "text"},
+          new {What = "a dimension's content " + k, F = (Action)(() => dim.Content = t), Name = "text"},
+          new {What = "pending font " + k, F = (Action)(() => m.Pending.SetFont(t)), Name = "font"},
+          new {What = "a text appended with " + k, F = (Action)(() => m.Append(Kind.Text, t, 0, 0, 0, 1, 0)),
+               Name = "text"},
+          new {What = "a dimension appended with " + k,
+               F = (Action)(() => m.Append(Kind.Dim, t, 0, 0, 10, 0, 5, 1, 1, 0)), Name = "text"},
+        };
+        foreach (var c in texts) {
+          var e = Throws<ArgumentException>(c.F, c.What);
+          if (e == null) continue;
+          Equal(typeof(ArgumentException), e.GetType(), c.What);
+          Check(e.Message.StartsWith(c.Name + " holds a control character, which no line of the file can carry"),
+                c.What + ": " + e.Message);
+        }
+      }
+      Equal(before, m.ToJson(), "the model after the refusals, pending attributes included");
+
+      // 0 and 15, blanks and DEL are taken.
+      line.LayerGroup = 15;
+      line.Layer = 0;
+      text.Content = "a b\u007f";
+      m.Pending.SetLayerGroup(0);
+      m.Pending.SetLayer(15);
+      m.Pending.SetFont("<G \u3000>");
+      Entry added = m.Append(Kind.Text, " x ", 0, 0, 0, 1, 0);
+      Equal(15, m[0].LayerGroup, "layer group 15 set");
+      Equal(0, m[0].Layer, "layer 0 set");
+      Equal("a b\u007f", m[6].Content, "content with a blank and DEL set");
+      Equal(0, added.LayerGroup, "pending layer group 0");
+      Equal(15, added.Layer, "pending layer 15");
+      Equal("<G \u3000>", added.Font, "pending font with blanks");
+      Equal(" x ", added.Content, "content appended with blanks");
+    }
+  }
+
   // ---- Many entries at once, against the walk
 
   static void Bulk() {
