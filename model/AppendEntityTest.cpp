@@ -59,6 +59,7 @@ TEST(AppendEntity, SaysWhetherItStoredAndWhyNot) {
       {kLine, {1, 1, 1, 1}, u"", TAppendStatus::LeftOut, TLeftOut::LineShape},
       {kLine, {nan, 1, 2, 1}, u"", TAppendStatus::LeftOut, TLeftOut::NonFinite},
       {kCircle, {0, 0, 0}, u"", TAppendStatus::LeftOut, TLeftOut::CircleShape},
+      {kArc, {0, 0, 0, 0, 90, 1, 0}, u"", TAppendStatus::LeftOut, TLeftOut::ArcShape},
       {kPoint, {0, INFINITY}, u"", TAppendStatus::LeftOut, TLeftOut::NonFinite},
       {kText, {0, 1, 2, 1, 0}, u"   ", TAppendStatus::LeftOut, TLeftOut::TextShape},
       {kSolidC, {0, 0, 5, 1, 0, 0, 360, 3}, u"", TAppendStatus::LeftOut, TLeftOut::SolidCShape},

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "LeftOut.h"
 #include "Rules.h"
 
 namespace vorn {
@@ -211,8 +212,8 @@ void ForEachChange(const TJGdata& jg, TPolylines polylines,
   }
   for (int pos = 0; pos < n; ++pos) {
     const TEntNo e = order[static_cast<std::size_t>(pos)];
-    if (LeftOutRule(jg, e)) continue;
     VisitEntry(jg, e, [&](EntKind kind, const TEntAttr& att, const auto& r) {
+      if (leftout::Rule(kind, r)) return;
       Entry entry(jg, pos, kind, each);
       entry.Layer(att);
       entry.Kind(kind, r);

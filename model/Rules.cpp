@@ -75,16 +75,21 @@ const TEntLine* GroupLine(const TJGdata& jg, int pos) {
 }
 
 int Drawn(const TJGdata& jg, int pos, int step) {
-  const int n = static_cast<int>(ReadingOrder(jg).size());
-  while (pos >= 0 && pos < n && LeftOutRule(jg, ReadingOrder(jg)[static_cast<std::size_t>(pos)]))
+  const auto order = ReadingOrder(jg);
+  const int n = static_cast<int>(order.size());
+  // A line of a polyline group is written: most neighbours of one are such lines.
+  while (pos >= 0 && pos < n && GroupLine(jg, pos) == nullptr &&
+         LeftOutRule(jg, order[static_cast<std::size_t>(pos)]))
     pos += step;
   return pos;
 }
 
 bool ContinuesGroup(const TJGdata& jg, int pos, const std::array<int, 5>& a) {
   const TEntLine* line = GroupLine(jg, pos);
-  const TEntLine* before = line != nullptr ? GroupLine(jg, Drawn(jg, pos - 1, -1)) : nullptr;
-  if (line == nullptr || before == nullptr || line->CrvNo != before->CrvNo) return false;
+  if (line == nullptr) return false;
+  const TEntLine* before = GroupLine(jg, pos - 1);
+  if (before == nullptr) before = GroupLine(jg, Drawn(jg, pos - 1, -1));
+  if (before == nullptr || line->CrvNo != before->CrvNo) return false;
   // The values the layer and pen lines are written with; no width line without width lines.
   const auto written = [&](const TEntAttr& t) {
     const int wid = jg.WidF ? LineWidth(Forced(a[4], t.Wid), jg.CurWid) : 0;
