@@ -83,16 +83,10 @@ class Entry {
     if (att.Col == 10) Check(TChange::SolidColour, "Color", color, rules::SolidColour(color));
   }
 
-  // ---- One check per record type, after its layer.
-  void Kind(EntKind, const TEntLine& r) {
-    Common(r.att, "");
-    Width(r.att, "");
-  }
-  void Kind(EntKind, const TEntCircle& r) {
-    Common(r.att, "");
-    Width(r.att, "");
-  }
-  void Kind(EntKind, const TEntArc& r) {
+  // ---- One check per record type, after its layer. Lines, circles, arcs and points carry
+  // nothing the writer changes beyond their attributes and width.
+  template <class R>
+  void Kind(EntKind, const R& r) {
     Common(r.att, "");
     Width(r.att, "");
   }
@@ -100,10 +94,6 @@ class Entry {
     Common(r.att, "");
     Check(TChange::TextKind, "txt.no", r.no, rules::TextKindNo(r.no));
     TextSettings(r);
-  }
-  void Kind(EntKind, const TEntPnt& r) {
-    Common(r.att, "");
-    Width(r.att, "");
   }
   void Kind(EntKind, const TEntMark& r) {
     Common(r.att, "");

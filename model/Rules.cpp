@@ -100,7 +100,7 @@ bool ContinuesGroup(const TJGdata& jg, int pos, const std::array<int, 5>& a) {
 }
 
 int LayerReadBack(int v) {
-  if (v >= 0 && v <= 15) return v;
+  if (LayerNumber(v)) return v;
   char digits[8];
   std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(v), 16);
   return digits[0] <= '9' ? digits[0] - '0' : digits[0] - 'a' + 10;

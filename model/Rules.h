@@ -222,7 +222,7 @@ inline int Forced(int forced, int stored) {
 
 // Layer groups and layers are forced only by a value in 0..15.
 inline int ForcedLayer(int forced, int stored) {
-  return forced >= 0 && forced <= 15 ? forced : stored;
+  return LayerNumber(forced) ? forced : stored;
 }
 
 // The line at position pos of jg's reading order goes on the polyline group of the entry

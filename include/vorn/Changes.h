@@ -65,11 +65,10 @@ struct TChangeAt {
 struct TChangeReport {
   static constexpr std::size_t kListed = 10;  // changes listed
 
-  int changed = 0;                       // entries with at least one value that changes
-  std::array<int, kChangeRules> byRule;  // values that change, by rule
-  std::vector<TChangeAt> first;          // the first kListed changes, in reading order
+  int changed = 0;                         // entries with at least one value that changes
+  std::array<int, kChangeRules> byRule{};  // values that change, by rule
+  std::vector<TChangeAt> first;            // the first kListed changes, in reading order
 
-  TChangeReport() { byRule.fill(0); }
   int Count(TChange rule) const;
   // Every value comes back as it stands.
   bool Unchanged() const { return changed == 0; }
