@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Fates.h"
 #include "LeftOut.h"
 #include "Platform.h"
 #include "Rules.h"
@@ -114,48 +115,48 @@ int TLossReport::Count(TLeftOut rule) const {
   return n;
 }
 
-TLossReport FindLosses(const TJGdata& jg) {
-  // What becomes of each stored record, found array by array, each in one tight loop of its
-  // kind: 0 it comes back, 1 + rule it is left out by the rule, kNotHeld its texts
-  // change.
-  constexpr unsigned char kNotHeld = 0xFF;
+TFates FindFates(const TJGdata& jg) {
+  // Each array in one tight loop of its kind.
   TextsHeld held(jg.OutputEncoding() == TFileEncoding::Utf8);
-  std::array<std::vector<unsigned char>, 16> fate;
+  TFates fates;
   ForEachArray(jg, [&](EntKind kind, const auto& array, int count) {
     const auto records = entities_detail::FirstN(array, count);
-    auto& f = fate[static_cast<std::size_t>(kind)];
+    auto& f = fates.byKind_[static_cast<std::size_t>(kind)];
     f.resize(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
       if (const std::optional<TLeftOut> rule = leftout::Rule(kind, records[i])) {
-        f[i] = static_cast<unsigned char>(1 + static_cast<int>(*rule));
+        f[i] = static_cast<std::uint8_t>(1 + static_cast<int>(*rule));
       } else if (!held(records[i])) {
-        f[i] = kNotHeld;
+        f[i] = TFates::kNotHeld;
       }
     }
   });
+  return fates;
+}
 
+TLossReport CountLosses(const TJGdata& jg, const TFates& fates) {
   TLossReport report;
   const auto order = ReadingOrder(jg);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const TEntNo e = order[i];
-    const bool known = e.yn >= kLine && e.yn <= kSolidG;
-    const auto* f = known ? &fate[static_cast<std::size_t>(e.yn)] : nullptr;
-    const bool stored = f != nullptr && e.no >= 0 && static_cast<std::size_t>(e.no) < f->size();
-    const unsigned char what =
-        stored ? (*f)[static_cast<std::size_t>(e.no)]
-               : static_cast<unsigned char>(1 + static_cast<int>(TLeftOut::NoRecord));
-    if (what == 0) continue;
+    const std::uint8_t what = fates.Of(e);
+    if (what == TFates::kComesBack) continue;
     const int pos = static_cast<int>(i);
-    if (what == kNotHeld) {
+    if (what == TFates::kNotHeld) {
       ++report.textsNotHeld;
       List(report.firstTextsNotHeld, pos);
     } else {
+      const bool known = e.yn >= kLine && e.yn <= kSolidG;
       ++report.byKindAndRule[known ? static_cast<std::size_t>(e.yn) : 0][what - 1u];
       ++report.leftOut;
       List(report.firstLeftOut, pos);
     }
   }
   return report;
+}
+
+TLossReport FindLosses(const TJGdata& jg) {
+  return CountLosses(jg, FindFates(jg));
 }
 
 }  // namespace vorn

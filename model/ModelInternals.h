@@ -14,6 +14,7 @@ struct TModelInternals {
   static std::size_t& PieceUnits(TJGdata& jg) { return jg.pieceUnits_; }
   // Entities per writing piece; 0: cut by the machine.
   static std::size_t& PieceEntities(TJGdata& jg) { return jg.pieceEntities_; }
+  static std::size_t PieceEntities(const TJGdata& jg) { return jg.pieceEntities_; }
   // Lines written are not kept: the writer only follows its state (OutputBuffer.cpp).
   static bool& Follow(TJGdata& jg) { return jg.t_Follow; }
   // The writer's entity line under construction, reused from one line to the next.

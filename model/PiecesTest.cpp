@@ -221,6 +221,52 @@ TEST(Pieces, WritingInPiecesGivesTheLinesOfOneWalk) {
   }
 }
 
+// Polylines whose groups cross every cut: runs of one curve broken by a colour, by another
+// curve and by an entity written between, with lines of no length (left out, standing
+// between nothing) and values that come back different among them.
+std::string PolylineRuns(int count) {
+  std::string text = "hd\n";
+  for (int i = 0; i < count; ++i) {
+    if (i % 9 == 0) text += "pl\n";
+    if (i % 23 == 0) text += "lc" + std::to_string(1 + i % 5) + "\n";
+    if (i % 31 == 0) text += "z" + std::to_string(1 + i % 5) + "\n";
+    const std::string x = std::to_string(i);
+    if (i % 13 == 0) {
+      text += "ci " + x + " 0 5\n";
+    } else if (i % 7 == 0) {
+      text += x + " 0 " + x + " 0\n";  // no length
+    } else {
+      text += x + " 0 " + std::to_string(i + 1) + " 5\n";
+    }
+    if (i % 9 == 8 || i % 29 == 0) text += "#\n";
+    if (i % 37 == 0) text += "cn-3\nch 1 2 3 4 \"t\n";
+  }
+  return text;
+}
+
+// The library's write-back planned, checked and written in pieces gives the bytes and the
+// change report of one walk.
+TEST(Pieces, AWriteBackInPiecesGivesTheBytesAndReportOfOneWalk) {
+  const std::string bytes = PolylineRuns(600);
+  const auto written = [&](int entities) {
+    TJGdata jg;
+    EXPECT_TRUE(jg.ReadBytes(bytes));
+    TModelInternals::PieceEntities(jg) = static_cast<std::size_t>(entities);
+    std::string out;
+    const WriteBackReport report = WriteBackBytes(jg, out, {.pollEscape = false});
+    out += " changed " + std::to_string(report.changes.changed) + " in";
+    for (const int n : report.changes.byRule) out += " " + std::to_string(n);
+    for (const TChangeAt& c : report.changes.first)
+      out += " " + std::to_string(c.pos) + c.field + c.before + ">" + c.after;
+    return out;
+  };
+  const std::string whole = written(0);
+  EXPECT_NE(whole.find("\npl\r\n"), std::string::npos);
+  for (const int entities : {1, 2, 5, 9, 40}) {
+    EXPECT_EQ(written(entities), whole) << "in pieces of " << entities;
+  }
+}
+
 // Escape stops a cut walk where it stops a whole one, in the first piece or a later one: the
 // lines written go, and what follows comes from the state at that position.
 TEST(Pieces, EscapeStopsACutWalkAtTheSamePosition) {

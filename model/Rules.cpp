@@ -74,31 +74,6 @@ const TEntLine* GroupLine(const TJGdata& jg, int pos) {
              : nullptr;
 }
 
-int Drawn(const TJGdata& jg, int pos, int step) {
-  const auto order = ReadingOrder(jg);
-  const int n = static_cast<int>(order.size());
-  // A line of a polyline group is written: most neighbours of one are such lines.
-  while (pos >= 0 && pos < n && GroupLine(jg, pos) == nullptr &&
-         LeftOutRule(jg, order[static_cast<std::size_t>(pos)]))
-    pos += step;
-  return pos;
-}
-
-bool ContinuesGroup(const TJGdata& jg, int pos, const std::array<int, 5>& a) {
-  const TEntLine* line = GroupLine(jg, pos);
-  if (line == nullptr) return false;
-  const TEntLine* before = GroupLine(jg, pos - 1);
-  if (before == nullptr) before = GroupLine(jg, Drawn(jg, pos - 1, -1));
-  if (before == nullptr || line->CrvNo != before->CrvNo) return false;
-  // The values the layer and pen lines are written with; no width line without width lines.
-  const auto written = [&](const TEntAttr& t) {
-    const int wid = jg.WidF ? LineWidth(Forced(a[4], t.Wid), jg.CurWid) : 0;
-    return std::array{ForcedLayer(a[0], t.LGrp), ForcedLayer(a[1], t.Lay), Forced(a[2], t.Col),
-                      Forced(a[3], t.Ltp), wid};
-  };
-  return written(line->att) == written(before->att);
-}
-
 int LayerReadBack(int v) {
   if (LayerNumber(v)) return v;
   char digits[8];

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -225,20 +226,9 @@ inline int ForcedLayer(int forced, int stored) {
   return LayerNumber(forced) ? forced : stored;
 }
 
-// The line at position pos of jg's reading order goes on the polyline group of the entry
-// written before it, with the forcing values a1..a5 (-1 for none): both are lines of one
-// curve number above 0, written with the same layer group, layer, pen colour, line type and
-// width, so that no attribute line (which ends a group) stands between them. Entries a
-// write-back leaves out write nothing and stand between nothing.
-bool ContinuesGroup(const TJGdata& jg, int pos, const std::array<int, 5>& a);
-
 // The line a position names when it is written in a polyline group: a curve number above 0,
 // and a length.
 const TEntLine* GroupLine(const TJGdata& jg, int pos);
-
-// The first position from pos on, going by step (1 or -1), whose entry a write-back writes;
-// a position outside the reading order when there is none.
-int Drawn(const TJGdata& jg, int pos, int step);
 
 // The layer group or layer a value comes back as: itself in 0..15; else the first digit of
 // the hexadecimal form it is written in, the one the reader reads.

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "EntityLines.h"
-#include "LeftOut.h"
 #include "ModelInternals.h"
 #include "Rules.h"
 #include "Runner.h"
+#include "WritePlan.h"
 
 namespace vorn {
 
@@ -170,26 +170,20 @@ void WriteGroupLine(TJGdata& out, const TWalk& w, const TEntLine& r, bool first,
   if (last) out.S_PLineEnd();
 }
 
-// The line at pos continues the group of the line before it, written as the walk writes.
-bool ContinuesGroup(const TWalk& w, int pos) {
-  return rules::ContinuesGroup(w.src, pos, {w.a1, w.a2, w.a3, w.a4, w.a5});
-}
-
 }  // namespace
 
 void WriteEntry(TJGdata& out, const TWalk& w, int pos) {
   const TEntNo* e = Entry(w.src, pos);
   if (e == nullptr) return;
-  if (const TEntLine* line = w.groups ? rules::GroupLine(w.src, pos) : nullptr) {
-    const int next = rules::Drawn(w.src, pos + 1, 1);
-    WriteGroupLine(out, w, *line, !ContinuesGroup(w, pos), !ContinuesGroup(w, next));
+  const std::uint8_t planned = w.plan != nullptr ? (*w.plan)[static_cast<std::size_t>(pos)] : 0;
+  if ((planned & kLeftOut) != 0) return;
+  if ((planned & kInGroup) != 0) {
+    WriteGroupLine(out, w, *RecordAt<kLine>(w.src, e->no), (planned & kOpens) != 0,
+                   (planned & kCloses) != 0);
     return;
   }
   VisitEntry(w.src, *e, [&](EntKind kind, const TEntAttr& att, const auto& r) {
-    // In the library's write-back an entity it leaves out writes no line at all, not even an
-    // attribute line, so that the file read back is written back alike. The exchange file
-    // cannot carry block references back.
-    if (w.whole && leftout::Rule(kind, r)) return;
+    // The exchange file cannot carry block references back.
     if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, TEntBlk>) {
       WriteLayer(out, att, w.a1, w.a2);
       Write(out, w, kind, r);
@@ -216,7 +210,7 @@ void WriteStoredEntities(TJGdata& jg, const TWalk& w, bool currentFirst) {
 }
 
 void TJGdata::S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
-  WriteStoredEntities(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false, false}, false);
+  WriteStoredEntities(*this, TWalk{*this, a1, a2, a3, a4, a5, a6, a7, a8, nullptr}, false);
 }
 
 void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8) {
@@ -229,7 +223,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   TRunner runner(*this, TWork::Writing, EntN);
 
   if (Zusun) SendMem(u"bz");
-  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, false, false};
+  const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, nullptr};
   for (int i = 0; i < EntN && !runner.StopAt(i); ++i) {
     const TEntNo* e = Entry(*this, i);
     const TEntLine* line = e != nullptr && e->yn == kLine ? RecordAt<kLine>(*this, e->no) : nullptr;

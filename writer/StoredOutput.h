@@ -4,19 +4,21 @@
 
 #include <vorn/Gaibu.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace vorn {
 
 // The model whose records a walk writes, and the forcing values a1..a8 of S_EntAll (-1, or
-// out of 0..15 for group and layer, keeps the stored value). With groups, the lines of a
-// polyline are written in their place as one group ("pl" ... "#") for each run of them in the
-// reading order; without, each line on its own. whole leaves out every line of an entity
-// whose shape the writer refuses, its attribute lines included (the library's write-back);
-// without, its attribute lines are written as S_EntAll writes them.
+// out of 0..15 for group and layer, keeps the stored value). With a plan (WritePlan of the
+// source under a1..a5), the library's write-back: an entry the plan leaves out writes no line
+// at all, its attribute lines included, and the lines of a polyline are written in their
+// place as the groups ("pl" ... "#") the plan forms. Without, S_EntAll's walk: each line on
+// its own, and the attribute lines of an entity whose shape the writer refuses written too.
 struct TWalk {
   const TJGdata& src;
   int a1, a2, a3, a4, a5, a6, a7, a8;
-  bool groups;
-  bool whole;
+  const std::vector<std::uint8_t>* plan;
 };
 
 // Writes, with out's commands, the entity at position pos of the source's reading order: the

@@ -2,9 +2,12 @@
 #include <vorn/Entities.h>
 #include <vorn/WriteBack.h>
 
+#include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
+#include "PlannedChanges.h"
 #include "StoredOutput.h"
 
 namespace vorn {
@@ -41,19 +44,32 @@ int CountBlockReferences(const TJGdata& jg) {
   return blocks;
 }
 
-WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options) {
+namespace {
+
+// CheckWriteBack from the fates of jg's records and the plan the write-back follows.
+WriteBackReport Check(const TJGdata& jg, const WriteBackOptions& options, const TFates& fates,
+                      const std::vector<std::uint8_t>& plan) {
   WriteBackReport report;
-  report.losses = FindLosses(jg);
+  report.losses = CountLosses(jg, fates);
   report.blocksLeftOut = report.losses.Count(kBlock, TLeftOut::BlockReference);
-  report.changes = FindChanges(jg, options.polylines);
+  report.changes = FindChanges(jg, options.polylines, plan);
   report.refused = (options.refuseBlocks && report.blocksLeftOut > 0) ||
                    (options.refuseLosses && !report.losses.Lossless()) ||
                    (options.refuseChanges && !report.changes.Unchanged());
   return report;
 }
 
+}  // namespace
+
+WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options) {
+  const TFates fates = FindFates(jg);
+  return Check(jg, options, fates, PlanOf(jg, fates, options.polylines));
+}
+
 WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
-  WriteBackReport report = CheckWriteBack(jg, options);
+  const TFates fates = FindFates(jg);
+  const std::vector<std::uint8_t> plan = PlanOf(jg, fates, options.polylines);
+  WriteBackReport report = Check(jg, options, fates, plan);
   if (report.refused) return report;
   if (options.resetWriter) jg.S_Init();
   const PollGuard guard(jg, options.pollEscape, report.escaped);
@@ -61,8 +77,7 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   if (options.polylines == TPolylines::AtTheEnd) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
-    const bool groups = options.polylines == TPolylines::InPlace;
-    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, groups, true}, true);
+    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, &plan}, true);
   }
   return report;
 }

@@ -1,5 +1,5 @@
 // Reading and writing cut into small pieces give what a single pass gives: the same model (its
-// JSON form and the arrays' sizes), the same report and the same written lines, also when
+// JSON form and the arrays' sizes), the same reports and the same written lines, also when
 // Escape is held from a chosen poll on. The first input byte sets the reading pieces, the
 // second the writing pieces and the poll, the rest (after WithChosenMark) is the file.
 #include <vorn/Entities.h>
@@ -29,8 +29,11 @@ std::string Run(const std::string& bytes, std::size_t readUnits, int writeEntiti
   all += std::to_string(jg.EntNo.size()) + " " + vorn::ModelJson(jg);
   int polls = 0;
   jg.EscPoll = [&] { return escapeAt > 0 && ++polls >= escapeAt; };
-  vorn::WriteEntities(jg, {.pollEscape = true});
-  all += jg.OutputBytes() + vorn::ModelJson(jg);
+  const vorn::WriteBackReport wrote = vorn::WriteEntities(jg, {.pollEscape = true});
+  all += jg.OutputBytes() + vorn::ModelJson(jg) + std::to_string(wrote.changes.changed);
+  for (const int n : wrote.changes.byRule) all += " " + std::to_string(n);
+  for (const vorn::TChangeAt& c : wrote.changes.first)
+    all += " " + std::to_string(c.pos) + c.field + c.before + ">" + c.after;
   return all;
 }
 

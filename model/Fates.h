@@ -1,0 +1,41 @@
+// What becomes of each stored record in a write-back, found once, array by array, by the
+// rules the writer itself applies: the loss report counts them, and the plan of the
+// write-back leaves out the records they name. Internal to the library.
+#pragma once
+
+#include <vorn/Gaibu.h>
+#include <vorn/Losses.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vorn {
+
+class TFates {
+ public:
+  static constexpr std::uint8_t kComesBack = 0;
+  static constexpr std::uint8_t kNotHeld = 0xFF;  // it comes back, its texts losing characters
+
+  // kComesBack, kNotHeld, or 1 + the rule (TLeftOut) that leaves it out; an entry that names
+  // no stored record is left out by NoRecord.
+  std::uint8_t Of(const TEntNo& e) const {
+    const bool known = e.yn >= 0 && static_cast<std::size_t>(e.yn) < byKind_.size();
+    const auto* f = known ? &byKind_[static_cast<std::size_t>(e.yn)] : nullptr;
+    return f != nullptr && e.no >= 0 && static_cast<std::size_t>(e.no) < f->size()
+               ? (*f)[static_cast<std::size_t>(e.no)]
+               : static_cast<std::uint8_t>(1 + static_cast<int>(TLeftOut::NoRecord));
+  }
+  static bool LeftOut(std::uint8_t fate) { return fate != kComesBack && fate != kNotHeld; }
+
+ private:
+  friend TFates FindFates(const TJGdata& jg);
+  std::array<std::vector<std::uint8_t>, 16> byKind_;
+};
+
+TFates FindFates(const TJGdata& jg);
+
+// The loss report from the fates of jg's records.
+TLossReport CountLosses(const TJGdata& jg, const TFates& fates);
+
+}  // namespace vorn
