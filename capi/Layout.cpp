@@ -93,11 +93,15 @@ static_assert(VORN_READ_OK == static_cast<int>(vorn::TReadStatus::Read) &&
               VORN_READ_MISSING == static_cast<int>(vorn::TReadStatus::Missing) &&
               VORN_READ_FOLDER == static_cast<int>(vorn::TReadStatus::Folder) &&
               VORN_READ_UNREADABLE == static_cast<int>(vorn::TReadStatus::Unreadable) &&
-              VORN_READ_UNDECODABLE == static_cast<int>(vorn::TReadStatus::Undecodable));
+              VORN_READ_UNDECODABLE == static_cast<int>(vorn::TReadStatus::Undecodable) &&
+              VORN_READ_BAD_NAME == static_cast<int>(vorn::TReadStatus::BadName) &&
+              VORN_READ_NOT_A_FILE == static_cast<int>(vorn::TReadStatus::NotAFile));
 static_assert(VORN_SAVE_NONE == static_cast<int>(vorn::TSaveFailure::None) &&
               VORN_SAVE_READ_ONLY == static_cast<int>(vorn::TSaveFailure::ReadOnly) &&
               VORN_SAVE_IN_USE == static_cast<int>(vorn::TSaveFailure::InUse) &&
               VORN_SAVE_NO_SPACE == static_cast<int>(vorn::TSaveFailure::NoSpace) &&
               VORN_SAVE_NO_FOLDER == static_cast<int>(vorn::TSaveFailure::NoFolder) &&
               VORN_SAVE_FOLDER_IN_PLACE == static_cast<int>(vorn::TSaveFailure::FolderInPlace) &&
-              VORN_SAVE_OTHER == static_cast<int>(vorn::TSaveFailure::Other));
+              VORN_SAVE_OTHER == static_cast<int>(vorn::TSaveFailure::Other) &&
+              VORN_SAVE_BAD_NAME == static_cast<int>(vorn::TSaveFailure::BadName) &&
+              VORN_SAVE_NOT_A_FILE == static_cast<int>(vorn::TSaveFailure::NotAFile));

@@ -107,6 +107,8 @@ VORN_API const char* vorn_last_error(vorn_model* model);
 #define VORN_READ_FOLDER 2      /* the name is a folder's */
 #define VORN_READ_UNREADABLE 3  /* the file could not be opened or read */
 #define VORN_READ_UNDECODABLE 4 /* its bytes are not the text their byte-order mark promises */
+#define VORN_READ_BAD_NAME 5    /* no file can have the name: it is empty */
+#define VORN_READ_NOT_A_FILE 6  /* the name is a pipe's, a device's or a socket's */
 
 #define VORN_LISTED 10 /* line numbers listed in the read report */
 
@@ -133,6 +135,9 @@ VORN_API void(vorn_read_report_init)(vorn_read_report* report); /* version 1: 12
 #define vorn_read_report_init(report) \
   vorn_read_report_init_size((report), (uint32_t)sizeof(vorn_read_report))
 
+/* File names (path) are UTF-8 and end at their NUL, so a name that holds a NUL cannot be passed:
+   a binding refuses it before the call. An empty name is refused as no file's name
+   (VORN_READ_BAD_NAME, VORN_SAVE_BAD_NAME), touching no file. */
 /* Reads the file at path (UTF-8) into the model, which is emptied first, then resets the
    writer's pending attributes (S_Init) as a tool does after a read. The file may be UTF-8 or
    UTF-16 with a byte-order mark, or in the system's ANSI code page. report may be null.
@@ -404,6 +409,8 @@ typedef struct vorn_write_options {
 #define VORN_SAVE_NO_FOLDER 4       /* the target's folder does not exist */
 #define VORN_SAVE_FOLDER_IN_PLACE 5 /* a folder stands where the file should be */
 #define VORN_SAVE_OTHER 6           /* anything else: vorn_save_text has the system's words */
+#define VORN_SAVE_BAD_NAME 7        /* no file can have the name: it is empty */
+#define VORN_SAVE_NOT_A_FILE 8      /* a pipe, a device or a socket stands where the file should be */
 
 /* Why an entry is left out of a write-back (vorn_left_out_count, vorn_rule_name). The shape
    rules carry the names of the writer's rules: an entry that breaks one draws nothing. */
@@ -471,7 +478,10 @@ VORN_API const char* vorn_rule_name(int32_t rule);
    kind. A static text. */
 VORN_API const char* vorn_kind_name(int32_t kind);
 
-/* Writes the model back to the file at path (UTF-8), replacing it atomically. options and
+/* Writes the model back to the file at path (UTF-8), replacing it atomically: only a regular
+   file is replaced (a symbolic link is followed to the file it names), keeping its mode and,
+   where the process may set them, its owner and group; a folder, a pipe, a device or a socket
+   at path is refused before anything is written. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:
    it is then as it was, report->save_failure says why and vorn_save_text gives the system's
    own words. VORN_E_REFUSED when refuse_blocks or refuse_losses held it back: the file is

@@ -1,6 +1,8 @@
 // vorn-cli: parse the command line, then run the command.
 #include "Cli.h"
 
+#include <new>
+
 #include "Arguments.h"
 #include "Commands.h"
 #include "Request.h"
@@ -17,13 +19,24 @@ int Printed(int code, std::ostream& out, std::ostream& err) {
   return kExitError;
 }
 
+// The request's exit code; when memory runs out on the way, an error like any other. Nothing
+// has been written then: a file is replaced only by a save's last step.
+int Run(const Request& req, TJGdata& jg, std::ostream& out, std::ostream& err) {
+  try {
+    return RunRequest(req, jg, out, err);
+  } catch (const std::bad_alloc&) {
+    err << "vorn-cli: memory ran out; no file is changed\n";
+    return kExitError;
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, TJGdata& jg, std::ostream& out,
            std::ostream& err) {
   std::variant<Request, int> parsed = ParseArguments(args, out, err);
   const int* ended = std::get_if<int>(&parsed);
-  return Printed(ended ? *ended : RunRequest(std::get<Request>(parsed), jg, out, err), out, err);
+  return Printed(ended ? *ended : Run(std::get<Request>(parsed), jg, out, err), out, err);
 }
 
 }  // namespace vorn::cli

@@ -15,6 +15,10 @@ const char* Why(TReadStatus status) {
       return "is a folder";
     case TReadStatus::Undecodable:
       return "cannot be decoded";
+    case TReadStatus::NotAFile:
+      return "is not a regular file (a pipe, a device or a socket)";
+    case TReadStatus::BadName:
+      return "is not a file name";
     case TReadStatus::Read:
     case TReadStatus::Unreadable:
       break;

@@ -10,7 +10,8 @@ namespace vorn::cli {
 
 // Reads the file named by `file` (UTF-8) into jg as the window reads its exchange file, with
 // its report; the pending attributes stay as the reader left them. False, with a message
-// naming the file on err, when the file is missing, a folder, unreadable or undecodable.
+// naming the file on err, when the file is missing, a folder, no regular file, unreadable or
+// undecodable, or the name is no file's.
 bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err);
 
 // What a NUL that cuts the file short means, for the message that names the file: "a NUL

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Cli.h"
+#include "Interrupts.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ std::string ToUtf8(const wchar_t* arg) {
 int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+  vorn::cli::RemoveTempFilesOnInterrupt();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(ToUtf8(argv[i]));
   return vorn::cli::RunCli(args, ProcessModel(), std::cout, std::cerr);
@@ -51,6 +53,7 @@ int wmain(int argc, wchar_t** argv) {
 #else
 
 int main(int argc, char** argv) {
+  vorn::cli::RemoveTempFilesOnInterrupt();
   std::vector<std::string> args(argv + 1, argv + argc);
   return vorn::cli::RunCli(args, ProcessModel(), std::cout, std::cerr);
 }

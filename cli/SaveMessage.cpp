@@ -18,6 +18,10 @@ const char* Words(TSaveFailure failure) {
       return "no folder";
     case TSaveFailure::FolderInPlace:
       return "a folder in its place";
+    case TSaveFailure::NotAFile:
+      return "a pipe, device or socket in its place";
+    case TSaveFailure::BadName:
+      return "not a file name";
     case TSaveFailure::None:  // not a failure: SaveFailureMessage says nothing
     case TSaveFailure::Other:
       break;

@@ -29,9 +29,20 @@ std::optional<DecodedText> DecodeText(std::string_view bytes);
 void DecodeChunk(const codec::EncodedText& text, std::size_t begin, std::size_t end,
                  std::u16string& out);
 
-// The whole content of a file, read with others allowed to read but not write it.
-// nullopt when it cannot be opened or read.
+// The whole content of a regular file, read with others allowed to read but not write it.
+// nullopt when it cannot be opened or read, or is no regular file (a pipe, a device: reading
+// one would wait or never end).
 std::optional<std::string> ReadFileBytes(const std::u16string& path);
+
+// What a name stands for once symbolic links are followed.
+enum class PathKind {
+  BadName,  // no file can have it: empty, or holding a NUL or a lone surrogate
+  Missing,  // nothing of that name, or a link that leads nowhere
+  File,     // a regular file
+  Folder,
+  Special,  // a pipe, a device or a socket
+};
+PathKind KindOf(const std::u16string& path);
 
 struct TextFile {
   TReadStatus status;
@@ -43,7 +54,7 @@ struct TextFile {
 TextFile ReadTextFile(const std::u16string& path);
 
 struct FileBytes {
-  TReadStatus status;  // Read, Missing, Folder or Unreadable
+  TReadStatus status;  // Read, Missing, Folder, NotAFile, BadName or Unreadable
   std::string bytes;   // the content when status is Read
 };
 // Reads a whole file, or says why it could not.
@@ -53,18 +64,30 @@ FileBytes ReadWholeFile(const std::u16string& path);
 using ByteSink = std::function<bool(std::string_view)>;
 
 // Writes the file `path` atomically from the bytes fill hands to its sink, piece by piece: a
-// temporary file in the same folder is written, flushed and then put in place of the target in
-// one step. When a write fails or fill returns false, the temporary file is removed and the
-// target is left as it was; fill must not throw. A target that allows no writing (no write
+// temporary file in the same folder (TempName) is written, flushed and then put in place of the
+// target in one step. When a write fails or fill returns false, the temporary file is removed
+// and the target is left as it was; fill must not throw. Only a regular file is replaced, or a
+// new one created: a symbolic link is followed to the file it names; a folder at the target is
+// refused as FolderInPlace, a pipe, a device or a socket as NotAFile, a name no file can have
+// as BadName, all before anything is written. A target that allows no writing (no write
 // permission bit, or the read-only attribute) is refused as ReadOnly, even where the system
-// would let the process replace it. The result says why it failed, in the system's words
-// (none when fill gave up without a failed write).
+// would let the process replace it. The new file keeps the replaced one's permission bits,
+// and on POSIX its owner and group as far as the process may set them. While it is written,
+// RemoveTempFiles (<vorn/TempFiles.h>) can remove it. The result says why it failed, in the
+// system's words (none when fill gave up without a failed write, or when the target is
+// refused as NotAFile).
 TSaveResult WriteFileAtomic(const std::u16string& path,
                             const std::function<bool(const ByteSink&)>& fill);
 // The same with all the bytes at once.
 inline TSaveResult WriteFileAtomic(const std::u16string& path, std::string_view bytes) {
   return WriteFileAtomic(path, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
+
+// The start of a temporary file's name: the target's name, shortened where it and the suffix
+// that follows would exceed limit units, never inside a character (a UTF-8 sequence, a
+// surrogate pair). The target keeps its whole name.
+std::string TempStem(std::string_view name, std::size_t suffix, std::size_t limit);
+std::u16string TempStem(std::u16string_view name, std::size_t suffix, std::size_t limit);
 
 // UTF-16 to the ANSI code page; what it cannot hold becomes its default character
 // (one per lone surrogate or surrogate pair), never a look-alike.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <vorn/TempFiles.h>
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Platform.h"
@@ -61,8 +63,9 @@ TEST_F(PlatformFilesTest, WriteFileAtomicFailureSaysWhyAndLeavesEverythingAsItWa
       {"missing folder", Text(Path("missing") / "JWC_TEMP.TXT"), TSaveFailure::NoFolder},
       {"a file as the folder", Text(Path("file") / "JWC_TEMP.TXT"), TSaveFailure::NoFolder},
       {"a folder in place", Text(folder), TSaveFailure::FolderInPlace},
-      {"empty path", u"", TSaveFailure::Other},
-      {"embedded NUL", Text(Path("a")) + u'\0' + u"b", TSaveFailure::Other},
+      {"empty path", u"", TSaveFailure::BadName},
+      // The system would see the name before the NUL, that of an existing file.
+      {"embedded NUL", Text(Path("file")) + u'\0' + u".bak", TSaveFailure::BadName},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,6 +90,57 @@ TEST_F(PlatformFilesTest, WriteFileAtomicGivenUpIsOtherWithoutSystemText) {
   EXPECT_EQ(result.systemText, u"");
   EXPECT_EQ(ReadFileBytes(Text(Path("JWC_TEMP.TXT"))), "old");
   EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+}
+
+// While a save writes, its temporary file stands beside the target as TARGET.vorn-XXXXXX, and
+// RemoveTempFiles (what a program's signal handler calls) removes it: the save then fails and
+// the target keeps its bytes. A save after it has its own file again.
+TEST_F(PlatformFilesTest, RemoveTempFilesRemovesTheFileOfASaveUnderWay) {
+  Put(Path("JWC_TEMP.TXT"), "old");
+  Names during;
+  const TSaveResult removed =
+      WriteFileAtomic(Text(Path("JWC_TEMP.TXT")), [&](const ByteSink& sink) {
+        during = Entries();
+        RemoveTempFiles();
+        return sink("new");
+      });
+  EXPECT_NE(removed.failure, TSaveFailure::None);
+  ASSERT_EQ(during.size(), 2u);
+  EXPECT_EQ(during[0], "JWC_TEMP.TXT");
+  EXPECT_EQ(during[1].rfind("JWC_TEMP.TXT.vorn-", 0), 0u) << during[1];
+  EXPECT_EQ(ReadFileBytes(Text(Path("JWC_TEMP.TXT"))), "old");
+  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+
+  RemoveTempFiles();  // with no save under way it removes nothing
+  EXPECT_EQ(WriteFileAtomic(Text(Path("JWC_TEMP.TXT")), "new").failure, TSaveFailure::None);
+  EXPECT_EQ(ReadFileBytes(Text(Path("JWC_TEMP.TXT"))), "new");
+  EXPECT_EQ(Entries(), (Names{"JWC_TEMP.TXT"}));
+}
+
+// The temporary name's stem is the target's name, shortened only where the suffix would not
+// fit, and never cut inside a UTF-8 sequence or a surrogate pair.
+TEST(TempStemTest, ShortensOnlyWhatWouldNotFitAndKeepsCharactersWhole) {
+  const std::tuple<std::string_view, std::size_t, std::string_view> bytes[] = {
+      {"JWC_TEMP.TXT", 255, "JWC_TEMP.TXT"},
+      {"abcdef", 10, "abcdef"},  // 6 + 4 fit
+      {"abcdef", 9, "abcde"},    // one byte too many
+      {"ab\xE5\xA4\x89", 9, "ab\xE5\xA4\x89"},
+      {"ab\xE5\xA4\x89", 8, "ab"},  // 変 does not fit whole
+      {"ab\xE5\xA4\x89", 6, "ab"},
+      {"ab\xE5\xA4\x89", 5, "a"},
+      {"abc", 4, ""},  // no room at all
+      {"abc", 2, ""},
+  };
+  for (const auto& [name, limit, stem] : bytes) {
+    SCOPED_TRACE(testing::Message() << name << " " << limit);
+    EXPECT_EQ(TempStem(name, 4, limit), stem);
+  }
+  const std::tuple<std::u16string_view, std::size_t, std::u16string_view> units[] = {
+      {u"ab\U0002000B", 8, u"ab\U0002000B"},
+      {u"ab\U0002000B", 7, u"ab"},  // the pair does not fit whole
+      {u"abc", 6, u"ab"},
+  };
+  for (const auto& [name, limit, stem] : units) EXPECT_EQ(TempStem(name, 4, limit), stem);
 }
 
 TEST_F(PlatformFilesTest, ReadFileBytesReadsOnlyFiles) {

@@ -1,23 +1,23 @@
 // Reading a whole text file once, keeping the reason when there is no text.
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "Platform.h"
 
 namespace vorn::platform {
 
-namespace {
-
-bool IsFolder(const std::u16string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(std::filesystem::path(path), ec);
-}
-
-}  // namespace
-
 FileBytes ReadWholeFile(const std::u16string& path) {
-  if (!FileExists(path)) return {IsFolder(path) ? TReadStatus::Folder : TReadStatus::Missing, {}};
+  switch (KindOf(path)) {
+    case PathKind::BadName:
+      return {TReadStatus::BadName, {}};
+    case PathKind::Missing:
+      return {TReadStatus::Missing, {}};
+    case PathKind::Folder:
+      return {TReadStatus::Folder, {}};
+    case PathKind::Special:
+      return {TReadStatus::NotAFile, {}};
+    case PathKind::File:
+      break;
+  }
   std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return {TReadStatus::Unreadable, {}};
   return {TReadStatus::Read, std::move(*bytes)};

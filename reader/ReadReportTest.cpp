@@ -200,6 +200,67 @@ TEST(ReadReport, AFileThatIsNotReadSaysWhy) {
     EXPECT_EQ(report.status, status);
     EXPECT_EQ(report.recognised, status == TReadStatus::Read);
   }
+  // A name with a NUL is no file's, though the system would read the name before it, plain.txt.
+  for (const std::u16string& name :
+       {(folder / "plain.txt").u16string() + u'\0' + u".bak", std::u16string()}) {
+    TJGdata jg;
+    TReadReport report;
+    EXPECT_FALSE(jg.OpenTempFile(name, report));
+    EXPECT_EQ(report.status, TReadStatus::BadName);
+    EXPECT_EQ(jg.EntN, 0);
+  }
+}
+
+// The last byte of a UTF-16 file of odd length, half a code unit, is not read, and the report
+// says so; a NUL that ends the text before it leaves nothing to say.
+TEST(ReadReport, OddTrailingByteOfUtf16IsReported) {
+  using namespace std::string_view_literals;
+  const std::pair<std::string_view, bool> cases[] = {
+      {"\xFF\xFE"
+       "0\0 \0"
+       "0\0 \0"
+       "1\0 \0"
+       "1\0"sv,
+       false},
+      {"\xFF\xFE"
+       "0\0 \0"
+       "0\0 \0"
+       "1\0 \0"
+       "1\0"
+       "7"sv,
+       true},
+      {"\xFE\xFF"
+       "\0"
+       "0\0 \0"
+       "0\0 \0"
+       "1\0 \0"
+       "1"
+       "\0"sv,
+       true},
+      {"\xFF\xFE"
+       "0\0 \0"
+       "0\0 \0"
+       "1\0 \0"
+       "1\0"
+       "\0\0"
+       "7"sv,
+       false},  // after a NUL
+      {"\xFF\xFE"
+       "7"sv,
+       true},
+      {"0 0 1 1\r"sv, false},  // the code page's bytes are whole characters
+      {"\xEF\xBB\xBF"
+       "0 0 1 1"sv,
+       false},
+  };
+  for (const auto& [bytes, odd] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    TJGdata jg;
+    TReadReport report;
+    ASSERT_TRUE(jg.ReadBytes(bytes, report));
+    EXPECT_EQ(report.oddByte, odd);
+    EXPECT_EQ(jg.EntLineN, bytes.size() > 3 ? 1 : 0);
+  }
 }
 
 TEST(ReadReport, UndecodableBytesSayWhy) {

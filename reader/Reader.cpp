@@ -72,6 +72,9 @@ bool ReadEncoded(TJGdata& jg, std::string_view bytes, TReadReport& report,
     return false;
   }
   report.encoding = text.encoding;
+  // A body that a NUL does not end holds every byte after the mark; UTF-16 reads it two by two.
+  report.oddByte = text.body.size() % 2 != 0 && (text.encoding == platform::TextEncoding::Utf16LE ||
+                                                 text.encoding == platform::TextEncoding::Utf16BE);
   jg.MojiCode = text.encoding == platform::TextEncoding::Utf8;
   ReadSource(jg, text, report, release);
   return true;

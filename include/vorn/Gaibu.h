@@ -166,6 +166,9 @@ struct TReadReport {
   // The line (from 1) holding a NUL that cuts the text short: more than NULs, blanks and line
   // ends follow it, so lines of the selection were not read. 0 when no NUL cut the text.
   int nulLine = 0;
+  // A UTF-16 file of odd length: its last byte, half a code unit, was not read. A NUL before
+  // it ends the text first, and then nothing is said of it.
+  bool oddByte = false;
 };
 
 // Entity kind codes of TEntNo::yn.

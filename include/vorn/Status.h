@@ -12,6 +12,8 @@ enum class TReadStatus {
   Folder,       // the name is a folder's
   Unreadable,   // the file could not be opened or read
   Undecodable,  // its bytes are not the text their byte-order mark promises
+  BadName,      // no file can have the name: it is empty or holds a NUL or a lone surrogate
+  NotAFile,     // the name is a pipe's, a device's or a socket's: no file to read
 };
 
 // The encoding of a file's text: the ANSI code page, or what its byte-order mark names.
@@ -26,6 +28,8 @@ enum class TSaveFailure {
   NoFolder,       // the target's folder does not exist
   FolderInPlace,  // a folder stands where the file should be
   Other,          // anything else; systemText tells what
+  BadName,        // no file can have the name: it is empty or holds a NUL or a lone surrogate
+  NotAFile,       // a pipe, a device or a socket stands where the file should be
 };
 
 struct TSaveResult {

@@ -5,9 +5,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vorn/TempFiles.h>
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "Cp932.h"
 #include "Platform.h"
 #include "SaveError.h"
+#include "TempRegistry.h"
 
 namespace vorn::platform {
 namespace {
@@ -58,27 +61,60 @@ mode_t CurrentUmask() {
   return static_cast<mode_t>(mask & 0777);
 }
 
-// What a save finds at its target once links are followed: a regular file's permission bits.
+// What a save finds at its target once links are followed.
 struct Target {
-  bool file = false;
-  mode_t mode = 0;
+  PathKind kind = PathKind::Missing;  // Missing also when the system would not say
+  mode_t mode = 0;                    // a file's permission bits
+  uid_t owner = 0;
+  gid_t group = 0;
 };
+
+PathKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return PathKind::File;
+  if (S_ISDIR(mode)) return PathKind::Folder;
+  return PathKind::Special;
+}
 
 Target TargetAt(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return {true, info.st_mode & 07777};
-  return {};
+  if (stat(path.c_str(), &info) != 0) return {};
+  return {KindOfMode(info.st_mode), info.st_mode & 07777, info.st_uid, info.st_gid};
 }
 
 // A file with no write permission bit may not be written, whoever asks: rename() needs only
 // the folder's rights, and root may write anything.
 bool AllowsNoWriting(const Target& target) {
-  return target.file && (target.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return target.kind == PathKind::File && (target.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// A replaced file keeps its permission bits; a new one gets what creating it would give.
-mode_t ModeFor(const Target& target) {
-  return target.file ? target.mode : 0666 & ~CurrentUmask();
+// The new file takes the replaced one's owner and group where the process may give them (root
+// may; an owner may give a group it belongs to), then its permission bits, which a change of
+// owner can clear. A new file gets what creating it would give.
+bool TakeOver(int fd, const Target& target) {
+  if (target.kind != PathKind::File) return fchmod(fd, 0666 & ~CurrentUmask()) == 0;
+  // Where neither may be given, the process's own stay: that is no failure of the save.
+  [[maybe_unused]] const bool owned = fchown(fd, target.owner, target.group) == 0 ||
+                                      fchown(fd, static_cast<uid_t>(-1), target.group) == 0;
+  return fchmod(fd, target.mode) == 0;
+}
+
+// The temporary file beside the target: its folder, its name shortened to leave room for
+// ".vorn-XXXXXX" within the longest name the folder takes.
+std::string TempTemplate(const std::string& target) {
+  constexpr std::string_view kSuffix = ".vorn-XXXXXX";
+  const std::size_t slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const std::string_view name = std::string_view(target).substr(folder.size());
+  return folder +
+         TempStem(name, kSuffix.size(), limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX) +
+         std::string(kSuffix);
+}
+
+TempRegistry<char>& TempFiles() {
+  static TempRegistry<char> registry;
+  return registry;
 }
 
 // The file a path names once symbolic links are followed, so that replacing it keeps the
@@ -108,14 +144,17 @@ std::optional<std::string> FollowLinks(std::string path) {
 std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   const auto native = NativePath(path);
   if (!native) return std::nullopt;
-  const int fd = open(native->c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a pipe would wait for a writer; O_NONBLOCK changes nothing for a regular file.
+  const int fd = open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
-  std::string bytes;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    PreferLargePages(bytes.data(), bytes.capacity());
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return std::nullopt;
   }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  PreferLargePages(bytes.data(), bytes.capacity());
   char buffer[65536];
   for (;;) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
@@ -135,14 +174,17 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
 TSaveResult WriteFileAtomic(const std::u16string& path,
                             const std::function<bool(const ByteSink&)>& fill) {
   const auto named = NativePath(path);
-  if (!named) return SaveErrorOf(EINVAL);
+  if (!named) return {TSaveFailure::BadName, SaveErrorOf(EINVAL).systemText};
   const auto native = FollowLinks(*named);
   if (!native) return SaveErrorOf(ELOOP);
   const Target target = TargetAt(*native);
+  if (target.kind == PathKind::Folder) return SaveErrorOf(EISDIR);
+  if (target.kind == PathKind::Special) return {TSaveFailure::NotAFile, {}};
   if (AllowsNoWriting(target)) return SaveErrorOf(EACCES);
-  std::string temp = *native + ".XXXXXX";
+  std::string temp = TempTemplate(*native);
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return SaveErrorOf(errno);
+  const int slot = TempFiles().Claim(temp);
   // The first error number of the steps below; 0 while they succeed, and also when fill
   // gives up without a failed write.
   int error = 0;
@@ -150,13 +192,14 @@ TSaveResult WriteFileAtomic(const std::u16string& path,
     if (!done && error == 0) error = errno;
     return done;
   };
-  bool ok = step(fchmod(fd, ModeFor(target)) == 0) &&
+  bool ok = step(TakeOver(fd, target)) &&
             fill([fd, &step](std::string_view bytes) { return step(WriteAll(fd, bytes)); }) &&
             step(fsync(fd) == 0);
   ok = step(close(fd) == 0) && ok;
   ok = ok && step(std::rename(temp.c_str(), native->c_str()) == 0);
+  if (!ok) unlink(temp.c_str());
+  TempFiles().Release(slot);
   if (ok) return {};
-  unlink(temp.c_str());
   if (error == 0) return {TSaveFailure::Other, {}};
   return SaveErrorOf(error);
 }
@@ -192,9 +235,15 @@ std::u16string ProgramPath() {
 }
 
 bool FileExists(const std::u16string& path) {
+  return KindOf(path) == PathKind::File;
+}
+
+PathKind KindOf(const std::u16string& path) {
   const auto native = NativePath(path);
+  if (!native) return PathKind::BadName;
   struct stat info {};
-  return native && stat(native->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (stat(native->c_str(), &info) != 0) return PathKind::Missing;
+  return KindOfMode(info.st_mode);
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -222,3 +271,7 @@ bool EscapeHeld() {
 }
 
 }  // namespace vorn::platform
+
+void vorn::RemoveTempFiles() noexcept {
+  platform::TempFiles().Remove([](const char* name) { unlink(name); });
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -145,8 +148,101 @@ TEST_F(PlatformPosixTest, PathsThatUtf8CannotNameExactlyAreRefused) {
   EXPECT_FALSE(FileExists(lone));
   EXPECT_FALSE(ReadFileBytes(lone).has_value());
   EXPECT_FALSE(RemoveFile(lone));
-  EXPECT_EQ(WriteFileAtomic(lone, "y").failure, TSaveFailure::Other);
+  EXPECT_EQ(KindOf(lone), PathKind::BadName);
+  EXPECT_EQ(WriteFileAtomic(lone, "y").failure, TSaveFailure::BadName);
   EXPECT_EQ(ReadFileBytes((dir_ / "\xEF\xBF\xBD").u16string()), "x");
+}
+
+// A save replaces only a regular file: a pipe, a device (reached through a link, which is
+// followed) or a socket is refused as NotAFile, a folder as FolderInPlace, and each is left as
+// it was with nothing written beside it. A read of them does not wait for a writer.
+TEST_F(PlatformPosixTest, TargetsThatAreNoRegularFileAreRefused) {
+  ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", dir_ / "device");
+  fs::create_directory(dir_ / "folder");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir_ / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::vector<std::string> entries = dir_.Entries();
+
+  const std::pair<const char*, TSaveFailure> cases[] = {
+      {"pipe", TSaveFailure::NotAFile},
+      {"device", TSaveFailure::NotAFile},
+      {"socket", TSaveFailure::NotAFile},
+      {"folder", TSaveFailure::FolderInPlace},
+  };
+  for (const auto& [name, failure] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(WriteFileAtomic(Text(name), "new").failure, failure);
+    EXPECT_EQ(KindOf(Text(name)),
+              failure == TSaveFailure::NotAFile ? PathKind::Special : PathKind::Folder);
+    EXPECT_EQ(ReadWholeFile(Text(name)).status,
+              failure == TSaveFailure::NotAFile ? TReadStatus::NotAFile : TReadStatus::Folder);
+    EXPECT_FALSE(ReadFileBytes(Text(name)).has_value());
+    EXPECT_EQ(dir_.Entries(), entries);
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_socket(dir_ / "socket"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
+  close(sock);
+}
+
+// The new file takes the replaced one's owner, group and mode (set-group-ID included, which a
+// change of owner clears). Only root may give a file to another user.
+TEST_F(PlatformPosixTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  dir_.Write("file", "old");
+  ASSERT_EQ(chown((dir_ / "file").c_str(), 4321, 8765), 0);
+  ASSERT_EQ(chmod((dir_ / "file").c_str(), 02640), 0);
+  ASSERT_EQ(WriteFileAtomic(Text("file"), "new").failure, TSaveFailure::None);
+  struct stat info {};
+  ASSERT_EQ(stat((dir_ / "file").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4321u);
+  EXPECT_EQ(info.st_gid, 8765u);
+  EXPECT_EQ(info.st_mode & 07777, 02640u);
+  EXPECT_EQ(ReadFileBytes(Text("file")), "new");
+}
+
+// A save puts a new file under the name: another hard link of the old file keeps the old bytes
+// (what the documentation of saves says).
+TEST_F(PlatformPosixTest, OtherHardLinksKeepTheOldFile) {
+  dir_.Write("file", "old");
+  fs::create_hard_link(dir_ / "file", dir_ / "other");
+  ASSERT_EQ(WriteFileAtomic(Text("file"), "new").failure, TSaveFailure::None);
+  EXPECT_EQ(ReadFileBytes(Text("file")), "new");
+  EXPECT_EQ(ReadFileBytes(Text("other")), "old");
+  EXPECT_EQ(fs::hard_link_count(dir_ / "other"), 1u);
+}
+
+// Every name the folder can hold is written back, up to the longest: the temporary name is
+// shortened, never the target's. The last names are of three-byte characters (変).
+TEST_F(PlatformPosixTest, NamesUpToTheLongestAreWrittenBack) {
+  const long longest = pathconf(dir_.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 20);
+  const auto limit = static_cast<std::size_t>(longest);
+  std::vector<std::string> names;
+  for (const std::size_t size : {limit - 12, limit - 11, limit - 1, limit})
+    names.push_back(std::string(size, 'n'));
+  for (const std::size_t ascii : {limit % 3, limit % 3 + 1, limit % 3 + 2}) {
+    std::string name(ascii, 'n');
+    while (name.size() + 3 <= limit) name += "\xE5\xA4\x89";
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    dir_.Write(name, "old");
+    const std::u16string path = (dir_ / name).u16string();
+    EXPECT_EQ(WriteFileAtomic(path, "new").failure, TSaveFailure::None);
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(dir_.Entries(), std::vector<std::string>{name});
+    fs::remove(dir_ / name);
+  }
 }
 
 }  // namespace

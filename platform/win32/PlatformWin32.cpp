@@ -1,5 +1,6 @@
 // Operating-system services on Windows: the wide-character file functions and the system's
 // ANSI code page, which is what the host writes its files in.
+#include <vorn/TempFiles.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "Cp932.h"
 #include "Platform.h"
 #include "SaveError.h"
+#include "TempRegistry.h"
 #include "Utf16.h"
 
 namespace vorn::platform {
@@ -94,14 +96,26 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-// A name beside the target that no other writer uses: the process id and a running count.
+// A name beside the target that no other writer uses: the target's name, shortened to leave
+// room within the 255 units every file system of Windows takes for a name, then ".vorn-", the
+// process id and a running count.
 std::wstring TempName(const std::wstring& target) {
+  constexpr std::size_t kLongestName = 255;
   static std::atomic<unsigned> count{0};
   char digits[32];
   auto end = std::to_chars(digits, digits + sizeof digits, GetCurrentProcessId(), 16).ptr;
   *end++ = '-';
   end = std::to_chars(end, digits + sizeof digits, count++, 16).ptr;
-  return target + L"." + std::wstring(digits, end) + L".tmp";
+  const std::wstring suffix = L".vorn-" + std::wstring(digits, end);
+  const std::size_t start = target.find_last_of(L"\\/") + 1;  // 0 when there is no folder
+  const std::u16string name(target.begin() + static_cast<std::ptrdiff_t>(start), target.end());
+  const std::u16string stem = TempStem(name, suffix.size(), kLongestName);
+  return target.substr(0, start) + std::wstring(stem.begin(), stem.end()) + suffix;
+}
+
+TempRegistry<wchar_t>& TempFiles() {
+  static TempRegistry<wchar_t> registry;
+  return registry;
 }
 
 // The attributes of what path names; for a link, of what it leads to. nullopt when nothing is
@@ -151,7 +165,7 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
   if (!native) return std::nullopt;
   Handle file(CreateFileW(native->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) return std::nullopt;
+  if (!file || GetFileType(file.Get()) != FILE_TYPE_DISK) return std::nullopt;
   std::string bytes;
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0) {
@@ -170,17 +184,29 @@ std::optional<std::string> ReadFileBytes(const std::u16string& path) {
 TSaveResult WriteFileAtomic(const std::u16string& path,
                             const std::function<bool(const ByteSink&)>& fill) {
   const auto native = NativePath(path);
-  if (!native) return SaveErrorOf(ERROR_INVALID_NAME);
+  if (!native) return {TSaveFailure::BadName, SaveErrorOf(ERROR_INVALID_NAME).systemText};
+  switch (KindOf(path)) {
+    case PathKind::Folder:
+      return WhyDenied(*native, SaveErrorOf(ERROR_ACCESS_DENIED));
+    case PathKind::Special:
+      return {TSaveFailure::NotAFile, {}};
+    case PathKind::BadName:
+    case PathKind::Missing:
+    case PathKind::File:
+      break;
+  }
   if (IsReadOnlyFile(*native)) return SaveErrorOf(ERROR_ACCESS_DENIED);
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::wstring temp = TempName(*native);
-    Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    // Shared for deletion only, so that RemoveTempFiles can delete it while it is written.
+    Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
       return SaveErrorOf(GetLastError());
     }
+    const int slot = TempFiles().Claim(temp);
     // The first error code of the steps below; 0 while they succeed, and also when fill
     // gives up without a failed write.
     DWORD error = 0;
@@ -195,8 +221,9 @@ TSaveResult WriteFileAtomic(const std::u16string& path,
     ok = step(file.Close()) && ok;
     ok = ok && step(MoveFileExW(temp.c_str(), native->c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    if (!ok) DeleteFileW(temp.c_str());
+    TempFiles().Release(slot);
     if (ok) return {};
-    DeleteFileW(temp.c_str());
     if (error == 0) return {TSaveFailure::Other, {}};
     if (error == ERROR_ACCESS_DENIED) return WhyDenied(*native, SaveErrorOf(error));
     return SaveErrorOf(error);
@@ -288,10 +315,20 @@ std::u16string ProgramPath() {
 }
 
 bool FileExists(const std::u16string& path) {
+  return KindOf(path) == PathKind::File;
+}
+
+PathKind KindOf(const std::u16string& path) {
   const auto native = NativePath(path);
-  if (!native) return false;
+  if (!native) return PathKind::BadName;
   const auto attributes = AttributesAt(*native);
-  return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (!attributes) return PathKind::Missing;
+  if (*attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::Folder;
+  // A device (NUL, COM1, a pipe) opens as no file on a disk.
+  const Handle opened(CreateFileW(native->c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return opened && GetFileType(opened.Get()) != FILE_TYPE_DISK ? PathKind::Special : PathKind::File;
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -312,3 +349,7 @@ bool EscapeHeld() {
 }
 
 }  // namespace vorn::platform
+
+void vorn::RemoveTempFiles() noexcept {
+  platform::TempFiles().Remove([](const wchar_t* name) { DeleteFileW(name); });
+}
