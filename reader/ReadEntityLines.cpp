@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CommandWords.h"
 #include "NewRecord.h"
 #include "NumberText.h"
 #include "Rules.h"
@@ -102,7 +103,7 @@ void Arc(const TJGstate& s, Line& l) {
 
 void Text(const TJGstate& s, Line& l) {
   auto& e = Yield<kText>(s, l);
-  e.no = rules::TextKind(l.t[0]);
+  e.no = words::TextKind(l.t[0]);
   FillText(s, l, e);
 }
 
@@ -111,7 +112,7 @@ void Dimension(const TJGstate& s, Line& l) {
   e.lin = s.EntSunLine;
   e.lin.CrvNo = 0;
   s.SetEntAttr(e.txt.att);
-  e.txt.no = 2;
+  e.txt.no = words::kDimTextKind;
   FillText(s, l, e.txt);
 }
 
@@ -156,20 +157,34 @@ void Solid(const TJGstate& s, Line& l) {
   Solid4(s, l, p1, p2, p3, p4);
 }
 
-void CircularSolid(const TJGstate& s, Line& l) {
-  const std::u16string_view word = l.t[0];
-  // Tokens 1..7 are alike in all four; token 8 is a code or an inner radius.
-  const auto fill = [&](auto& e) {
-    e.Color = s.w_SlCol;
-    e.cx = l.Num(1), e.cy = l.Num(2), e.cr = l.Num(3), e.he = l.Num(4);
-    e.ka = l.Num(5), e.sa = l.Num(6), e.da = l.Num(7);
-    return &e;
-  };
-  if (word == u"sc" || word == u"se") {
-    fill(word == u"sc" ? Yield<kSolidC>(s, l) : Yield<kSolidE>(s, l))->fl = l.Int(8);
-  } else {
-    fill(word == u"so" ? Yield<kSolidO>(s, l) : Yield<kSolidG>(s, l))->ri = l.Num(8);
-  }
+namespace {
+
+// Tokens 1..7 are alike in the four circular solids; token 8 is a code or an inner radius.
+template <EntKind K>
+typename KindTraits<K>::Record& CircularSolid(const TJGstate& s, Line& l) {
+  auto& e = Yield<K>(s, l);
+  e.Color = s.w_SlCol;
+  e.cx = l.Num(1), e.cy = l.Num(2), e.cr = l.Num(3), e.he = l.Num(4);
+  e.ka = l.Num(5), e.sa = l.Num(6), e.da = l.Num(7);
+  return e;
+}
+
+}  // namespace
+
+void SolidC(const TJGstate& s, Line& l) {
+  CircularSolid<kSolidC>(s, l).fl = l.Int(8);
+}
+
+void SolidE(const TJGstate& s, Line& l) {
+  CircularSolid<kSolidE>(s, l).fl = l.Int(8);
+}
+
+void SolidO(const TJGstate& s, Line& l) {
+  CircularSolid<kSolidO>(s, l).ri = l.Num(8);
+}
+
+void SolidG(const TJGstate& s, Line& l) {
+  CircularSolid<kSolidG>(s, l).ri = l.Num(8);
 }
 
 void LineOrDimensionLine(TJGstate& s, Line& l) {

@@ -20,15 +20,18 @@ struct Line {
   int Int(int k);     // ValInt of token k
 };
 
-void Circle(const TJGstate& s, Line& l);         // "ci" x y r
-void Arc(const TJGstate& s, Line& l);            // "ci" x y r sa ea he ka
-void Text(const TJGstate& s, Line& l);           // "ch" .. "c2" x1 y1 x2 y2 "content
-void Dimension(const TJGstate& s, Line& l);      // "cs" after "msg" and its line
-void Point(const TJGstate& s, Line& l);          // "pt" x y
-void Mark(const TJGstate& s, Line& l);           // "pt" x y bai ang cod
-void Block(const TJGstate& s, Line& l);          // "BL" x y name
-void Solid(const TJGstate& s, Line& l);          // "sl" with 2, 3 or 4 corners
-void CircularSolid(const TJGstate& s, Line& l);  // "sc", "se", "so", "sg"
+void Circle(const TJGstate& s, Line& l);     // "ci" x y r
+void Arc(const TJGstate& s, Line& l);        // "ci" x y r sa ea he ka
+void Text(const TJGstate& s, Line& l);       // "ch" .. "c2" x1 y1 x2 y2 "content
+void Dimension(const TJGstate& s, Line& l);  // "cs" after "msg" and its line
+void Point(const TJGstate& s, Line& l);      // "pt" x y
+void Mark(const TJGstate& s, Line& l);       // "pt" x y bai ang cod
+void Block(const TJGstate& s, Line& l);      // "BL" x y name
+void Solid(const TJGstate& s, Line& l);      // "sl" with 2, 3 or 4 corners
+void SolidC(const TJGstate& s, Line& l);     // "sc" x y r he ka sa da fl
+void SolidE(const TJGstate& s, Line& l);     // "se", as "sc"
+void SolidO(const TJGstate& s, Line& l);     // "so" x y r he ka sa da ri
+void SolidG(const TJGstate& s, Line& l);     // "sg", as "so"
 // Four bare numbers: a line, or the line of a dimension being read, which is state and no
 // record; the line ends no polyline or dimension.
 void LineOrDimensionLine(TJGstate& s, Line& l);

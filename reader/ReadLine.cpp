@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "CommandWords.h"
 #include "ReadEntityLines.h"
 #include "Rules.h"
 
@@ -25,16 +26,26 @@ using Act = void (*)(TJGstate& s, Line& l);
 // The record an entity command yields into l.out, from the state before the command acts.
 using Yield = void (*)(const TJGstate& s, Line& l);
 
-// The single character at position p of t0 read as one hexadecimal digit; 0 otherwise.
-int HexDigitAt(std::u16string_view t0, std::size_t p) {
-  if (p >= t0.size()) return 0;
-  const int v = ValInt(u"$" + CharAt(t0, static_cast<int>(p)));
+// Where a command's value begins in its first token: right after its word.
+constexpr int After(std::u16string_view word) {
+  return static_cast<int>(word.size());
+}
+
+// The integer that follows the word in the first token: "lc5" gives 5.
+int ValueAfter(const Tokens& t, std::u16string_view word) {
+  return ValInt(CopyFrom(t[0], After(word)));
+}
+
+// The single character after the word in t0 read as one hexadecimal digit; 0 otherwise.
+int HexDigitAfter(std::u16string_view t0, std::u16string_view word) {
+  if (word.size() >= t0.size()) return 0;
+  const int v = ValInt(u"$" + CharAt(t0, After(word)));
   return v >= 0 && v <= 15 ? v : 0;
 }
 
-// A name made of t0 from position 3 and the further tokens, each after one blank.
-std::u16string NameOf(const Tokens& t) {
-  std::u16string name = CopyFrom(t[0], 3);
+// A name made of t0 after the word and the further tokens, each after one blank.
+std::u16string NameOf(const Tokens& t, std::u16string_view word) {
+  std::u16string name = CopyFrom(t[0], After(word));
   for (int k = 1; k < t.n(); ++k) name.append(u" ").append(t[k]);
   return name;
 }
@@ -71,24 +82,24 @@ void Colours(TJGstate& s, Line& l) {
 }
 
 void LayerGroup(TJGstate& s, Line& l) {
-  Attribute(s, s.w_FlgLGrp, s.CurLGrp, s.w_LGrp, HexDigitAt(l.t[0], 2));
+  Attribute(s, s.w_FlgLGrp, s.CurLGrp, s.w_LGrp, HexDigitAfter(l.t[0], words::kLayerGroup));
   if (l.t.n() >= 2) s.LGrpStat[static_cast<std::size_t>(s.w_LGrp)] = ValInt(l.t[1]);
 }
 
 void Layer(TJGstate& s, Line& l) {
-  Attribute(s, s.w_FlgLay, s.CurLay, s.w_Lay, HexDigitAt(l.t[0], 2));
+  Attribute(s, s.w_FlgLay, s.CurLay, s.w_Lay, HexDigitAfter(l.t[0], words::kLayer));
   const int idx = LayerSlot(s.w_LGrp, s.w_Lay);
   if (l.t.n() >= 2 && idx >= 0) s.LayStat[static_cast<std::size_t>(idx)] = ValInt(l.t[1]);
 }
 
 void PenColour(TJGstate& s, Line& l) {
-  Attribute(s, s.w_FlgCol, s.CurCol, s.w_Col, ValInt(CopyFrom(l.t[0], 2)));
+  Attribute(s, s.w_FlgCol, s.CurCol, s.w_Col, ValueAfter(l.t, words::kPenColour));
   // Colour 10 carries the solid colour value as its second token.
   if (s.w_Col == 10 && l.t.n() >= 2) s.w_SlCol = ValInt(l.t[1]);
 }
 
 void Font(TJGstate& s, Line& l) {
-  std::u16string f = CopyFrom(l.t[0], 3);
+  std::u16string f = CopyFrom(l.t[0], After(words::kFont));
   if (s.CurFont.empty()) s.CurFont = f;
   s.w_Font = std::move(f);
   s.w_CrvFl = false;
@@ -97,7 +108,7 @@ void Font(TJGstate& s, Line& l) {
 void TextSize(TJGstate& s, Line& l) {
   const Tokens& t = l.t;
   const bool first = s.w_FlgMjs;
-  Attribute(s, s.w_FlgMjs, s.CurMjs, s.w_Mjs, ValInt(CopyFrom(t[0], 2)));
+  Attribute(s, s.w_FlgMjs, s.CurMjs, s.w_Mjs, ValueAfter(t, words::kTextSize));
   // With kind 0 and four further numbers, the free size; with fewer it keeps its values.
   if (s.w_Mjs != 0 || t.n() < 5) return;
   s.w_MjsW = ValDbl(t[1]), s.w_MjsH = ValDbl(t[2]), s.w_MjsD = ValDbl(t[3]);
@@ -108,12 +119,13 @@ void TextSize(TJGstate& s, Line& l) {
 
 void IndicatedPoint(TJGstate& s, Line& l) {
   const std::u16string_view t0 = l.t[0];
-  std::u16string num = CopyFrom(t0, 2);
+  const int from = After(words::kIndicatedPoint);
+  std::u16string num = CopyFrom(t0, from);
   int sta = 0;
   static constexpr std::u16string_view kSuffixes[] = {u"-", u"ln", u"ci", u"ch"};
   for (int k = 0; k < 4; ++k) {
     if (const int p = FindStr(kSuffixes[k], t0); p >= 0) {
-      num = CopyStr(t0, 2, p - 2);
+      num = CopyStr(t0, from, p - from);
       sta = k + 1;
     }
   }
@@ -125,11 +137,18 @@ void IndicatedPoint(TJGstate& s, Line& l) {
 
 void NextEntityPointNumber(TJGstate& s, Line& l) {
   const std::u16string_view t0 = l.t[0];
+  const int from = After(words::kNextPointNumber);
   int len = TextLen(t0);
   for (std::u16string_view suffix : {u"ln", u"ci", u"ch"}) {
-    if (const int p = FindStr(suffix, t0); p >= 3) len = p - 3;
+    if (const int p = FindStr(suffix, t0); p >= from) len = p - from;
   }
-  s.w_IPNo = ValInt(CopyStr(t0, 3, len));
+  s.w_IPNo = ValInt(CopyStr(t0, from, len));
+}
+
+// A flag line: the bit of its word, for the next entity.
+template <std::size_t K>
+void Flag(TJGstate& s, Line&) {
+  s.w_Attr |= words::kFlags[K].bit;
 }
 
 // The state change of every entity command: the end of the entity, which consumes the pending
@@ -140,7 +159,7 @@ void EndEntity(TJGstate& s, Line&) {
 
 // A text, or the text that completes a dimension when one is being read.
 void TextOrDimension(const TJGstate& s, Line& l) {
-  (l.t[0] == u"cs" && s.w_DimFl ? input::Dimension : input::Text)(s, l);
+  (l.t[0] == words::kDimText && s.w_DimFl ? input::Dimension : input::Text)(s, l);
 }
 
 // ---- The table
@@ -166,85 +185,92 @@ constexpr Match kPrefix = Match::Prefix;
 // before them, and a line of four tokens that none takes after them.
 // clang-format off
 constexpr Row kRows[] = {
-    {u"hk", kExact, 2, kAny, [](TJGstate& s, Line& l) { s.Jikukaku = ValDbl(l.t[1]); }},
-    {u"hs", kExact, 17, kAny, [](TJGstate& s, Line& l) {
+    {words::kAxisAngle, kExact, 2, kAny, [](TJGstate& s, Line& l) { s.Jikukaku = ValDbl(l.t[1]); }},
+    {words::kGroupScales, kExact, 17, kAny, [](TJGstate& s, Line& l) {
        ForTokens(l.t, 16, [&](int k, auto v) {
          s.LGrpScale[static_cast<std::size_t>(k - 1)] = ValDbl(v);
        });
      }},
-    {u"hzs", kExact, 3, kAny, [](TJGstate& s, Line& l) {
+    {words::kSheetSize, kExact, 3, kAny, [](TJGstate& s, Line& l) {
        s.ZumenXsize = ValDbl(l.t[1]), s.ZumenYsize = ValDbl(l.t[2]);
      }},
-    {u"hcw", kExact, 11, kAny, SizeTable<&TMojisyu::MjsW>},
-    {u"hch", kExact, 11, kAny, SizeTable<&TMojisyu::MjsH>},
-    {u"hcd", kExact, 11, kAny, SizeTable<&TMojisyu::MjsD>},
-    {u"hcc", kExact, 11, kAny, SizeTable<&TMojisyu::MjsC>},
-    {u"bz", kExact, 1, kAny, [](TJGstate& s, Line&) { s.Zusun = true; }},
-    // Known lines that set nothing: "hd", the first line of the tool's output, and "hq", which
-    // files of the host carry and which is the one line of an empty output.
-    {u"hd", kExact, 1, kAny, [](TJGstate&, Line&) {}},
-    {u"hq", kExact, 1, kAny, [](TJGstate&, Line&) {}},
-    {u"hn", kExact, 5, kAny, [](TJGstate& s, Line& l) {
+    {words::kSizeWidths, kExact, 11, kAny, SizeTable<&TMojisyu::MjsW>},
+    {words::kSizeHeights, kExact, 11, kAny, SizeTable<&TMojisyu::MjsH>},
+    {words::kSizeSpacings, kExact, 11, kAny, SizeTable<&TMojisyu::MjsD>},
+    {words::kSizeColours, kExact, 11, kAny, SizeTable<&TMojisyu::MjsC>},
+    {words::kRealSize, kExact, 1, kAny, [](TJGstate& s, Line&) { s.Zusun = true; }},
+    // Known lines that set nothing: the first line of the tool's output, and the one line of an
+    // empty output, which files of the host carry too.
+    {words::kOutputStart, kExact, 1, kAny, [](TJGstate&, Line&) {}},
+    {words::kEmptyOutput, kExact, 1, kAny, [](TJGstate&, Line&) {}},
+    {words::kArea, kExact, 5, kAny, [](TJGstate& s, Line& l) {
        s.AreaX1 = ValDbl(l.t[1]), s.AreaY1 = ValDbl(l.t[2]);
        s.AreaX2 = ValDbl(l.t[3]), s.AreaY2 = ValDbl(l.t[4]);
      }},
-    {u"hrgb", kExact, 9, kAny, Colours},
-    {u"lgn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+    {words::kColourTable, kExact, 9, kAny, Colours},
+    {words::kLayerGroupName, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
        if (s.w_LGrp >= 0 && s.w_LGrp <= 15)
-         s.LGrpName[static_cast<std::size_t>(s.w_LGrp)] = NameOf(l.t);
+         s.LGrpName[static_cast<std::size_t>(s.w_LGrp)] = NameOf(l.t, words::kLayerGroupName);
      }},
-    {u"lyn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+    {words::kLayerName, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
        const int idx = LayerSlot(s.w_LGrp, s.w_Lay);
-       if (idx >= 0) s.LayName[static_cast<std::size_t>(idx)] = NameOf(l.t);
+       if (idx >= 0) s.LayName[static_cast<std::size_t>(idx)] = NameOf(l.t, words::kLayerName);
      }},
-    {u"lg", kPrefix, 1, kAny, LayerGroup},
-    {u"ly", kPrefix, 1, kAny, Layer},
-    {u"lc", kPrefix, 1, kAny, PenColour},
-    {u"lt", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
-       Attribute(s, s.w_FlgLtp, s.CurLtp, s.w_Ltp, ValInt(CopyFrom(l.t[0], 2)));
+    {words::kLayerGroup, kPrefix, 1, kAny, LayerGroup},
+    {words::kLayer, kPrefix, 1, kAny, Layer},
+    {words::kPenColour, kPrefix, 1, kAny, PenColour},
+    {words::kLineType, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       Attribute(s, s.w_FlgLtp, s.CurLtp, s.w_Ltp, ValueAfter(l.t, words::kLineType));
      }},
-    {u"lw", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
-       Attribute(s, s.w_FlgWid, s.CurWid, s.w_Wid, ValInt(CopyFrom(l.t[0], 2)));
+    {words::kLineWidth, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       Attribute(s, s.w_FlgWid, s.CurWid, s.w_Wid, ValueAfter(l.t, words::kLineWidth));
        s.WidF = true;
      }},
-    {u"cn$", kPrefix, 1, kAny, Font},
-    {u"cn", kPrefix, 1, kAny, TextSize},
-    {u"cc", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
-       s.w_Mbs = rules::BasePoint(l.t[0].size() > 2 ? ValInt(CharAt(l.t[0], 2)) : 0);
+    {words::kFont, kPrefix, 1, kAny, Font},
+    {words::kTextSize, kPrefix, 1, kAny, TextSize},
+    {words::kBasePoint, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       const std::u16string_view t0 = l.t[0];
+       const int at = After(words::kBasePoint);
+       s.w_Mbs = rules::BasePoint(TextLen(t0) > at ? ValInt(CharAt(t0, at)) : 0);
        s.w_CrvFl = false;
      }},
-    // "z1" .. "z5": the bit 1, 2, 4, 8 or 16 for the next entity.
-    {u"z1", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 1; }},
-    {u"z2", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 2; }},
-    {u"z3", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 4; }},
-    {u"z4", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 8; }},
-    {u"z5", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_Attr |= 16; }},
-    {u"pn", kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
-       s.w_PtCol = ValInt(CopyFrom(l.t[0], 2));
+    {words::kFlags[0].word, kExact, 1, kAny, Flag<0>},
+    {words::kFlags[1].word, kExact, 1, kAny, Flag<1>},
+    {words::kFlags[2].word, kExact, 1, kAny, Flag<2>},
+    {words::kFlags[3].word, kExact, 1, kAny, Flag<3>},
+    {words::kFlags[4].word, kExact, 1, kAny, Flag<4>},
+    {words::kPointColour, kPrefix, 1, kAny, [](TJGstate& s, Line& l) {
+       s.w_PtCol = ValueAfter(l.t, words::kPointColour);
        s.w_CrvFl = false;
      }},
-    {u"pl", kExact, 1, kAny, [](TJGstate& s, Line&) {
+    {words::kPolyline, kExact, 1, kAny, [](TJGstate& s, Line&) {
        s.w_CrvNo = static_cast<int>(static_cast<std::uint32_t>(s.w_CrvNo) + 1u);
        s.w_CrvFl = true;
        s.w_DimFl = false;
      }},
-    {u"msg", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_DimFl = true; s.w_CrvFl = false; }},
-    {u"#", kExact, 1, kAny, [](TJGstate& s, Line&) { s.w_CrvFl = false; s.w_DimFl = false; }},
-    {u"hp", kPrefix, 3, kAny, IndicatedPoint},
-    {u"hhp", kPrefix, 1, kAny, NextEntityPointNumber},
-    {u"ci", kExact, 4, 4, EndEntity, input::Circle},
-    {u"ci", kExact, 8, kAny, EndEntity, input::Arc},
+    {words::kDimension, kExact, 1, kAny, [](TJGstate& s, Line&) {
+       s.w_DimFl = true;
+       s.w_CrvFl = false;
+     }},
+    {words::kGroupEnd, kExact, 1, kAny, [](TJGstate& s, Line&) {
+       s.w_CrvFl = false;
+       s.w_DimFl = false;
+     }},
+    {words::kIndicatedPoint, kPrefix, 3, kAny, IndicatedPoint},
+    {words::kNextPointNumber, kPrefix, 1, kAny, NextEntityPointNumber},
+    {words::kCircle, kExact, 4, 4, EndEntity, input::Circle},
+    {words::kCircle, kExact, 8, kAny, EndEntity, input::Arc},
     {u"", Match::TextWord, 6, kAny, EndEntity, TextOrDimension},
-    {u"pt", kExact, 3, 3, EndEntity, input::Point},
-    {u"pt", kExact, 6, kAny, EndEntity, input::Mark},
-    {u"BL", kExact, 4, kAny, EndEntity, input::Block},
-    {u"sl", kExact, 5, 5, EndEntity, input::Solid},
-    {u"sl", kExact, 7, 7, EndEntity, input::Solid},
-    {u"sl", kExact, 9, kAny, EndEntity, input::Solid},
-    {u"sc", kExact, 9, kAny, EndEntity, input::CircularSolid},
-    {u"se", kExact, 9, kAny, EndEntity, input::CircularSolid},
-    {u"so", kExact, 9, kAny, EndEntity, input::CircularSolid},
-    {u"sg", kExact, 9, kAny, EndEntity, input::CircularSolid},
+    {words::kPoint, kExact, 3, 3, EndEntity, input::Point},
+    {words::kPoint, kExact, 6, kAny, EndEntity, input::Mark},
+    {words::kBlock, kExact, 4, kAny, EndEntity, input::Block},
+    {words::kSolid, kExact, 5, 5, EndEntity, input::Solid},
+    {words::kSolid, kExact, 7, 7, EndEntity, input::Solid},
+    {words::kSolid, kExact, 9, kAny, EndEntity, input::Solid},
+    {words::kSolidC, kExact, 9, kAny, EndEntity, input::SolidC},
+    {words::kSolidE, kExact, 9, kAny, EndEntity, input::SolidE},
+    {words::kSolidO, kExact, 9, kAny, EndEntity, input::SolidO},
+    {words::kSolidG, kExact, 9, kAny, EndEntity, input::SolidG},
 };
 // clang-format on
 
@@ -258,7 +284,7 @@ bool Matches(const Row& row, std::u16string_view t0, int n) {
     case Match::TextWord:
       break;
   }
-  return rules::TextKind(t0) >= 0;
+  return words::TextKind(t0) >= 0;
 }
 
 // For each character a word can begin with, the rows whose word begins with it, in table
@@ -277,7 +303,7 @@ constexpr std::array<RowList, 128> RowsByFirstLetter() {
     if (kRows[r].match != Match::TextWord) {
       add(kRows[r].word[0], r);
     } else {
-      for (const std::u16string_view word : rules::kTextWords) add(word[0], r);
+      for (const std::u16string_view word : words::kTextWords) add(word[0], r);
     }
   }
   return index;
@@ -317,7 +343,7 @@ LineUse Apply(TJGstate& s, std::u16string_view line, Tokens& t, TNewRecord& out,
   const int n = t.n();
   const std::u16string_view t0 = t[0];
   if (n == 1 && t0.empty()) return LineUse::Blank;
-  if (FindStr(u"file=", t0) >= 0) {
+  if (FindStr(words::kFileName, t0) >= 0) {
     s.ZumenFile = CopyFrom(t0, 5);
     return LineUse::Taken;
   }

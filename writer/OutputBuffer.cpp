@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "CommandWords.h"
 #include "Platform.h"
 
 namespace vorn {
@@ -32,7 +33,7 @@ void TJGdata::SendMem(std::u16string_view s) {
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
-  std::u16string line = u"h#";
+  std::u16string line(words::kComment);
   line += s;
   SendMem(line);
 }
@@ -58,7 +59,7 @@ bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) con
     run.clear();
   };
   if (t_Mem.empty()) {
-    AppendFileLine(run, u"hq");
+    AppendFileLine(run, words::kEmptyOutput);
     convert();
     return sink(bytes);
   }

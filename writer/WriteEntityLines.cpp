@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "CommandWords.h"
 #include "EntityLines.h"
 #include "ModelInternals.h"
 #include "NumberText.h"
@@ -17,14 +18,14 @@ namespace vorn {
 
 namespace {
 
-// The keyword, then the numbers, each after one blank unless the line is empty or the keyword
-// ends in its blank. The line buffer is reused for every line, so building one allocates
-// nothing once it has grown; SendMem keeps an exact copy of the line.
+// The keyword, then the numbers, each after one blank unless the line is empty. The line buffer is
+// reused for every line, so building one allocates nothing once it has grown; SendMem keeps an
+// exact copy of the line.
 std::u16string& NumberLine(std::u16string& line, std::u16string_view keyword,
                            std::initializer_list<double> numbers) {
   line.assign(keyword.data(), keyword.size());
   for (const double v : numbers) {
-    if (!line.empty() && line.back() != u' ') line += u' ';
+    if (!line.empty()) line += u' ';
     AppendDblStr(line, v);
   }
   return line;
@@ -46,6 +47,11 @@ std::u16string& CodeLine(std::u16string& line, std::u16string_view keyword,
   line += u' ';
   line += IntStr(code);
   return line;
+}
+
+// The word of a text kind; any kind outside 0..9 is written as "ch".
+std::u16string_view TextWord(int no) {
+  return words::kTextWords[static_cast<std::size_t>(rules::TextKindNo(no))];
 }
 
 // Sends the line that build(line) makes in the writer's line buffer; a writer that only
@@ -82,11 +88,11 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
 }
 
 void TJGdata::S_PLineStart() {
-  SendMem(u"pl");
+  SendMem(words::kPolyline);
 }
 
 void TJGdata::S_PLineEnd() {
-  SendMem(u"#");
+  SendMem(words::kGroupEnd);
 }
 
 void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
@@ -113,38 +119,39 @@ void TJGdata::S_PLine() {
 
 void TJGdata::S_Ten(double x, double y) {
   if (!rules::PointShape(x, y)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"pt ", {x, y}); });
+  Send(*this, [&](std::u16string& l) { NumberLine(l, words::kPoint, {x, y}); });
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
   if (!rules::MarkShape(x, y, bai, ang)) return;
   Send(*this, [&](std::u16string& l) {
-    CodeLine(l, u"pt ", {x, y, rules::RatioOrOne(bai), ang}, rules::MarkCode(cod));
+    CodeLine(l, words::kPoint, {x, y, rules::RatioOrOne(bai), ang}, rules::MarkCode(cod));
   });
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
   if (!rules::CircleShape(x, y, r)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"ci ", {x, y, r}); });
+  Send(*this, [&](std::u16string& l) { NumberLine(l, words::kCircle, {x, y, r}); });
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (!rules::ArcShape(x, y, r, sa, ea, h, ka)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"ci ", {x, y, r, sa, ea, h, ka}); });
+  Send(*this, [&](std::u16string& l) { NumberLine(l, words::kCircle, {x, y, r, sa, ea, h, ka}); });
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, std::u16string_view m) {
   if (!rules::TextShape(x1, y1, x2, y2, m)) return;
-  Send(*this, [&](std::u16string& l) { TextLine(l, rules::TextWord(no), x1, y1, x2, y2, m); });
+  Send(*this, [&](std::u16string& l) { TextLine(l, TextWord(no), x1, y1, x2, y2, m); });
 }
 
 void WriteDimension(TJGdata& jg, const TDimGeometry& g, std::u16string_view m, int flags) {
   if (!rules::DimShape(g.lx1, g.ly1, g.lx2, g.ly2, g.tx1, g.ty1, g.tx2, g.ty2, m)) return;
-  jg.SendMem(u"msg");
+  jg.SendMem(words::kDimension);
   jg.S_Line(g.lx1, g.ly1, g.lx2, g.ly2);
   jg.S_Attr(flags);
   Send(jg, [&](std::u16string& l) {
-    TextLine(l, u"cs ", g.tx1, g.ty1, g.tx2, g.ty2, rules::DimText(m, g.lx1, g.ly1, g.lx2, g.ly2));
+    TextLine(l, words::kDimText, g.tx1, g.ty1, g.tx2, g.ty2,
+             rules::DimText(m, g.lx1, g.ly1, g.lx2, g.ly2));
   });
 }
 
@@ -155,12 +162,12 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (!rules::Solid2Shape(x1, y1, x2, y2)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sl ", {x1, y1, x2, y2}); });
+  Send(*this, [&](std::u16string& l) { NumberLine(l, words::kSolid, {x1, y1, x2, y2}); });
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (!rules::Solid3Shape(x1, y1, x2, y2, x3, y3)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sl ", {x1, y1, x2, y2, x3, y3}); });
+  Send(*this, [&](std::u16string& l) { NumberLine(l, words::kSolid, {x1, y1, x2, y2, x3, y3}); });
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -168,7 +175,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
   const rules::SolidCorners kept = rules::Solid4Corners({{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}});
   if (kept.count == 4) {
     Send(*this, [&](std::u16string& l) {
-      NumberLine(l, u"sl ", {x1, y1, x2, y2, x3, y3, x4, y4});
+      NumberLine(l, words::kSolid, {x1, y1, x2, y2, x3, y3, x4, y4});
     });
   } else if (kept.count == 3) {
     const auto& c = kept.p;
@@ -179,25 +186,33 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::SolidCShape(x, y, r, h, ka, sa, da, cod)) return;
-  Send(*this, [&](std::u16string& l) { CodeLine(l, u"sc ", {x, y, r, h, ka, sa, da}, cod); });
+  Send(*this, [&](std::u16string& l) {
+    CodeLine(l, words::kSolidC, {x, y, r, h, ka, sa, da}, cod);
+  });
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
   if (!rules::SolidEShape(x, y, r, h, ka, sa, da, cod)) return;
-  Send(*this, [&](std::u16string& l) { CodeLine(l, u"se ", {x, y, r, h, ka, sa, da}, cod); });
+  Send(*this, [&](std::u16string& l) {
+    CodeLine(l, words::kSolidE, {x, y, r, h, ka, sa, da}, cod);
+  });
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"so ", {x, y, r, h, ka, sa, da, ri}); });
+  Send(*this, [&](std::u16string& l) {
+    NumberLine(l, words::kSolidO, {x, y, r, h, ka, sa, da, ri});
+  });
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (!rules::RingShape(x, y, r, h, ka, sa, da, ri)) return;
-  Send(*this, [&](std::u16string& l) { NumberLine(l, u"sg ", {x, y, r, h, ka, sa, da, ri}); });
+  Send(*this, [&](std::u16string& l) {
+    NumberLine(l, words::kSolidG, {x, y, r, h, ka, sa, da, ri});
+  });
 }
 
 }  // namespace vorn
