@@ -166,6 +166,11 @@ static void MissingFile(void) {
     const char* why = NULL;
     CHECK(vorn_save_text(m, &why) == VORN_OK && why != NULL);
   }
+  /* An empty name is no file's: refused with its own reason. */
+  FAILS(m, vorn_read_file(m, "", &report), VORN_E_READ);
+  CHECK(report.status == VORN_READ_BAD_NAME);
+  FAILS(m, vorn_write_file(m, "", NULL, &written), VORN_E_WRITE);
+  CHECK(!written.saved && written.save_failure == VORN_SAVE_BAD_NAME);
   vorn_free(m);
 }
 

@@ -1,6 +1,7 @@
 // The values the file cannot carry back, refused before they reach the library: a layer group
 // or layer outside 0..15, and a text with a control character (a code unit below U+0020),
-// which no line of the file can carry and at whose NUL the library would see the text end.
+// which no line of the file can carry and at whose NUL the library would see the text end; and
+// for the same reason a file name with a NUL, which would name the file of the shorter name.
 using System;
 
 namespace Vorn {
@@ -22,6 +23,14 @@ internal static class Carried {
             name + " holds a control character, which no line of the file can carry", parameter);
     }
     return text;
+  }
+
+  // path when it can be a file's name.
+  public static string Path(string path, string parameter) {
+    if (path == null) throw new ArgumentNullException(parameter);
+    if (path.IndexOf('\0') >= 0)
+      throw new ArgumentException("a file name cannot hold a NUL character", parameter);
+    return path;
   }
 }
 

@@ -120,6 +120,10 @@ public enum ReadStatus {
   Unreadable = 3,
   /// <summary>Its bytes are not the text their byte-order mark promises.</summary>
   Undecodable = 4,
+  /// <summary>No file can have the name: it is empty.</summary>
+  BadName = 5,
+  /// <summary>The name is a pipe's, a device's or a socket's.</summary>
+  NotAFile = 6,
 }
 
 /// <summary>Why a save failed (<see cref="WriteReport.SaveFailure"/>).</summary>
@@ -139,6 +143,10 @@ public enum SaveFailure {
   /// <summary>Anything else: <see cref="VornWriteException.SystemMessage"/> has the system's
   /// words.</summary>
   Other = 6,
+  /// <summary>No file can have the name: it is empty.</summary>
+  BadName = 7,
+  /// <summary>A pipe, a device or a socket stands where the file should be.</summary>
+  NotAFile = 8,
 }
 
 /// <summary>Why a write-back leaves an entry out. The shape rules carry the names of the

@@ -57,7 +57,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// <see cref="ReadReport.Recognised"/> tells it apart.</summary>
   /// <exception cref="VornReadException">The file could not be read or decoded.</exception>
   public static Model Read(string path) {
-    if (path == null) throw new ArgumentNullException(nameof(path));
+    Carried.Path(path, nameof(path));
     return Made(m => {
       var report = NativeMethods.NewReadReport();
       m.Loaded(NativeMethods.vorn_read_file(m.H, path, ref report), report);

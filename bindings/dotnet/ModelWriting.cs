@@ -23,7 +23,7 @@ public sealed partial class Model {
   /// untouched, the report says what would have been lost.</exception>
   /// <exception cref="VornWriteException">The file could not be written: it is as it was.</exception>
   public WriteReport Write(string path, WriteOptions options = null) {
-    if (path == null) throw new ArgumentNullException(nameof(path));
+    Carried.Path(path, nameof(path));
     var o = (options ?? new WriteOptions()).ToNative();
     var report = NativeMethods.NewWriteReport();
     WriteDone(NativeMethods.vorn_write_file(H, path, ref o, ref report), report);

@@ -76,6 +76,13 @@ static partial class Tests {
         Check(!failed.Report.Saved, "a failed save reported as saved");
         Check(failed.SystemMessage != null, "no system message");
       }
+
+      // The library would see the name before the NUL, that of the sample itself.
+      byte[] before = File.ReadAllBytes(sample);
+      Throws<ArgumentException>(() => m.Write(sample + "\0.bak"), "a name with a NUL to write");
+      Throws<ArgumentException>(() => Model.Read(sample + "\0.bak"), "a name with a NUL to read");
+      EqualItems(before, File.ReadAllBytes(sample), "the sample after the names with a NUL");
+      Check(!File.Exists(sample + ".bak"), "a file of the name after the NUL");
     }
   }
 

@@ -100,6 +100,20 @@ def test_a_failed_save_says_why_in_the_report(tmp_path):
         assert raised.value.report.save_failure == vorn.SaveFailure.FOLDER_IN_PLACE
 
 
+def test_a_name_with_a_nul_is_refused_before_any_file_is_touched(tmp_path):
+    # The library would see the name before the NUL, that of a file that exists.
+    target = tmp_path / "JWC_TEMP.TXT"
+    target.write_bytes(b"0 0 1 0\r\n")
+    for name in [str(target) + "\0.bak", bytes(target) + b"\0.bak"]:
+        with vorn.Model.from_bytes(b"0 0 2 0\r\n") as model:
+            with pytest.raises(ValueError, match="NUL"):
+                model.write(name)
+        with pytest.raises(ValueError, match="NUL"):
+            vorn.read(name)
+    assert target.read_bytes() == b"0 0 1 0\r\n"
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["JWC_TEMP.TXT"]
+
+
 def points(n):
     """A model of n points, point k at (k, 0)."""
     return vorn.Model.from_bytes(b"".join(b"pt %d 0\r\n" % k for k in range(n)))

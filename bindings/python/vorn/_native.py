@@ -299,8 +299,13 @@ def layer_number(value: int, what: str) -> int:
 
 def path_arg(path: str | bytes | os.PathLike) -> bytes:
     """A file name as the library takes it: the system's own bytes of the name on POSIX (any
-    name a folder can hold), UTF-8 on Windows."""
+    name a folder can hold), UTF-8 on Windows. A name that holds a NUL, which the library would
+    read as the shorter name before it, raises ValueError before any call."""
     if sys.platform == "win32":
         path = os.fspath(path)
-        return path if isinstance(path, bytes) else path.encode("utf-8")
-    return os.fsencode(path)
+        native = path if isinstance(path, bytes) else path.encode("utf-8")
+    else:
+        native = os.fsencode(path)
+    if b"\0" in native:
+        raise ValueError("a file name cannot hold a NUL character")
+    return native

@@ -53,6 +53,8 @@ class ReadStatus(enum.IntEnum):
     FOLDER = 2
     UNREADABLE = 3
     UNDECODABLE = 4
+    BAD_NAME = 5  # no file can have the name: it is empty
+    NOT_A_FILE = 6  # a pipe, a device or a socket
 
 
 class Encoding(enum.IntEnum):
@@ -72,6 +74,8 @@ class SaveFailure(enum.IntEnum):
     NO_FOLDER = 4
     FOLDER_IN_PLACE = 5
     OTHER = 6
+    BAD_NAME = 7  # no file can have the name: it is empty
+    NOT_A_FILE = 8  # a pipe, a device or a socket stands where the file should be
 
 
 class Rule(enum.IntEnum):
