@@ -3,6 +3,7 @@
 #include <vorn/Conversion.h>
 #include <vorn/MyFunc.h>
 
+#include <new>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ constexpr std::u16string_view kNotWritten =
     u"変換結果を書き込めませんでした。図形は変更されません。";
 constexpr std::u16string_view kCutByNul =
     u"JWC_TEMP.TXTの途中にNUL文字があるため、最後まで読めません。図形は変更されません。";
+constexpr std::u16string_view kNoMemory =
+    u"メモリが足りないため、JWC_TEMP.TXTを読めません。図形は変更されません。";
 
 bool IsSeparator(char16_t c) {
   return c == u'\\' || c == u'/';
@@ -69,18 +72,26 @@ void TForm1::FormShow() {
   PlaceWindow();
   w_.LabelM.SetText(u"");
   OKflag = false;
-  JG = std::make_unique<TJGdata>();
-  TReadReport report;
-  JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report, {.resetWriter = true});
-  CutShort = report.nulLine > 0;
-  Texts = ListTexts(*JG);
-  w_.ListBox1.SetItems(Texts);
+  try {
+    JG = std::make_unique<TJGdata>();
+    TReadReport report;
+    JG->OpenTempFile(ExePath + std::u16string(kExchangeFile), report, {.resetWriter = true});
+    if (report.nulLine > 0) Unusable = kCutByNul;
+    Texts = ListTexts(*JG);
+    w_.ListBox1.SetItems(Texts);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out for the drawing: the window opens empty and closes as a cancel does.
+    JG.reset();
+    Texts = {};
+    Unusable = kNoMemory;
+    w_.ListBox1.SetItems({});
+  }
   w_.ListBox2.SetItems({});
 }
 
 void TForm1::FormShown() {
-  if (!CutShort) return;
-  w_.Messages.Warn(std::u16string(kCutByNul));
+  if (Unusable.empty()) return;
+  w_.Messages.Warn(std::u16string(Unusable));
   Button2Click();
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Widgets.h"
@@ -21,8 +22,9 @@ class TForm1 {
   // Once, before the window becomes visible: places it and loads the exchange file.
   void FormShow();
   // Once, as soon as the window is visible: an exchange file that a NUL cuts short holds only
-  // part of the selection, and writing it back would lose the rest; the user is told so, and
-  // the window closes as a cancel does.
+  // part of the selection, and writing it back would lose the rest; one that memory did not
+  // suffice to read cannot be converted either. The user is told why, and the window closes
+  // as a cancel does.
   void FormShown();
   // For every way of closing, while the controls can still be read: after a confirmed OK runs
   // the conversion and, once its result is written, saves the position; when the result could
@@ -52,7 +54,9 @@ class TForm1 {
   std::u16string ExePath;  // the program's folder, with its trailing separator
   std::u16string DatFile;  // the position file: the program's path with the extension ".dat"
   bool OKflag = false;     // the user confirmed with OK: closing runs the conversion
-  bool CutShort = false;   // a NUL cut the exchange file short: it cannot be converted
+  // Why the exchange file cannot be converted (a NUL cut it short, memory ran out while it was
+  // read), told once the window is visible; empty when it can.
+  std::u16string_view Unusable;
   // The texts ListBox1 lists, as it was filled: the preview reads them here, not back from the
   // list one message per item.
   std::vector<std::u16string> Texts;

@@ -48,8 +48,11 @@ class FakeListBox : public TListBoxWidget {
   void EndUpdate() override {
     if (--open == 0) ++updates;
   }
+  std::function<void(const std::vector<std::u16string>&)> onSetItems;
+
   // One update of its own, as in the real list.
   void SetItems(const std::vector<std::u16string>& texts) override {
+    if (onSetItems) onSetItems(texts);
     items.clear();
     for (const std::u16string& text : texts) items.emplace_back(text, false);
     if (open == 0) ++updates;
@@ -124,6 +127,8 @@ constexpr char16_t kBlocksDropped[] =
 constexpr char16_t kNotWritten[] = u"変換結果を書き込めませんでした。図形は変更されません。";
 constexpr char16_t kCutByNul[] =
     u"JWC_TEMP.TXTの途中にNUL文字があるため、最後まで読めません。図形は変更されません。";
+constexpr char16_t kNoMemory[] =
+    u"メモリが足りないため、JWC_TEMP.TXTを読めません。図形は変更されません。";
 
 class Form1Test : public ::testing::Test {
  protected:
@@ -455,6 +460,27 @@ TEST_F(Form1Test, ExchangeFileCutByANulIsWarnedOfAndLeftAsItWas) {
     EXPECT_EQ(form->JG == nullptr, cut);
     EXPECT_EQ(Snapshot(), before);
   }
+}
+
+// Memory that runs out while the exchange file is read and listed: the window opens with empty
+// lists, tells the user once it is up, and closes as a cancel does, writing nothing.
+TEST_F(Form1Test, MemoryThatRunsOutWhileReadingIsToldAndEndsLikeACancel) {
+  Put("JWC_TEMP.TXT", kTypicalInput);
+  Put("Vorn.dat", "7\r\n8\r\n");
+  list1.onSetItems = [](const std::vector<std::u16string>& texts) {
+    if (!texts.empty()) throw std::bad_alloc();
+  };
+  const std::vector<std::string> before = Snapshot();
+  Show();
+  EXPECT_EQ(form->JG, nullptr);
+  EXPECT_EQ(list1.Count(), 0);
+  form->FormShown();
+  EXPECT_EQ(messages.warned, (std::vector<std::u16string>{kNoMemory}));
+  EXPECT_EQ(window.closeRequests, 1);
+  form->Button1Click();  // nothing to convert: OK only says so
+  form->FormClose();
+  EXPECT_EQ(messages.warned.size(), 1u);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(Form1Test, BlockReferencesAreDroppedOnlyWhenTheUserAgrees) {

@@ -12,7 +12,10 @@ need no process, are tested in process (cli/CliTest.cpp).
 import json
 import math
 import os
+import re
 import shutil
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -498,6 +501,80 @@ def case_transform_blocks(cli, fixtures, t):
             f"the text moved, the block references left out: {out!r}")
 
 
+def case_long_name(cli, fixtures, t):
+    # A name as long as the folder allows reads and is written back in place: the temporary
+    # name is shortened, not the target's.
+    longest = os.pathconf(cli.folder, "PC_NAME_MAX")
+    for name in ["n" * longest, "n" * (longest % 3) + "変" * (longest // 3)]:
+        size = len(name.encode("utf-8"))
+        cli.write(name, ROAD_INPUT)
+        t.equal(cli.run("convert", name, "--all"), (0, b"", b""), f"convert of a {size}-byte name")
+        t.equal(cli.read(name), road_output(FONT_SJIS), f"the {size}-byte file after convert")
+        t.equal(os.listdir(cli.folder), [name], f"the folder after the {size}-byte convert")
+        os.remove(cli.path(name))
+
+
+def case_special_files(cli, fixtures, t):
+    # FILE and OUT must be regular files: a pipe or a device is named for what it is, nothing
+    # waits on a pipe, and nothing is written. A link is followed to the file it names.
+    os.mkfifo(cli.path("pipe"))
+    cli.write("in.txt", ROAD_INPUT)
+    for name in ["pipe", "/dev/zero"]:
+        t.equal(cli.run("list", name),
+                (2, b"", f"vorn-cli: {name}: is not a regular file (a pipe, a device or a "
+                         f"socket)\n".encode()), f"list {name}")
+    for out in ["pipe", "/dev/null"]:
+        t.equal(cli.run("convert", "in.txt", "--all", "-o", out),
+                (2, b"", f"vorn-cli: {out}: cannot be written: a pipe, device or socket in its "
+                         f"place\n".encode()), f"convert -o {out}")
+    t.check(stat.S_ISFIFO(os.lstat(cli.path("pipe")).st_mode), "the pipe is still a pipe")
+    t.check(stat.S_ISCHR(os.stat("/dev/null").st_mode), "/dev/null is still a device")
+    t.equal(sorted(os.listdir(cli.folder)), ["in.txt", "pipe"], "the folder after the refusals")
+
+    # The link stays, the file it names is replaced and keeps its mode (and, for root, its
+    # owner and group).
+    os.mkdir(cli.path("real"))
+    cli.write("real/JWC_TEMP.TXT", ROAD_INPUT)
+    os.chmod(cli.path("real/JWC_TEMP.TXT"), 0o640)
+    owner = (4321, 8765) if os.geteuid() == 0 else (os.getuid(), os.getgid())
+    os.chown(cli.path("real/JWC_TEMP.TXT"), *owner)
+    os.symlink("real/JWC_TEMP.TXT", cli.path("link"))
+    t.equal(cli.run("convert", "link", "--all"), (0, b"", b""), "convert through a link")
+    t.check(os.path.islink(cli.path("link")), "the link is still a link")
+    t.equal(cli.read("real/JWC_TEMP.TXT"), road_output(FONT_SJIS), "the linked file")
+    info = os.stat(cli.path("real/JWC_TEMP.TXT"))
+    t.equal((stat.S_IMODE(info.st_mode), info.st_uid, info.st_gid), (0o640,) + owner,
+            "mode, owner and group of the replaced file")
+    t.equal(os.listdir(cli.path("real")), ["JWC_TEMP.TXT"], "the linked file's folder")
+
+
+def case_interrupt(cli, fixtures, t):
+    # SIGINT, SIGTERM or SIGHUP while the file is written: vorn-cli ends as the signal ends
+    # it, its temporary file TARGET.vorn-XXXXXX is gone and the target is as it was. The
+    # signal is sent once the temporary file is seen; a run that ended first is tried again on
+    # a larger file.
+    for sig in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
+        for lines in [2 ** k * 100000 for k in range(6)]:
+            old = b"".join(b"%d 0 %d 1\r\n" % (k, k + 1) for k in range(lines))
+            cli.write("JWC_TEMP.TXT", old)
+            run = subprocess.Popen(cli.command + ["convert", "JWC_TEMP.TXT", "--none"],
+                                   cwd=cli.folder, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            seen = []
+            while run.poll() is None and not seen:
+                seen = [n for n in os.listdir(cli.folder) if n != "JWC_TEMP.TXT"]
+            if seen:
+                run.send_signal(sig)
+            err = run.communicate(timeout=120)[1]
+            if run.returncode != 0 or not seen:
+                break
+        t.check(len(seen) == 1 and re.fullmatch(r"JWC_TEMP\.TXT\.vorn-\w{6}", seen[0]),
+                f"{sig.name}: the temporary file's name: {seen}")
+        t.equal((run.returncode, err), (-sig, b""), f"{sig.name}: how vorn-cli ended")
+        t.equal(os.listdir(cli.folder), ["JWC_TEMP.TXT"], f"{sig.name}: the folder afterwards")
+        t.check(cli.read("JWC_TEMP.TXT") == old, f"{sig.name}: the target is not as it was")
+
+
 CASES = {
     "road-utf8": case_road_utf8,
     "road-sjis": case_road_sjis,
@@ -509,6 +586,9 @@ CASES = {
     "transform-geometry": case_transform_geometry,
     "transform-blocks": case_transform_blocks,
     "fixed-point": case_fixed_point,
+    "long-name": case_long_name,
+    "special-files": case_special_files,
+    "interrupt": case_interrupt,
 }
 
 
