@@ -1,6 +1,7 @@
 // What becomes of each stored record in a write-back, found once, array by array, by the
-// rules the writer itself applies: the loss report counts them, and the plan of the
-// write-back leaves out the records they name. Internal to the library.
+// rules the writer itself applies: the loss report counts them, the plan of the write-back
+// leaves out the records they name, and the change report looks closer only at the records
+// with a value that changes. Internal to the library.
 #pragma once
 
 #include <vorn/Gaibu.h>
@@ -15,10 +16,13 @@ namespace vorn {
 class TFates {
  public:
   static constexpr std::uint8_t kComesBack = 0;
-  static constexpr std::uint8_t kNotHeld = 0xFF;  // it comes back, its texts losing characters
+  static constexpr std::uint8_t kNotHeld = 0x7F;  // it comes back, its texts losing characters
+  // With kComesBack or kNotHeld: a value comes back different (the change report names it),
+  // besides the group a line of a polyline comes back in, which its position decides.
+  static constexpr std::uint8_t kChanges = 0x80;
 
-  // kComesBack, kNotHeld, or 1 + the rule (TLeftOut) that leaves it out; an entry that names
-  // no stored record is left out by NoRecord.
+  // Loss(fate) is kComesBack, kNotHeld, or 1 + the rule (TLeftOut) that leaves the record out;
+  // an entry that names no stored record is left out by NoRecord.
   std::uint8_t Of(const TEntNo& e) const {
     const bool known = e.yn >= 0 && static_cast<std::size_t>(e.yn) < byKind_.size();
     const auto* f = known ? &byKind_[static_cast<std::size_t>(e.yn)] : nullptr;
@@ -26,13 +30,20 @@ class TFates {
                ? (*f)[static_cast<std::size_t>(e.no)]
                : static_cast<std::uint8_t>(1 + static_cast<int>(TLeftOut::NoRecord));
   }
-  static bool LeftOut(std::uint8_t fate) { return fate != kComesBack && fate != kNotHeld; }
+  static std::uint8_t Loss(std::uint8_t fate) { return fate & 0x7F; }
+  static bool LeftOut(std::uint8_t fate) {
+    return Loss(fate) != kComesBack && Loss(fate) != kNotHeld;
+  }
+  static bool Changes(std::uint8_t fate) { return (fate & kChanges) != 0; }
 
  private:
-  friend TFates FindFates(const TJGdata& jg);
+  friend  // Large models are found in pieces on the machine's cores.
+      TFates
+      FindFates(const TJGdata& jg);
   std::array<std::vector<std::uint8_t>, 16> byKind_;
 };
 
+// Large models are found in pieces on the machine's cores.
 TFates FindFates(const TJGdata& jg);
 
 // The loss report from the fates of jg's records.

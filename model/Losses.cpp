@@ -8,56 +8,12 @@
 
 #include "Fates.h"
 #include "LeftOut.h"
-#include "Platform.h"
 #include "Rules.h"
-#include "Utf16.h"
+#include "TextsHeld.h"
 
 namespace vorn {
 
 namespace {
-
-// The file holds every character of text: no control character, which would break its line,
-// and nothing its encoding lacks. Plain ASCII needs no table.
-bool FileHolds(std::u16string_view text, bool utf8) {
-  bool ascii = true;
-  for (const char16_t c : text) {
-    if (c < u' ') return false;
-    ascii = ascii && c < 0x80;
-  }
-  if (ascii) return true;
-  return utf8 ? WellFormed(text) : platform::AnsiHolds(text);
-}
-
-// Whether the file holds the texts of records: a text's content and font, a dimension's.
-// Texts of a drawing mostly share one font, whose answer is kept.
-class TextsHeld {
- public:
-  explicit TextsHeld(bool utf8) : utf8_(utf8) {}
-
-  template <class R>
-  bool operator()(const R& r) {
-    if constexpr (std::is_same_v<R, TEntText>) {
-      return FileHolds(r.st, utf8_) && FontHeld(r.fo);
-    } else if constexpr (std::is_same_v<R, TEntDim>) {
-      return (*this)(r.txt);
-    } else {
-      return true;
-    }
-  }
-
- private:
-  bool FontHeld(const std::u16string& font) {
-    if (font != font_) {
-      font_ = font;
-      fontHeld_ = FileHolds(font, utf8_);
-    }
-    return fontHeld_;
-  }
-
-  bool utf8_;
-  std::u16string font_;
-  bool fontHeld_ = true;  // the empty font is held
-};
 
 void List(std::vector<int>& first, int pos) {
   if (first.size() < TLossReport::kListed) first.push_back(pos);
@@ -115,31 +71,12 @@ int TLossReport::Count(TLeftOut rule) const {
   return n;
 }
 
-TFates FindFates(const TJGdata& jg) {
-  // Each array in one tight loop of its kind.
-  TextsHeld held(jg.OutputEncoding() == TFileEncoding::Utf8);
-  TFates fates;
-  ForEachArray(jg, [&](EntKind kind, const auto& array, int count) {
-    const auto records = entities_detail::FirstN(array, count);
-    auto& f = fates.byKind_[static_cast<std::size_t>(kind)];
-    f.resize(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (const std::optional<TLeftOut> rule = leftout::Rule(kind, records[i])) {
-        f[i] = static_cast<std::uint8_t>(1 + static_cast<int>(*rule));
-      } else if (!held(records[i])) {
-        f[i] = TFates::kNotHeld;
-      }
-    }
-  });
-  return fates;
-}
-
 TLossReport CountLosses(const TJGdata& jg, const TFates& fates) {
   TLossReport report;
   const auto order = ReadingOrder(jg);
   for (std::size_t i = 0; i < order.size(); ++i) {
     const TEntNo e = order[i];
-    const std::uint8_t what = fates.Of(e);
+    const std::uint8_t what = TFates::Loss(fates.Of(e));
     if (what == TFates::kComesBack) continue;
     const int pos = static_cast<int>(i);
     if (what == TFates::kNotHeld) {

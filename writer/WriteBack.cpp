@@ -48,7 +48,7 @@ namespace {
 
 // CheckWriteBack from the fates of jg's records and the plan the write-back follows.
 WriteBackReport Check(const TJGdata& jg, const WriteBackOptions& options, const TFates& fates,
-                      const std::vector<std::uint8_t>& plan) {
+                      const TPlan& plan) {
   WriteBackReport report;
   report.losses = CountLosses(jg, fates);
   report.blocksLeftOut = report.losses.Count(kBlock, TLeftOut::BlockReference);
@@ -68,7 +68,7 @@ WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& option
 
 WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   const TFates fates = FindFates(jg);
-  const std::vector<std::uint8_t> plan = PlanOf(jg, fates, options.polylines);
+  const TPlan plan = PlanOf(jg, fates, options.polylines);
   WriteBackReport report = Check(jg, options, fates, plan);
   if (report.refused) return report;
   if (options.resetWriter) jg.S_Init();
@@ -77,7 +77,7 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   if (options.polylines == TPolylines::AtTheEnd) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
-    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, &plan}, true);
+    WriteStoredEntities(jg, TWalk{jg, -1, -1, -1, -1, -1, -1, -1, 0, &plan.at}, true);
   }
   return report;
 }
