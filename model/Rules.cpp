@@ -48,17 +48,6 @@ bool Solid4Shape(double x1, double y1, double x2, double y2, double x3, double y
          (kept.count == 3 && Solid3Shape(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y));
 }
 
-std::u16string_view TextWord(int no) {
-  return kTextWords[static_cast<std::size_t>(TextKindNo(no))];
-}
-
-int TextKind(std::u16string_view word) {
-  for (std::size_t k = 0; k < kTextWords.size(); ++k) {
-    if (word == kTextWords[k]) return static_cast<int>(k);
-  }
-  return -1;
-}
-
 int PackRGB(int r, int g, int b) {
   const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
   return ColorRGB(component(r), component(g), component(b));

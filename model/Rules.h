@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "CommandWords.h"
+
 namespace vorn::rules {
 
 // The tolerance of every shape test of the writer and the append operations.
@@ -172,16 +174,6 @@ inline int TextKindNo(int no) {
   return no >= 0 && no <= 9 ? no : 0;
 }
 
-// The command words of the text kinds 0..9.
-inline constexpr std::array<std::u16string_view, 10> kTextWords = {
-    u"ch", u"cv", u"cs", u"cr", u"co", u"cp", u"ct", u"ck", u"cz", u"c2"};
-
-// The command word of a text kind; any kind outside 0..9 is written as "ch".
-std::u16string_view TextWord(int no);
-
-// The text kind of a command word, or -1 when the word names none.
-int TextKind(std::u16string_view word);
-
 // A base-point number outside 0..8 becomes 0.
 inline int BasePoint(int mbs) {
   return mbs >= 0 && mbs <= 8 ? mbs : 0;
@@ -203,8 +195,9 @@ int PackRGB(int r, int g, int b);
 
 // The attribute bits of "z1" .. "z5": other bits dropped, and "z4" giving way to "z5".
 inline int AttrBits(int att) {
-  att &= 31;
-  return (att & 16) != 0 ? att & ~8 : att;
+  int kept = 0;
+  for (const words::FlagWord& flag : words::kFlags) kept |= att & flag.bit;
+  return (kept & words::kFlags[4].bit) != 0 ? kept & ~words::kFlags[3].bit : kept;
 }
 
 // An empty font name or "<>" is the host's current font, or the default font when that is

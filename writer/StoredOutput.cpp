@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "CommandWords.h"
 #include "EntityLines.h"
 #include "ModelInternals.h"
 #include "Rules.h"
@@ -199,7 +200,7 @@ void FollowEntries(TJGdata& out, const TWalk& w, int from, int to) {
 }
 
 void WriteStoredEntities(TJGdata& jg, const TWalk& w, bool currentFirst) {
-  if (jg.Zusun) jg.SendMem(u"bz");
+  if (jg.Zusun) jg.SendMem(words::kRealSize);
   if (currentFirst) {
     jg.S_LGrp(jg.CurLGrp);
     jg.S_Lay(jg.CurLay);
@@ -222,7 +223,7 @@ void TJGdata::S_EntAllp(int a1, int a2, int a3, int a4, int a5, int a6, int a7, 
   std::vector<HeldLine> held;
   TRunner runner(*this, TWork::Writing, EntN);
 
-  if (Zusun) SendMem(u"bz");
+  if (Zusun) SendMem(words::kRealSize);
   const TWalk walk{*this, a1, a2, a3, a4, a5, a6, a7, a8, nullptr};
   for (int i = 0; i < EntN && !runner.StopAt(i); ++i) {
     const TEntNo* e = Entry(*this, i);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CommandWords.h"
 #include "PlannedChanges.h"
 #include "StoredOutput.h"
 
@@ -73,7 +74,7 @@ WriteBackReport WriteEntities(TJGdata& jg, const WriteBackOptions& options) {
   if (report.refused) return report;
   if (options.resetWriter) jg.S_Init();
   const PollGuard guard(jg, options.pollEscape, report.escaped);
-  jg.SendMem(u"hd");
+  jg.SendMem(words::kOutputStart);
   if (options.polylines == TPolylines::AtTheEnd) {
     jg.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, 0);
   } else {
