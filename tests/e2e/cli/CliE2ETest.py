@@ -505,7 +505,12 @@ def case_long_name(cli, fixtures, t):
     # A name as long as the folder allows reads and is written back in place: the temporary
     # name is shortened, not the target's.
     longest = os.pathconf(cli.folder, "PC_NAME_MAX")
-    for name in ["n" * longest, "n" * (longest % 3) + "変" * (longest // 3)]:
+    names = ["n" * longest]
+    # Windows counts a name's length in UTF-16 units, where 変 is one; under Wine the folder
+    # still counts the bytes of its UTF-8, three, which no Windows name limit foresees.
+    if not cli.command[-1].endswith(".exe"):
+        names.append("n" * (longest % 3) + "変" * (longest // 3))
+    for name in names:
         size = len(name.encode("utf-8"))
         cli.write(name, ROAD_INPUT)
         t.equal(cli.run("convert", name, "--all"), (0, b"", b""), f"convert of a {size}-byte name")
