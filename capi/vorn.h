@@ -410,7 +410,7 @@ typedef struct vorn_write_options {
 #define VORN_SAVE_FOLDER_IN_PLACE 5 /* a folder stands where the file should be */
 #define VORN_SAVE_OTHER 6           /* anything else: vorn_save_text has the system's words */
 #define VORN_SAVE_BAD_NAME 7        /* no file can have the name: it is empty */
-#define VORN_SAVE_NOT_A_FILE 8      /* a pipe, a device or a socket stands where the file should be */
+#define VORN_SAVE_NOT_A_FILE 8      /* a pipe, a device or a socket in the file's place */
 
 /* Why an entry is left out of a write-back (vorn_left_out_count, vorn_rule_name). The shape
    rules carry the names of the writer's rules: an entry that breaks one draws nothing. */
