@@ -468,9 +468,9 @@ VORN_API vorn_status vorn_check_write(vorn_model* model, const vorn_write_option
 VORN_API vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule,
                                          int32_t* count);
 /* The losses of the handle's last write-back or check in one line of English for a tool's user
-   (UTF-8, owned by the handle); "" when nothing is lost: "2 block references cannot be written
-   back" when those are all, else "3 entities would not come back, 1 NonFinite, 2 LineShape; 1
-   texts would lose characters". */
+   (UTF-8, owned by the handle); "" when nothing is lost: "2 block references are left out of
+   the output, and 1 entity by LineShape, 2 entities by NonFinite; 1 text loses characters that
+   the output's encoding cannot hold". */
 VORN_API vorn_status vorn_loss_text(vorn_model* model, const char** text);
 /* The name of a rule: "NonFinite", "BlockReference", "LineShape" ...; "" for no rule. */
 VORN_API const char* vorn_rule_name(int32_t rule);

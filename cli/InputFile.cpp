@@ -2,6 +2,7 @@
 #include "InputFile.h"
 
 #include <vorn/Utf8.h>
+#include <vorn/Verdict.h>
 
 namespace vorn::cli {
 
@@ -42,8 +43,7 @@ bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::o
 }
 
 std::string NulCut(const std::string& file, const TReadReport& report) {
-  return file + ": a NUL character on line " + std::to_string(report.nulLine) +
-         " cuts the file short";
+  return file + ": " + NulCutText(report);
 }
 
 }  // namespace vorn::cli

@@ -44,20 +44,6 @@ std::string_view LeftOutName(TLeftOut rule) {
   return i >= 0 && i < kLeftOutRules ? kNames[i] : std::string_view();
 }
 
-std::string LossText(const TLossReport& losses) {
-  if (losses.Lossless()) return {};
-  const int blocks = losses.Count(TLeftOut::BlockReference);
-  if (losses.leftOut == blocks && losses.textsNotHeld == 0)
-    return std::to_string(blocks) + " block references cannot be written back";
-  std::string text = std::to_string(losses.leftOut) + " entities would not come back";
-  for (int r = 0; r < kLeftOutRules; ++r) {
-    const auto rule = static_cast<TLeftOut>(r);
-    if (losses.Count(rule) > 0)
-      text += ", " + std::to_string(losses.Count(rule)) + " " + std::string(LeftOutName(rule));
-  }
-  return text + "; " + std::to_string(losses.textsNotHeld) + " texts would lose characters";
-}
-
 int TLossReport::Count(int kind, TLeftOut rule) const {
   const int i = static_cast<int>(rule);
   if (kind < 0 || kind >= static_cast<int>(byKindAndRule.size()) || i < 0 || i >= kLeftOutRules)

@@ -181,16 +181,19 @@ TEST(Losses, RefuseLossesAndTheCheckLeaveEverythingAlone) {
   EXPECT_FALSE(WriteEntities(jg, {.refuseLosses = true}).refused);
 }
 
-// The words a tool shows its user: block references alone keep their own sentence.
+// The words a tool shows its user: block references lead, each count with its noun.
 TEST(Losses, Text) {
   TJGdata jg;
   jg.ReadText(u"0 0 1 1\nBL 0 0 door\nBL 1 1 window\n");
-  EXPECT_EQ(LossText(FindLosses(jg)), "2 block references cannot be written back");
+  EXPECT_EQ(LossText(FindLosses(jg)), "2 block references are left out of the output");
   jg.ReadText(u"3 3 3 3\nch 0 0 1 0 \"caf\u00E9\npt 1 1 1 0 2\n");
   jg.EntMark[0].bai = kInf;
   EXPECT_EQ(LossText(FindLosses(jg)),
-            "4 entities would not come back, 1 NonFinite, 2 BlockReference, 1 LineShape; 1 texts "
-            "would lose characters");
+            "2 block references are left out of the output, and 1 entity by NonFinite, 1 entity "
+            "by LineShape; 1 text loses characters that the output's encoding cannot hold");
+  TJGdata lines;
+  lines.ReadText(u"3 3 3 3\n4 4 4 4\n");
+  EXPECT_EQ(LossText(FindLosses(lines)), "2 entities by LineShape are left out of the output");
   EXPECT_EQ(LossText(TLossReport{}), "");
 }
 

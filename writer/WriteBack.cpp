@@ -2,6 +2,8 @@
 #include <vorn/Entities.h>
 #include <vorn/WriteBack.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -47,6 +49,20 @@ int CountBlockReferences(const TJGdata& jg) {
 
 namespace {
 
+// Each risk with the option that refuses it.
+struct RiskRefusal {
+  TRisk risk;
+  bool WriteBackOptions::*refuse;
+};
+constexpr std::array<RiskRefusal, kRisks> kRefusals = {{
+    {TRisk::NulCut, &WriteBackOptions::refuseNulCut},
+    {TRisk::BadNumbers, &WriteBackOptions::refuseBadNumbers},
+    {TRisk::IgnoredLines, &WriteBackOptions::refuseIgnoredLines},
+    {TRisk::BlockReferences, &WriteBackOptions::refuseBlocks},
+    {TRisk::Losses, &WriteBackOptions::refuseLosses},
+    {TRisk::Changes, &WriteBackOptions::refuseChanges},
+}};
+
 // CheckWriteBack from the fates of jg's records and the plan the write-back follows.
 WriteBackReport Check(const TJGdata& jg, const WriteBackOptions& options, const TFates& fates,
                       const TPlan& plan) {
@@ -54,13 +70,52 @@ WriteBackReport Check(const TJGdata& jg, const WriteBackOptions& options, const 
   report.losses = CountLosses(jg, fates);
   report.blocksLeftOut = report.losses.Count(kBlock, TLeftOut::BlockReference);
   report.changes = FindChanges(jg, options.polylines, plan);
-  report.refused = (options.refuseBlocks && report.blocksLeftOut > 0) ||
-                   (options.refuseLosses && !report.losses.Lossless()) ||
-                   (options.refuseChanges && !report.changes.Unchanged());
+  if (options.read != nullptr) report.read = *options.read;
+  const TReadReport& read = report.read;
+  int values = 0;
+  for (const int n : report.changes.byRule) values += n;
+  report.risks = {read.nulLine > 0 ? 1 : 0,
+                  read.badNumbers,
+                  read.ignored,
+                  report.blocksLeftOut,
+                  report.losses.leftOut + report.losses.textsNotHeld,
+                  values};
+  for (const RiskRefusal& r : kRefusals) {
+    const auto i = static_cast<std::size_t>(r.risk);
+    report.refusedBy[i] = options.*r.refuse && report.risks[i] > 0;
+    report.refused = report.refused || report.refusedBy[i];
+  }
   return report;
 }
 
 }  // namespace
+
+int WriteBackReport::Risk(TRisk risk) const {
+  const int i = static_cast<int>(risk);
+  return i >= 0 && i < kRisks ? risks[static_cast<std::size_t>(i)] : 0;
+}
+
+bool WriteBackReport::Safe() const {
+  for (const int n : risks) {
+    if (n > 0) return false;
+  }
+  return true;
+}
+
+std::string VerdictText(const WriteBackReport& report) {
+  std::string text;
+  const auto add = [&](const std::string& words) {
+    if (!words.empty()) text += (text.empty() ? "" : "; ") + words;
+  };
+  add(NulCutText(report.read));
+  add(BadNumberText(report.read));
+  add(IgnoredText(report.read));
+  // The loss report's words count the block references too.
+  add(LossText(report.losses));
+  add(ChangeText(report.changes));
+  if (report.refused) add("nothing is written");
+  return text;
+}
 
 WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options) {
   const TFates fates = FindFates(jg);

@@ -2,6 +2,7 @@
 #include <vorn/Gaibu.h>
 #include <vorn/WriteBack.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,81 @@ TEST(WriteBack, RefuseBlocksLeavesBufferAndFileAlone) {
   EXPECT_TRUE(written.saved);
   EXPECT_EQ(written.save.failure, TSaveFailure::None);
 }
+
+// The verdict names every risk a file runs, each refused only by its own option, in one
+// sentence a tool prints as it stands.
+struct VerdictCase {
+  const char* name;
+  std::string bytes;
+  WriteBackOptions options;  // read is set to the file's read report
+  std::array<int, kRisks> risks;
+  bool refused;
+  const char* text;
+};
+
+class Verdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdict, NamesEveryRiskAndRefusesOnlyWhatIsAsked) {
+  const VerdictCase& c = GetParam();
+  TJGdata jg;
+  TReadReport read;
+  ASSERT_TRUE(jg.ReadBytes(c.bytes, read));
+  WriteBackOptions options = c.options;
+  options.read = &read;
+  const WriteBackReport checked = CheckWriteBack(jg, options);
+  EXPECT_EQ(checked.risks, c.risks);
+  EXPECT_EQ(checked.refused, c.refused);
+  EXPECT_EQ(checked.Safe(), (c.risks == std::array<int, kRisks>{}));
+  EXPECT_EQ(VerdictText(checked), c.text);
+  std::string bytes;
+  const WriteBackReport written = WriteBackBytes(jg, bytes, options);
+  EXPECT_EQ(written.refused, c.refused);
+  EXPECT_EQ(written.refusedBy, checked.refusedBy);
+  EXPECT_EQ(bytes.empty(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WriteBack, Verdict,
+    testing::Values(
+        VerdictCase{"Safe",
+                    "hd\r\n0 0 1 1\r\n",
+                    {.refuseChanges = true, .refuseNulCut = true},
+                    {},
+                    false,
+                    ""},
+        VerdictCase{"NulCut",
+                    std::string("0 0 1 1\r\n2 2 3 3\0\r\n4 4 5 5\r\n", 25),
+                    {.refuseNulCut = true},
+                    {1, 0, 0, 0, 0, 0},
+                    true,
+                    "a NUL character on line 2 cuts the file short; nothing is written"},
+        VerdictCase{"NulCutWarnedOnly",
+                    std::string("0 0 1 1\r\n2 2 3 3\0\r\n4 4 5 5\r\n", 25),
+                    {.refuseBadNumbers = true},
+                    {1, 0, 0, 0, 0, 0},
+                    false,
+                    "a NUL character on line 2 cuts the file short"},
+        VerdictCase{"BadNumbersAndIgnoredLines",
+                    "0 0 1 x\r\nwhat\r\nci 0 0 y\r\n",
+                    {.refuseIgnoredLines = true},
+                    {0, 2, 1, 0, 1, 0},
+                    true,
+                    "2 lines hold numbers that are no numbers, read as 0 (lines 1, 3); 1 line that "
+                    "no command takes is left out (line 2); 1 entity by CircleShape is left out "
+                    "of the output; nothing is written"},
+        VerdictCase{"BlocksAreLossesToo",
+                    "BL 1 2 door\r\n0 0 1 1\r\n",
+                    {.refuseLosses = true},
+                    {0, 0, 0, 1, 1, 0},
+                    true,
+                    "1 block reference is left out of the output; nothing is written"},
+        VerdictCase{"Changes",
+                    "cn-3\r\nch 0 0 1 0 \"a\r\n",
+                    {.refuseLosses = true, .refuseChanges = true},
+                    {0, 0, 0, 0, 0, 1},
+                    true,
+                    "1 value comes back different in 1 entity: 1 by SizeKind; nothing is written"}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
 
 // Without the reset the writer remembers what it wrote: a second write-back leaves out the
 // setting lines that did not change.

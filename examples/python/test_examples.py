@@ -67,14 +67,13 @@ def test_offset_refuses_as_the_cpp_example_does(tmp_path, monkeypatch, capsys, s
 UTF16_CAFE = b"\xff\xfe" + "0 0 1 0\r\nch 0 0 1 0 \"caf\u00e9\r\n".encode("utf-16-le")
 LOSS_MESSAGES = [
     (b"0 0 1 0\r\n5 5 5 5\r\nBL 1 2 part\r\n", ("10", "-5"),
-     "offset: 2 entities would not come back, 1 BlockReference, 1 LineShape; "
-     "0 texts would lose characters\n"),
+     "offset: 1 block reference is left out of the output, and 1 entity by LineShape\n"),
     (b"1.5e308 0 1.6e308 1\r\nci 0 0 1\r\n", ("1e308", "0"),
-     "offset: 1 entities would not come back, 1 NonFinite; 0 texts would lose characters\n"),
-    (UTF16_CAFE, ("10", "-5"), "offset: 0 entities would not come back; "
-                               "1 texts would lose characters\n"),
+     "offset: 1 entity by NonFinite is left out of the output\n"),
+    (UTF16_CAFE, ("10", "-5"), "offset: 1 text loses characters that the output's encoding "
+                               "cannot hold\n"),
     (b"0 0 1 0\r\nBL 1 2 part\r\nBL 3 4 part\r\n", ("10", "-5"),
-     "offset: 2 block references cannot be written back\n"),
+     "offset: 2 block references are left out of the output\n"),
 ]
 
 

@@ -74,6 +74,11 @@ struct TChangeReport {
   bool Unchanged() const { return changed == 0; }
 };
 
+// The changes in one line of English for a tool's user, "" when there is none: "2 values come
+// back different in 2 entities: 1 by SizeKind, 1 by Font" (every rule that counts, in the
+// order of TChange).
+std::string ChangeText(const TChangeReport& changes);
+
 // Calls each(change) for every value of every entry that comes back different, in reading
 // order; an entry that does not come back at all (a loss) has none. Nothing is written.
 void ForEachChange(const TJGdata& jg, TPolylines polylines,

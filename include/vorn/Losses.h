@@ -61,9 +61,9 @@ struct TLossReport {
 };
 
 // The losses in one line of English for a tool's user, "" when there is none: "2 block
-// references cannot be written back" when those are all, else "3 entities would not come
-// back, 1 NonFinite, 2 LineShape; 1 texts would lose characters" (every rule that counts, in
-// the order of TLeftOut).
+// references are left out of the output, and 1 entity by LineShape, 2 entities by NonFinite;
+// 1 text loses characters that the output's encoding cannot hold" (block references first,
+// then every rule that counts in the order of TLeftOut).
 std::string LossText(const TLossReport& losses);
 
 // The rule by which a write-back leaves the entry out, or nullopt when it comes back. The

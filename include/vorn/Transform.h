@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Gaibu.h"
@@ -51,6 +52,12 @@ struct TTransformReport {
   std::array<int, 16> inexactByKind{};  // by kind code
   std::vector<int> firstInexact;        // their positions, the first kListed
 };
+
+// The entries that could not follow the map exactly in one line of English for a tool's user,
+// "" when every one followed it: "3 entities cannot follow the map exactly and were brought as
+// close as they allow: 2 Text, 1 Mark", kinds in the order of their codes. Block references
+// are not counted: a write-back leaves every one out, which LossText says.
+std::string InexactText(const TTransformReport& report);
 
 // Transforms every entry of the reading order.
 TTransformReport Transform(TJGdata& jg, const TMatrix& m, const TransformOptions& options = {});

@@ -2,16 +2,21 @@
 // every stored entity with its own attributes, and the save.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Changes.h"
 #include "Gaibu.h"
 #include "Losses.h"
+#include "Verdict.h"
 
 namespace vorn {
 
 struct WriteBackOptions {
   TPolylines polylines = TPolylines::InPlace;
+  // The report of the read the model came from: with it, the risks of the read (a NUL cut,
+  // numbers that are no numbers, lines no command took) are found too; without, none is.
+  const TReadReport* read = nullptr;
   // The writer is reset (S_Init) first, so every attribute line the host needs is written.
   // Turn it off only when nothing was written since the last reset.
   bool resetWriter = true;
@@ -28,27 +33,49 @@ struct WriteBackOptions {
   // On, a model with any value that would come back different (TChangeReport) is not
   // written at all, as above.
   bool refuseChanges = false;
+  // On, a model whose read (see read) was cut short by a NUL, held numbers that are no
+  // numbers, or lines that no command took, is not written at all, as above.
+  bool refuseNulCut = false;
+  bool refuseBadNumbers = false;
+  bool refuseIgnoredLines = false;
 };
 
 struct WriteBackReport {
   int blocksLeftOut = 0;  // block references of the reading order: the file cannot hold them
   TLossReport losses;     // everything that does not come back, found before writing
   TChangeReport changes;  // every value that comes back different, found before writing
-  bool refused = false;   // refuseBlocks, refuseLosses or refuseChanges held the write-back
-                          // back: nothing written or saved
+  TReadReport read;       // the read report the options named, as it was; empty without
+  // What each risk counts, by TRisk, 0 when it is not run: 1 for a NUL cut, the lines of
+  // numbers that are no numbers, the lines no command took, the block references, the
+  // entries left out and texts that lose characters, the values that change.
+  std::array<int, kRisks> risks{};
+  std::array<bool, kRisks> refusedBy{};  // the risks found that the options refuse
+  bool refused = false;  // a refusal held the write-back back: nothing written or saved
   // Escape ended the walk: the buffer lost every entity line, so the file holds no "hd" and
   // the host keeps its selection as it was.
   bool escaped = false;
   bool saved = false;  // the file was written (WriteBack only)
   TSaveResult save;    // why it was not (WriteBack only)
+
+  int Risk(TRisk risk) const;
+  // No risk is run: the drawing comes back as it stands.
+  bool Safe() const;
 };
+
+// The verdict in one line of English for a tool's user, "" when the write-back is safe: the
+// words of each risk found, in the order of TRisk, joined by "; ", and "; nothing is written"
+// when the options refused it. E.g. "a NUL character on line 12 cuts the file short; nothing
+// is written", or "2 values come back different in 2 entities: 1 by SizeKind, 1 by Font".
+std::string VerdictText(const WriteBackReport& report);
 
 // The block references of the reading order, which a write-back leaves out: ask before
 // writing, since the host deletes the selection it handed over and draws only what comes back.
 int CountBlockReferences(const TJGdata& jg);
 
-// What WriteEntities would report, without writing: the losses and the changes, and whether
-// the options refuse them. The output buffer and the writer are left as they are.
+// Whether the model can be written back safely, without writing: what WriteEntities would
+// report, every risk it would run (the losses, the changes, and with options.read those of
+// the read) and whether the options refuse them. The output buffer and the writer are left as
+// they are.
 WriteBackReport CheckWriteBack(const TJGdata& jg, const WriteBackOptions& options = {});
 
 // Appends "hd" and every stored entity to the output buffer with nothing forced, as

@@ -36,7 +36,7 @@ static partial class Tests {
           Kind kind = m[i].Kind;
           Check(kind == Kind.Block || kind == Kind.Circle, of + "entry " + i + " (" + kind + ") left out");
         }
-        Equal("2 entities would not come back, 1 BlockReference, 1 CircleShape; 0 texts would lose characters",
+        Equal("1 block reference is left out of the output, and 1 entity by CircleShape",
               r.LossText, of + "loss text");
       }
       if (refused != null) Equal(Status.Refused, refused.Status, "status of the refusal");

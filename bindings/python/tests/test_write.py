@@ -45,8 +45,9 @@ def test_the_loss_report_counts_by_rule_and_kind_and_lists_the_entries():
         assert report.by_rule == {Rule.NON_FINITE: 1, Rule.BLOCK_REFERENCE: 1,
                                   Rule.LINE_SHAPE: 1}
         assert (report.count(Rule.LINE_SHAPE, Kind.LINE), report.count(Rule.LINE_SHAPE, Kind.CIRCLE)) == (1, 0)
-        assert report.text == ("3 entities would not come back, 1 NonFinite, 1 BlockReference, "
-                               "1 LineShape; 2 texts would lose characters")
+        assert report.text == ("1 block reference is left out of the output, and 1 entity by "
+                               "NonFinite, 1 entity by LineShape; 2 texts lose characters that "
+                               "the output's encoding cannot hold")
         assert not report.lossless
         # Repaired, nothing is lost.
         model[4].cx = 0
