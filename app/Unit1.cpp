@@ -144,7 +144,8 @@ void TForm1::Button1Click() {
     return;
   }
   // Block references cannot be written back; the run would drop them.
-  if (JG && JG->EntBlkN > 0 && !w_.Messages.Ask(std::u16string(kBlocksDropped))) return;
+  if (JG && CountBlockReferences(*JG) > 0 && !w_.Messages.Ask(std::u16string(kBlocksDropped)))
+    return;
   OKflag = true;
   w_.Form1.Close();
 }

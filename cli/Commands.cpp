@@ -71,14 +71,12 @@ bool WriteToFile(const std::string& file, const TJGdata& jg, TSaveResult& saved)
 }
 
 // Block references cannot be written back, and the host deletes the selection it handed
-// over: they would be lost. Refused unless the caller asked to drop them.
-bool RefuseBlocks(const TJGdata& jg, const Request& req, std::ostream& err) {
-  const int blocks = CountBlockReferences(jg);
-  if (blocks == 0 || req.dropBlocks) return false;
+// over: they would be lost. The write-back refuses them unless the caller asked to drop them.
+void BlocksRefused(const WriteBackReport& report, std::ostream& err) {
+  const int blocks = report.blocksLeftOut;
   err << "vorn-cli: " << blocks << " block reference" << (blocks == 1 ? " cannot" : "s cannot")
       << " be written back and would be deleted from the drawing; give --drop-blocks to convert "
          "without them\n";
-  return true;
 }
 
 // A file cut short by a NUL holds only part of the selection: writing it back would lose the
@@ -89,18 +87,23 @@ bool RefuseNulCut(const Request& req, const TReadReport& read, std::ostream& err
   return true;
 }
 
-// The end of convert and transform: refuses block references unless they are dropped, prints
-// notice, converts the 2.5D texts the flags select (none for an empty list) and writes the
-// model as the window's OK does, to OUT, standard output or FILE; then warns of what the output
-// leaves out.
-int WriteModelBack(TJGdata& jg, const Request& req, const std::vector<bool>& flags,
-                   const std::string& notice, std::ostream& out, std::ostream& err) {
-  if (RefuseBlocks(jg, req, err)) return kExitRefused;
-  err << notice;
+// The end of convert and transform: converts the 2.5D texts the flags select (none for an
+// empty list) and writes the model back as the window's OK does, refusing block references
+// unless they are dropped, to OUT, standard output or FILE; prints notice once the write-back
+// goes ahead, and then warns of what the output leaves out or changes.
+int WriteModelBack(TJGdata& jg, const Request& req, const TReadReport& read,
+                   const std::vector<bool>& flags, const std::string& notice, std::ostream& out,
+                   std::ostream& err) {
   // A console run has no window to cancel from: the key state of the Escape key, which is
   // global on Windows, must not empty the output of a command that reports success.
-  const WriteBackReport report = ConvertAndWrite(jg, flags, false);
+  const WriteBackReport report = ConvertAndWrite(
+      jg, flags, {.read = &read, .pollEscape = false, .refuseBlocks = !req.dropBlocks});
   programs::ReleaseFreeMemory();
+  if (report.refused) {
+    BlocksRefused(report, err);
+    return kExitRefused;
+  }
+  err << notice;
 
   // "-o -" means standard output; FILE itself is a file whatever its name.
   const std::string target = req.out.value_or(req.file);
@@ -130,7 +133,7 @@ int Convert(TJGdata& jg, const Request& req, const TReadReport& read, std::ostre
     if (!selected) return kExitError;
     flags = std::move(*selected);
   }
-  return WriteModelBack(jg, req, flags, {}, out, err);
+  return WriteModelBack(jg, req, read, flags, {}, out, err);
 }
 
 // Maps every entity, then writes the file back as convert --none does.
@@ -143,7 +146,7 @@ int TransformAndWrite(TJGdata& jg, const Request& req, const TReadReport& read, 
            "flatten every shape; nothing is written\n";
     return kExitError;
   }
-  return WriteModelBack(jg, req, {}, InexactWarning(mapped), out, err);
+  return WriteModelBack(jg, req, read, {}, InexactWarning(mapped), out, err);
 }
 
 }  // namespace

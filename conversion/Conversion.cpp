@@ -144,9 +144,10 @@ std::u16string_view OkRefusal(std::size_t listed, const std::vector<bool>& selec
   return {};
 }
 
-WriteBackReport ConvertAndWrite(TJGdata& jg, const std::vector<bool>& selected, bool pollEscape) {
+WriteBackReport ConvertAndWrite(TJGdata& jg, const std::vector<bool>& selected,
+                                const WriteBackOptions& options) {
   ConvertSelected(jg, selected);
-  return WriteEntities(jg, {.pollEscape = pollEscape});
+  return WriteEntities(jg, options);
 }
 
 }  // namespace vorn

@@ -138,7 +138,7 @@ TEST(Conversion, OkIsRefusedWithoutTextsOrWithoutSelection) {
 TEST(Conversion, ConvertAndWriteConvertsThenWritesEverything) {
   TJGdata jg;
   jg.ReadText(u"lg2\nly3\n0 0 1 0\nc2 0 0 1 0 \"1.5,2V\nc2 0 0 1 0 \"7D\n");
-  const WriteBackReport report = ConvertAndWrite(jg, {false, true}, false);
+  const WriteBackReport report = ConvertAndWrite(jg, {false, true}, {.pollEscape = false});
   EXPECT_EQ(jg.EntText[0].st, u"1.5,2V");
   EXPECT_EQ(jg.EntText[1].st, u"7000,0D");
   EXPECT_EQ(report.blocksLeftOut, 0);

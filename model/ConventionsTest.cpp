@@ -191,7 +191,7 @@ TEST(Conventions, EllipseEndsOfThePagesExamples) {
 TEST(Conventions, ConvertedTextKeepsTheVectorItWasReadWith) {
   TJGdata jg;
   jg.ReadText(u"cn1\nc2 100 50 300 0 \"1.2,3.4V\n");
-  ConvertAndWrite(jg, {true}, false);
+  ConvertAndWrite(jg, {true}, {.pollEscape = false});
   EXPECT_TRUE(Holds(test::BufferedLines(jg), u"c2 100 50 300 0 \"1200,3400V"));
 }
 

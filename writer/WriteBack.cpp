@@ -40,11 +40,7 @@ class PollGuard {
 }  // namespace
 
 int CountBlockReferences(const TJGdata& jg) {
-  int blocks = 0;
-  for (const TEntNo e : ReadingOrder(jg)) {
-    if (e.yn == kBlock && RecordAt<kBlock>(jg, e.no) != nullptr) ++blocks;
-  }
-  return blocks;
+  return FindLosses(jg).Count(kBlock, TLeftOut::BlockReference);
 }
 
 namespace {

@@ -43,9 +43,10 @@ inline constexpr std::u16string_view kNothingSelected = u"2.5D文字を選択し
 std::u16string_view OkRefusal(std::size_t listed, const std::vector<bool>& selected);
 
 // The run after OK, up to the save: converts the selected 2.5D texts as ConvertSelected does,
-// then writes "hd" and every stored entity into the output buffer, the writer reset first.
-// The caller saves the buffer (SaveTempFile) or takes its bytes (OutputBytes).
+// then writes "hd" and every stored entity into the output buffer as WriteEntities does with
+// the options (the writer reset first by default), unless they refuse it. The caller saves the
+// buffer (SaveTempFile) or takes its bytes (OutputBytes).
 WriteBackReport ConvertAndWrite(TJGdata& jg, const std::vector<bool>& selected,
-                                bool pollEscape = true);
+                                const WriteBackOptions& options = {});
 
 }  // namespace vorn

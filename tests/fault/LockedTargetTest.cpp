@@ -85,7 +85,8 @@ CliRun RunCli(const std::wstring& cli, const fs::path& input, const fs::path& ta
 vorn::TSaveResult Save(const fs::path& input, const fs::path& target, std::string& bytes) {
   vorn::TJGdata jg;
   Check(jg.OpenTempFile(input.u16string()), "the input reads");
-  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
+  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true),
+                        {.pollEscape = false});
   bytes = jg.OutputBytes();
   vorn::TSaveResult result;
   jg.SaveTempFile(target.u16string(), result);

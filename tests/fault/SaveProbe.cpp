@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   if (!input || !target) return 2;
   vorn::TJGdata jg;
   if (!jg.OpenTempFile(*input)) return 2;
-  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
+  vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true),
+                        {.pollEscape = false});
   vorn::TSaveResult result;
   if (jg.SaveTempFile(*target, result)) return 0;
   std::cout << vorn::cli::SaveFailureMessage(result) << '\n';

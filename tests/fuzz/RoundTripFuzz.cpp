@@ -24,7 +24,8 @@ using vorn::fuzz::Require;
 
 // The run after OK with every 2.5D text selected, Escape never asked.
 vorn::WriteBackReport ConvertAll(vorn::TJGdata& jg) {
-  return vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true), false);
+  return vorn::ConvertAndWrite(jg, std::vector<bool>(vorn::ListTexts(jg).size(), true),
+                               {.pollEscape = false});
 }
 
 // "hd" and every stored entity, unconverted.
