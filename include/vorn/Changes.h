@@ -74,6 +74,28 @@ struct TChangeReport {
   bool Unchanged() const { return changed == 0; }
 };
 
+// Calls each(field, value) for every value the file carries for the entry e, in the order
+// vorn-cli dump gives them: the field as dump names it ("att.LGrp", "lin.att.Col", "txt.st"
+// ...), the value as the file holds it (numbers in fifteen significant digits, texts in UTF-8).
+// A write-back writes them and a read gives them back, but those a change names: two entries
+// are the same drawing when their kinds and these agree. What it does not call for the file
+// does not carry: a point number, a curve number (the file carries the groups, not their
+// numbers), a block reference, a text's line type and width and a point's line type, the sizes
+// and colour of a text of a size kind of the table, a width where the file has no width lines
+// (WidF), a solid's colour value under another pen colour than 10, and a dimension's own
+// colour, line type and width (its line's are drawn) and its text's kind.
+void ForEachCarried(
+    const TJGdata& jg, const TEntNo& e,
+    const std::function<void(std::string_view field, const std::string& value)>& each);
+
+// Whether back, the model read from a file jg's write-back wrote (with the polylines as given),
+// is jg as the report said it would come back: every entry that is not left out, in the order
+// written, of its kind, with every value the file carries (ForEachCarried) as jg holds it but
+// those a change names and the texts of an entry whose characters the encoding cannot hold.
+// Empty when it is; else the first difference, as "entry 3 (Text): txt.cn 5 -> 1".
+std::string WrittenBackDifference(const TJGdata& jg, const TJGdata& back,
+                                  TPolylines polylines = TPolylines::InPlace);
+
 // The changes in one line of English for a tool's user, "" when there is none: "2 values come
 // back different in 2 entities: 1 by SizeKind, 1 by Font" (every rule that counts, in the
 // order of TChange).

@@ -1,7 +1,8 @@
 // The tool's whole road on arbitrary file bytes: read, convert every 2.5D text, write "hd"
 // and every stored entity, and read the written file again. The written file must consist
-// of well-formed lines in the input's encoding and read back to a consistent model, and
-// writing that model back must give the same bytes: a write-back is a fixed point.
+// of well-formed lines in the input's encoding and read back to a consistent model holding
+// every value as the write-back's report said, and writing that model back must give the same
+// bytes: a write-back is a fixed point.
 #include <unistd.h>
 #include <vorn/Conversion.h>
 #include <vorn/Gaibu.h>
@@ -106,8 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(again.MojiCode == jg.MojiCode, "the encoding survives");
   fuzz::RequireConsistentModel(again);
   // Every entry comes back as one entity of the rewritten file but those the report said
-  // would not.
+  // would not, with every value the file carries but those the report said would change.
   fuzz::RequireComesBack(jg, report.losses, again);
+  const std::string difference = WrittenBackDifference(jg, again);
+  Require(difference.empty(), ("every value comes back as reported: " + difference).c_str());
 
   Require(Rewrite(out) == out, "a write-back of the write-back gives the same bytes");
   return 0;
