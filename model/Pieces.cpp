@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+#include "Platform.h"
+
 namespace vorn::pieces {
 
 std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t threshold,
@@ -16,7 +18,7 @@ std::vector<std::size_t> Ends(std::size_t size, std::size_t forced, std::size_t 
     ends.push_back(size);
     return ends;
   }
-  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t cores = platform::UsableCores();
   if (maxThreads > 0) cores = std::min(cores, static_cast<std::size_t>(maxThreads));
   if (size < threshold || cores == 1) return {size};
   // Piece j first passes over the pieces before it: its own length is what is left of the

@@ -1,5 +1,5 @@
-// Large reads and writes split into pieces that run on the machine's cores. A piece starts
-// from the state the pieces before it leave, found by passing over them without storing
+// Large reads and writes split into pieces that run on the cores the process may use. A piece
+// starts from the state the pieces before it leave, found by passing over them without storing
 // anything, so the result is the same however the work is cut.
 #pragma once
 

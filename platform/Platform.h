@@ -20,6 +20,10 @@ struct DecodedText {
   TextEncoding encoding;
 };
 
+// The cores the process may run on, at least 1: those of its affinity mask, and no more than
+// its CPU quota where the system sets one. Counted once.
+unsigned UsableCores();
+
 // Decodes file bytes by their byte-order mark (codec::SplitMark), otherwise from the ANSI code
 // page. A NUL ends the text: what follows it is not decoded. nullopt only for invalid UTF-8
 // after its byte-order mark.
