@@ -17,15 +17,24 @@ _Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_n
 _Static_assert(offsetof(vorn_read_report, block_references) == 116, "block_references");
 _Static_assert(offsetof(vorn_read_report, encoding) == 120, "encoding");
 _Static_assert(sizeof(vorn_attr) == 28 && offsetof(vorn_attr, flags) == 24, "vorn_attr");
-_Static_assert(sizeof(vorn_write_options) == 24 &&
+_Static_assert(sizeof(vorn_write_options) == 40 &&
                    offsetof(vorn_write_options, refuse_blocks) == 16 &&
-                   offsetof(vorn_write_options, refuse_losses) == 20,
+                   offsetof(vorn_write_options, refuse_losses) == 20 &&
+                   offsetof(vorn_write_options, refuse_changes) == 24 &&
+                   offsetof(vorn_write_options, refuse_ignored_lines) == 36,
                "vorn_write_options");
-_Static_assert(sizeof(vorn_write_report) == 120 &&
+_Static_assert(sizeof(vorn_write_report) == 200 &&
                    offsetof(vorn_write_report, save_failure) == 20 &&
                    offsetof(vorn_write_report, left_out) == 24 &&
-                   offsetof(vorn_write_report, first_texts_not_held) == 80,
+                   offsetof(vorn_write_report, first_texts_not_held) == 80 &&
+                   offsetof(vorn_write_report, changed) == 120 &&
+                   offsetof(vorn_write_report, first_changes) == 132 &&
+                   offsetof(vorn_write_report, risks) == 172 &&
+                   offsetof(vorn_write_report, refused_by) == 196,
                "vorn_write_report");
+_Static_assert(offsetof(vorn_change, field) == 16 &&
+                   sizeof(vorn_change) == 16 + 3 * sizeof(const char*),
+               "vorn_change");
 _Static_assert(sizeof(vorn_settings) == 64 && offsetof(vorn_settings, text_width) == 32 &&
                    offsetof(vorn_settings, encoding_written) == 60,
                "vorn_settings");
@@ -409,6 +418,100 @@ static void Losses(void) {
   vorn_free(m);
 }
 
+/* A file that runs every risk: numbers that are no numbers (line 1), a line no command takes
+   (line 2), a block reference (line 3), a line of no length (line 4), a size kind the writer
+   does not keep (lines 5 and 6), and a NUL that cuts it short (line 7). Each option refuses only
+   its own risk, and the refusal's message is the verdict. */
+static const char kRisky[] =
+    "0 0 1 x\r\nwhat\r\nBL 1 2 door\r\n5 5 5 5\r\ncn-3\r\nch 0 0 1 0 \"a\r\n2 2 3 3\0\r\n4 4 5 "
+    "5\r\n";
+static const char kRiskyVerdict[] =
+    "a NUL character on line 7 cuts the file short; 1 line holds numbers that are no numbers, "
+    "read as 0 (line 1); 1 line that no command takes is left out (line 2); 1 block reference "
+    "is left out of the output, and 1 entity by LineShape; 1 value comes back different in 1 "
+    "entity: 1 by SizeKind";
+
+static void Verdict(void) {
+  static const int32_t kRisks[VORN_RISK_COUNT] = {1, 1, 1, 1, 2, 1};
+  static const char* const kNames[VORN_RISK_COUNT] = {
+      "NulCut", "BadNumbers", "IgnoredLines", "BlockReferences", "Losses", "Changes"};
+  vorn_model* m = vorn_create();
+  vorn_write_options options;
+  vorn_write_report report;
+  vorn_change change;
+  const char* text = NULL;
+  const char* bytes = NULL;
+  int64_t size = 0;
+  int32_t count = -1;
+  int risk, k;
+  char refused[sizeof kRiskyVerdict + 32];
+  CHECK(vorn_read_bytes(m, kRisky, (int64_t)sizeof kRisky - 1, NULL) == VORN_OK);
+  /* Unrefused, every risk is counted and worded, and the bytes are written. */
+  vorn_write_report_init(&report);
+  CHECK(vorn_write_bytes(m, NULL, &report, &bytes, &size) == VORN_OK && size > 0);
+  CHECK(!report.refused && report.refused_by == 0);
+  for (k = 0; k < VORN_RISK_COUNT; ++k) CHECK(report.risks[k] == kRisks[k]);
+  CHECK(vorn_verdict_text(m, &text) == VORN_OK && strcmp(text, kRiskyVerdict) == 0);
+  snprintf(refused, sizeof refused, "%s; nothing is written", kRiskyVerdict);
+  /* Each option refuses its own risk, and no other's. */
+  for (risk = 0; risk < VORN_RISK_COUNT; ++risk) {
+    int32_t* const refuse[VORN_RISK_COUNT] = {
+        &options.refuse_nul_cut, &options.refuse_bad_numbers, &options.refuse_ignored_lines,
+        &options.refuse_blocks,  &options.refuse_losses,      &options.refuse_changes};
+    vorn_write_options_init(&options);
+    *refuse[risk] = 1;
+    vorn_write_report_init(&report);
+    bytes = NULL;
+    FAILS(m, vorn_write_bytes(m, &options, &report, &bytes, &size), VORN_E_REFUSED);
+    CHECK(bytes == NULL && report.refused && report.refused_by == (int32_t)1 << risk);
+    CHECK(strcmp(vorn_last_error(m), refused) == 0);
+    CHECK(vorn_verdict_text(m, &text) == VORN_OK && strcmp(text, refused) == 0);
+    CHECK(strcmp(vorn_risk_name(risk), kNames[risk]) == 0);
+  }
+  CHECK(strcmp(vorn_risk_name(VORN_RISK_COUNT), "") == 0 && strcmp(vorn_risk_name(-1), "") == 0);
+  /* The change, listed with its entry, field and values. */
+  vorn_write_report_init(&report);
+  CHECK(vorn_check_write(m, NULL, &report) == VORN_OK);
+  CHECK(report.changed == 1 && report.values_changed == 1 && report.first_changes_n == 1 &&
+        report.first_changes[0] == 3);
+  CHECK(vorn_change_count(m, VORN_CHANGE_SIZE_KIND, &count) == VORN_OK && count == 1);
+  CHECK(vorn_change_count(m, VORN_CHANGE_FONT, &count) == VORN_OK && count == 0);
+  FAILS(m, vorn_change_count(m, VORN_CHANGE_COUNT, &count), VORN_E_ARGUMENT);
+  vorn_change_init(&change);
+  CHECK(vorn_change_at(m, 0, &change) == VORN_OK);
+  CHECK(change.index == 3 && change.kind == VORN_TEXT && change.rule == VORN_CHANGE_SIZE_KIND);
+  CHECK(strcmp(change.field, "txt.cn") == 0 && strcmp(change.before, "-3") == 0 &&
+        strcmp(change.after, "1") == 0);
+  FAILS(m, vorn_change_at(m, 1, &change), VORN_E_INDEX);
+  FAILS(m, vorn_change_at(m, -1, &change), VORN_E_INDEX);
+  FAILS(m, vorn_change_at(m, 0, NULL), VORN_E_ARGUMENT);
+  CHECK(vorn_change_text(m, &text) == VORN_OK &&
+        strcmp(text, "1 value comes back different in 1 entity: 1 by SizeKind") == 0);
+  CHECK(strcmp(vorn_change_rule_name(VORN_CHANGE_SOLID_CORNERS), "SolidCorners") == 0 &&
+        strcmp(vorn_change_rule_name(VORN_CHANGE_COUNT), "") == 0);
+  /* A new read forgets the report; a clean one runs no risk of the read. */
+  CHECK(vorn_read_bytes(m, "0 0 1 1\r\n", 9, NULL) == VORN_OK);
+  CHECK(vorn_verdict_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  FAILS(m, vorn_change_at(m, 0, &change), VORN_E_INDEX);
+  vorn_write_options_init(&options);
+  options.refuse_nul_cut = options.refuse_bad_numbers = options.refuse_ignored_lines = 1;
+  options.refuse_changes = 1;
+  vorn_write_report_init(&report);
+  CHECK(vorn_write_bytes(m, &options, &report, &bytes, &size) == VORN_OK);
+  CHECK(report.refused_by == 0 && report.risks[VORN_RISK_NUL_CUT] == 0);
+  vorn_free(m);
+  /* A model never read has no read to judge. */
+  m = vorn_create();
+  {
+    const double line[] = {0, 0, 1, 1};
+    CHECK(vorn_append(m, VORN_LINE, line, 4, NULL) == VORN_OK);
+  }
+  vorn_write_report_init(&report);
+  CHECK(vorn_check_write(m, &options, &report) == VORN_OK && !report.refused);
+  for (k = 0; k < VORN_RISK_COUNT; ++k) CHECK(report.risks[k] == 0);
+  vorn_free(m);
+}
+
 /* Appended entities take the place a tool gives them. */
 static void InsertAndReplace(void) {
   vorn_model* m = vorn_create();
@@ -715,6 +818,12 @@ static void Versions(void) {
     memset(&v1, 0x7F, sizeof v1);
     vorn_write_options_init(&v1.options);
     CHECK(v1.options.size == sizeof(vorn_write_options) && v1.options.refuse_losses == 0);
+    /* A report of interface version 3 ends before the change report: nothing is written past
+       it. */
+    memset(&v1, 0x7F, sizeof v1);
+    v1.report.size = offsetof(vorn_write_report, changed);
+    CHECK(vorn_check_write(m, NULL, &v1.report) == VORN_OK);
+    CHECK(v1.report.size == 120 && v1.report.left_out == 1 && v1.bytes[120] == 0x7F);
   }
   vorn_free(m);
 }
@@ -731,6 +840,7 @@ int main(int argc, char* argv[]) {
   Append();
   NotCarried();
   Losses();
+  Verdict();
   InsertAndReplace();
   Settings();
   Transforms();

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <vorn/Gaibu.h>
-#include <vorn/Losses.h>
+#include <vorn/Transform.h>
+#include <vorn/WriteBack.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +24,10 @@ struct vorn_model {
   std::string error;     // what vorn_last_error gives
   std::string out;       // the text or bytes last handed out
   std::string saveText;  // the system's words for the last failed save
-  vorn::TFileEncoding readEncoding = vorn::TFileEncoding::Ansi;  // of the last read
-  vorn::TLossReport losses;                                      // of the last write-back or check
+  // The report of the last read, whose risks a write-back judges; none for a model never read.
+  std::optional<vorn::TReadReport> read;
+  vorn::WriteBackReport written;       // of the last write-back or check
+  vorn::TTransformReport transformed;  // of the last transform
 };
 
 namespace vorn::capi {

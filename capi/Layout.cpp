@@ -1,8 +1,10 @@
 // The layout of every struct that crosses the interface, and the codes it carries, fixed at
 // compile time: clients in other languages declare the same fields at the same offsets
 // (docs/c-api.md), so a change here must be a new interface version, never an edit.
+#include <vorn/Changes.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Losses.h>
+#include <vorn/Verdict.h>
 
 #include <cstddef>
 
@@ -30,14 +32,32 @@ static_assert(offsetof(vorn_attr, line_type) == 16);
 static_assert(offsetof(vorn_attr, width) == 20);
 static_assert(offsetof(vorn_attr, flags) == 24);
 
-static_assert(sizeof(vorn_write_options) == 24);
+static_assert(sizeof(vorn_write_options) == 40);
 static_assert(offsetof(vorn_write_options, refuse_losses) == 20);
+static_assert(offsetof(vorn_write_options, refuse_changes) == 24);
+static_assert(offsetof(vorn_write_options, refuse_nul_cut) == 28);
+static_assert(offsetof(vorn_write_options, refuse_bad_numbers) == 32);
+static_assert(offsetof(vorn_write_options, refuse_ignored_lines) == 36);
 static_assert(offsetof(vorn_write_options, polylines) == 4);
 static_assert(offsetof(vorn_write_options, reset_writer) == 8);
 static_assert(offsetof(vorn_write_options, poll_escape) == 12);
 static_assert(offsetof(vorn_write_options, refuse_blocks) == 16);
 
-static_assert(sizeof(vorn_write_report) == 120);
+static_assert(sizeof(vorn_write_report) == 200);
+static_assert(offsetof(vorn_write_report, changed) == 120);
+static_assert(offsetof(vorn_write_report, values_changed) == 124);
+static_assert(offsetof(vorn_write_report, first_changes_n) == 128);
+static_assert(offsetof(vorn_write_report, first_changes) == 132);
+static_assert(offsetof(vorn_write_report, risks) == 172);
+static_assert(offsetof(vorn_write_report, refused_by) == 196);
+
+static_assert(offsetof(vorn_change, index) == 4);
+static_assert(offsetof(vorn_change, kind) == 8);
+static_assert(offsetof(vorn_change, rule) == 12);
+static_assert(offsetof(vorn_change, field) == 16);
+static_assert(offsetof(vorn_change, before) == 16 + sizeof(const char*));
+static_assert(offsetof(vorn_change, after) == 16 + 2 * sizeof(const char*));
+static_assert(sizeof(vorn_change) == 16 + 3 * sizeof(const char*));
 static_assert(offsetof(vorn_write_report, left_out) == 24);
 static_assert(offsetof(vorn_write_report, first_left_out_n) == 28);
 static_assert(offsetof(vorn_write_report, first_left_out) == 32);
@@ -105,3 +125,32 @@ static_assert(VORN_SAVE_NONE == static_cast<int>(vorn::TSaveFailure::None) &&
               VORN_SAVE_OTHER == static_cast<int>(vorn::TSaveFailure::Other) &&
               VORN_SAVE_BAD_NAME == static_cast<int>(vorn::TSaveFailure::BadName) &&
               VORN_SAVE_NOT_A_FILE == static_cast<int>(vorn::TSaveFailure::NotAFile));
+static_assert(VORN_CHANGE_SIZE_KIND == static_cast<int>(vorn::TChange::SizeKind) &&
+              VORN_CHANGE_FONT == static_cast<int>(vorn::TChange::Font) &&
+              VORN_CHANGE_FLAGS == static_cast<int>(vorn::TChange::Flags) &&
+              VORN_CHANGE_MARK_SCALE == static_cast<int>(vorn::TChange::MarkScale) &&
+              VORN_CHANGE_MARK_CODE == static_cast<int>(vorn::TChange::MarkCode) &&
+              VORN_CHANGE_WIDTH == static_cast<int>(vorn::TChange::Width) &&
+              VORN_CHANGE_WIDTH_UNWRITTEN == static_cast<int>(vorn::TChange::WidthUnwritten) &&
+              VORN_CHANGE_BASE_POINT == static_cast<int>(vorn::TChange::BasePoint) &&
+              VORN_CHANGE_SOLID_COLOUR == static_cast<int>(vorn::TChange::SolidColour) &&
+              VORN_CHANGE_TEXT_KIND == static_cast<int>(vorn::TChange::TextKind) &&
+              VORN_CHANGE_DIM_TEXT == static_cast<int>(vorn::TChange::DimText) &&
+              VORN_CHANGE_POLYLINE == static_cast<int>(vorn::TChange::Polyline) &&
+              VORN_CHANGE_POINT_NUMBER == static_cast<int>(vorn::TChange::PointNumber) &&
+              VORN_CHANGE_LAYER == static_cast<int>(vorn::TChange::Layer) &&
+              VORN_CHANGE_SOLID_CORNERS == static_cast<int>(vorn::TChange::SolidCorners) &&
+              VORN_CHANGE_COUNT == vorn::kChangeRules);
+static_assert(VORN_RISK_NUL_CUT == static_cast<int>(vorn::TRisk::NulCut) &&
+              VORN_RISK_BAD_NUMBERS == static_cast<int>(vorn::TRisk::BadNumbers) &&
+              VORN_RISK_IGNORED_LINES == static_cast<int>(vorn::TRisk::IgnoredLines) &&
+              VORN_RISK_BLOCK_REFERENCES == static_cast<int>(vorn::TRisk::BlockReferences) &&
+              VORN_RISK_LOSSES == static_cast<int>(vorn::TRisk::Losses) &&
+              VORN_RISK_CHANGES == static_cast<int>(vorn::TRisk::Changes) &&
+              VORN_RISK_COUNT == vorn::kRisks);
+// The reports list as many as the C++ reports keep.
+static_assert(VORN_LISTED == vorn::TChangeReport::kListed &&
+              VORN_LISTED == vorn::TReadReport::kListed);
+static_assert(VORN_POLYLINES_IN_PLACE == static_cast<int>(vorn::TPolylines::InPlace) &&
+              VORN_POLYLINES_AT_THE_END == static_cast<int>(vorn::TPolylines::AtTheEnd) &&
+              VORN_POLYLINES_APART == static_cast<int>(vorn::TPolylines::Apart));

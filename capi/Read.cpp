@@ -25,7 +25,8 @@ vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
 }
 
 // Reads into a fresh model with read(jg, report), which resets the writer as a tool's read
-// does, and reports. The handle keeps the new model whether the read succeeded or not.
+// does, and reports. The handle keeps the new model and the read report whether the read
+// succeeded or not: the write-backs judge the risks of the read by it.
 template <class F>
 void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   SizedOut(report, vorn_read_report{});  // a bad size member fails before any work
@@ -33,12 +34,14 @@ void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   TReadReport r;
   const bool ok = read(*jg, r);
   m.jg = std::move(jg);
-  m.readEncoding = r.encoding;
-  m.losses = {};  // the last report was of the model that is gone
-  SizedOut(report, ReportOf(r, *m.jg));
+  m.written = {};  // the last reports were of the model that is gone
+  m.transformed = {};
+  m.read = std::move(r);
+  const TReadReport& kept = *m.read;
+  SizedOut(report, ReportOf(kept, *m.jg));
   if (!ok)
     Fail(VORN_E_READ, "the file could not be read (read status " +
-                          std::to_string(static_cast<int>(r.status)) + ")");
+                          std::to_string(static_cast<int>(kept.status)) + ")");
 }
 
 }  // namespace

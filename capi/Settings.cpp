@@ -38,7 +38,7 @@ vorn_status vorn_get_settings(vorn_model* model, vorn_settings* settings) {
     out.text_width = jg.CurMjsW;
     out.text_height = jg.CurMjsH;
     out.text_spacing = jg.CurMjsD;
-    out.encoding_read = static_cast<int32_t>(m.readEncoding);
+    out.encoding_read = static_cast<int32_t>(m.read ? m.read->encoding : vorn::TFileEncoding::Ansi);
     out.encoding_written = static_cast<int32_t>(jg.OutputEncoding());
     SizedOut(&Arg(settings, "settings"), out);
   });

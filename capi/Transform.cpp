@@ -85,12 +85,19 @@ vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix, const i
       }
       r = vorn::Transform(*m.jg, map, at, options);
     }
+    m.transformed = r;
     if (r.invalid)
       Fail(VORN_E_ARGUMENT, "the matrix holds a number that is not finite or has no inverse");
     SizedOut(report, ReportOf(r));
     if (r.refused)
       Fail(VORN_E_REFUSED,
            std::to_string(r.inexact) + " entries cannot follow the map exactly: nothing changed");
+  });
+}
+
+vorn_status vorn_inexact_text(vorn_model* model, const char** text) {
+  return Guard(model, [&](vorn_model& m) {
+    Arg(text, "text") = HandOut(m, vorn::InexactText(m.transformed));
   });
 }
 

@@ -1,13 +1,18 @@
 // Writing the model back: to a file, or into memory, with the options and the report of the
-// C++ write-back, and the check of what it would lose without writing. The library's
+// C++ write-back, and the check of what it would lose or change without writing. The risks of
+// the read are judged by the handle's last read report. The library's
 // write-backs leave the output buffer empty, so that a handle can write its model any number
 // of times.
 #include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Handle.h"
 
@@ -19,17 +24,26 @@ constexpr vorn_write_options kDefaultOptions = {.size = sizeof(vorn_write_option
                                                 .reset_writer = 1,
                                                 .poll_escape = 1,
                                                 .refuse_blocks = 0,
-                                                .refuse_losses = 0};
+                                                .refuse_losses = 0,
+                                                .refuse_changes = 0,
+                                                .refuse_nul_cut = 0,
+                                                .refuse_bad_numbers = 0,
+                                                .refuse_ignored_lines = 0};
 
-WriteBackOptions OptionsOf(const vorn_write_options* options) {
+WriteBackOptions OptionsOf(const vorn_model& m, const vorn_write_options* options) {
   const vorn_write_options o = SizedIn(options, kDefaultOptions);
   if (o.polylines < VORN_POLYLINES_IN_PLACE || o.polylines > VORN_POLYLINES_APART)
     Fail(VORN_E_ARGUMENT, "polylines is not one of the VORN_POLYLINES_ values");
   return {.polylines = static_cast<TPolylines>(o.polylines),
+          .read = m.read ? &*m.read : nullptr,
           .resetWriter = o.reset_writer != 0,
           .pollEscape = o.poll_escape != 0,
           .refuseBlocks = o.refuse_blocks != 0,
-          .refuseLosses = o.refuse_losses != 0};
+          .refuseLosses = o.refuse_losses != 0,
+          .refuseChanges = o.refuse_changes != 0,
+          .refuseNulCut = o.refuse_nul_cut != 0,
+          .refuseBadNumbers = o.refuse_bad_numbers != 0,
+          .refuseIgnoredLines = o.refuse_ignored_lines != 0};
 }
 
 vorn_write_report ReportOf(const WriteBackReport& r) {
@@ -43,23 +57,33 @@ vorn_write_report ReportOf(const WriteBackReport& r) {
   out.first_left_out_n = Listed(r.losses.firstLeftOut, out.first_left_out);
   out.texts_not_held = r.losses.textsNotHeld;
   out.first_texts_not_held_n = Listed(r.losses.firstTextsNotHeld, out.first_texts_not_held);
+  out.changed = r.changes.changed;
+  out.values_changed = r.Risk(TRisk::Changes);
+  std::vector<int> positions;
+  for (const TChangeAt& c : r.changes.first) positions.push_back(c.pos);
+  out.first_changes_n = Listed(positions, out.first_changes);
+  std::copy(r.risks.begin(), r.risks.end(), out.risks);
+  for (std::size_t risk = 0; risk < r.refusedBy.size(); ++risk) {
+    if (r.refusedBy[risk]) out.refused_by |= int32_t{1} << risk;
+  }
   return out;
 }
 
-// Hands the report out and keeps its losses on the handle, for vorn_left_out_count.
-void Report(vorn_model& m, vorn_write_report* report, const WriteBackReport& r) {
+// Hands the report out and keeps it on the handle, for vorn_left_out_count, vorn_change_at and
+// the texts.
+void Report(vorn_model& m, vorn_write_report* report, WriteBackReport r) {
   SizedOut(report, ReportOf(r));
-  m.losses = r.losses;
+  m.written = std::move(r);
 }
 
-// Runs write(jg, options), a write-back of the library, and reports.
+// Runs write(jg, options), a write-back of the library, and reports. A refusal's message is
+// the verdict.
 template <class F>
 void Write(vorn_model& m, const vorn_write_options* options, vorn_write_report* report, F&& write) {
-  const WriteBackOptions o = OptionsOf(options);
+  const WriteBackOptions o = OptionsOf(m, options);
   SizedOut(report, vorn_write_report{});  // a bad size member fails before any work
-  const WriteBackReport r = write(*m.jg, o);
-  Report(m, report, r);
-  if (r.refused) Fail(VORN_E_REFUSED, "nothing written: " + LossText(r.losses));
+  Report(m, report, write(*m.jg, o));
+  if (m.written.refused) Fail(VORN_E_REFUSED, VerdictText(m.written));
 }
 
 }  // namespace
@@ -88,7 +112,7 @@ void(vorn_write_report_init)(vorn_write_report* report) {
 vorn_status vorn_check_write(vorn_model* model, const vorn_write_options* options,
                              vorn_write_report* report) {
   return Guard(model, [&](vorn_model& m) {
-    const vorn::WriteBackOptions o = OptionsOf(options);
+    const vorn::WriteBackOptions o = OptionsOf(m, options);
     SizedOut(report, vorn_write_report{});  // a bad size member fails before any work
     // A refusal is reported; the check itself succeeds.
     Report(m, report, vorn::CheckWriteBack(*m.jg, o));
@@ -103,7 +127,8 @@ vorn_status vorn_left_out_count(vorn_model* model, int32_t kind, int32_t rule, i
     if (rule < 0 || rule >= VORN_RULE_COUNT)
       Fail(VORN_E_ARGUMENT, "no rule " + std::to_string(rule));
     const auto r = static_cast<vorn::TLeftOut>(rule);
-    out = kind == 0 ? m.losses.Count(r) : m.losses.Count(kind, r);
+    const vorn::TLossReport& losses = m.written.losses;
+    out = kind == 0 ? losses.Count(r) : losses.Count(kind, r);
   });
 }
 
@@ -115,8 +140,9 @@ const char* vorn_rule_name(int32_t rule) {
 }
 
 vorn_status vorn_loss_text(vorn_model* model, const char** text) {
-  return Guard(model,
-               [&](vorn_model& m) { Arg(text, "text") = HandOut(m, vorn::LossText(m.losses)); });
+  return Guard(model, [&](vorn_model& m) {
+    Arg(text, "text") = HandOut(m, vorn::LossText(m.written.losses));
+  });
 }
 
 const char* vorn_kind_name(int32_t kind) {
@@ -129,16 +155,14 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
                             vorn_write_report* report) {
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
-    vorn::WriteBackReport written;
     m.saveText.clear();
     Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
-      written = vorn::WriteBack(jg, file, o);
-      return written;
+      return vorn::WriteBack(jg, file, o);
     });
-    m.saveText = vorn::ToUtf8(written.save.systemText);
-    if (!written.saved)
+    m.saveText = vorn::ToUtf8(m.written.save.systemText);
+    if (!m.written.saved)
       Fail(VORN_E_WRITE, "the file could not be written (save failure " +
-                             std::to_string(static_cast<int>(written.save.failure)) + ")");
+                             std::to_string(static_cast<int>(m.written.save.failure)) + ")");
   });
 }
 

@@ -42,7 +42,7 @@ extern "C" {
 
 /* The version of the interface this header declares; vorn_interface_version() gives the
    library's. A client built against version N runs with any library of version N or later. */
-#define VORN_INTERFACE_VERSION 3
+#define VORN_INTERFACE_VERSION 4
 
 /* ---- Status codes */
 typedef int32_t vorn_status;
@@ -57,7 +57,7 @@ typedef int32_t vorn_status;
 #define VORN_E_WRITE 8       /* the file could not be written */
 #define VORN_E_MEMORY 9      /* memory ran out; the call did not finish */
 #define VORN_E_INTERNAL 10   /* a fault of the library, caught at the interface */
-#define VORN_E_REFUSED 11    /* refuse_blocks or refuse_losses held the write-back back */
+#define VORN_E_REFUSED 11    /* a refuse_ option held the write-back or the transform back */
 
 /* ---- Entity kinds: the codes of the C++ library's EntKind */
 #define VORN_LINE 1
@@ -293,6 +293,12 @@ VORN_API void vorn_transform_report_init_size(vorn_transform_report* report, uin
 VORN_API vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix,
                                     const int32_t* indexes, int32_t count, int32_t refuse_inexact,
                                     vorn_transform_report* report);
+/* The entries of the handle's last transform that could not follow the map exactly, in one line
+   of English for a tool's user (UTF-8, owned by the handle; interface version 4); "" when every
+   one followed it, or after a read: "3 entities cannot follow the map exactly and were brought
+   as close as they allow: 2 Text, 1 Mark". Block references are not counted: a write-back
+   leaves every one out, which the verdict says. */
+VORN_API vorn_status vorn_inexact_text(vorn_model* model, const char** text);
 
 /* ---- Drawing settings */
 /* The name of layer 0..15 of layer group 0..15 as the file gave it (UTF-8, owned by the
@@ -390,6 +396,13 @@ typedef struct vorn_write_options {
   /* Interface version 2: */
   int32_t refuse_losses; /* default 0: with any loss (see the report), write nothing
                             (VORN_E_REFUSED) */
+  /* Interface version 4: each default 0; when set, a write-back that runs the risk writes
+     nothing (VORN_E_REFUSED). The read-side risks are those of the handle's last read
+     (vorn_read_file, vorn_read_bytes); a model never read runs none of them. */
+  int32_t refuse_changes;       /* any value that would come back different (see the report) */
+  int32_t refuse_nul_cut;       /* a NUL cut the last read short: the lines after it are lost */
+  int32_t refuse_bad_numbers;   /* lines of the last read held numbers that are no numbers */
+  int32_t refuse_ignored_lines; /* lines of the last read that no command took */
 } vorn_write_options;
 
 /* How the lines of a polyline are written (vorn_write_options.polylines); any other value is
@@ -430,12 +443,41 @@ typedef struct vorn_write_options {
 #define VORN_RULE_RING_SHAPE 13     /* an "so" or "sg" ring without a proper inner radius */
 #define VORN_RULE_COUNT 14
 
+/* Why a value comes back different (interface version 4; vorn_change_count, vorn_change_at,
+   vorn_change_rule_name): one rule for each form the writer brings a value into. */
+#define VORN_CHANGE_SIZE_KIND 0       /* a text size kind outside 0..10: the current one */
+#define VORN_CHANGE_FONT 1            /* an empty font or "<>": the current font */
+#define VORN_CHANGE_FLAGS 2           /* bits other than "z1" .. "z5" dropped; "z4" under "z5" */
+#define VORN_CHANGE_MARK_SCALE 3      /* a mark's scale of zero: 1 */
+#define VORN_CHANGE_MARK_CODE 4       /* a mark code outside -7..11: -3 */
+#define VORN_CHANGE_WIDTH 5           /* a width outside 0..30000: 0; -1: the current width */
+#define VORN_CHANGE_WIDTH_UNWRITTEN 6 /* the file has no width lines: every width 0 */
+#define VORN_CHANGE_BASE_POINT 7      /* a text base point outside 0..8: 0 */
+#define VORN_CHANGE_SOLID_COLOUR 8    /* a solid colour value outside 0..0xFFFFFF: 0 */
+#define VORN_CHANGE_TEXT_KIND 9       /* a text kind outside 0..9: 0 ("ch") */
+#define VORN_CHANGE_DIM_TEXT 10       /* a blank dimension text: the length of its line */
+#define VORN_CHANGE_POLYLINE 11       /* a polyline as several groups, apart, or at the end */
+#define VORN_CHANGE_POINT_NUMBER 12   /* an "hhp" point number is not written: 0 */
+#define VORN_CHANGE_LAYER 13          /* a layer group or layer outside 0..15: another one */
+#define VORN_CHANGE_SOLID_CORNERS 14  /* a four-corner solid with two corners alike: three */
+#define VORN_CHANGE_COUNT 15
+
+/* What a write-back would do to the drawing beyond what the tool asked (interface version 4;
+   vorn_write_report.risks and refused_by, vorn_risk_name): each a risk a tool may refuse. */
+#define VORN_RISK_NUL_CUT 0       /* a NUL cut the read short (refuse_nul_cut) */
+#define VORN_RISK_BAD_NUMBERS 1   /* numbers that are no numbers, read as 0 (refuse_bad_numbers) */
+#define VORN_RISK_IGNORED_LINES 2 /* lines no command took (refuse_ignored_lines) */
+#define VORN_RISK_BLOCK_REFERENCES 3 /* block references (refuse_blocks) */
+#define VORN_RISK_LOSSES 4           /* entries left out, texts not held (refuse_losses) */
+#define VORN_RISK_CHANGES 5          /* values that come back different (refuse_changes) */
+#define VORN_RISK_COUNT 6
+
 typedef struct vorn_write_report {
   uint32_t size;           /* set by the caller: sizeof(vorn_write_report) */
   int32_t blocks_left_out; /* block references the file cannot carry back */
   int32_t escaped;         /* Escape ended the walk: the output holds no entity */
   int32_t saved;           /* the file was written (vorn_write_file only) */
-  int32_t refused;         /* refuse_blocks or refuse_losses held the write-back back */
+  int32_t refused;         /* a refuse_ option held the write-back back */
   int32_t save_failure;    /* VORN_SAVE_NONE, or why the save failed (vorn_write_file only) */
   /* Interface version 2: what does not come back, found before anything is written. */
   int32_t left_out;                    /* entries left out, block references included */
@@ -446,6 +488,19 @@ typedef struct vorn_write_report {
                              with other characters */
   int32_t first_texts_not_held_n;
   int32_t first_texts_not_held[VORN_LISTED]; /* their entry indexes (from 0) */
+  /* Interface version 4: what comes back different, found before anything is written, and
+     every risk the write-back runs. */
+  int32_t changed;         /* entries with at least one value that comes back different */
+  int32_t values_changed;  /* the values that come back different, of every rule */
+  int32_t first_changes_n; /* how many of first_changes are filled, 0..VORN_LISTED */
+  int32_t first_changes[VORN_LISTED]; /* the entry index (from 0) of each of the first changes,
+                                         in reading order: an entry with two changes stands
+                                         twice (vorn_change_at tells them apart) */
+  int32_t risks[VORN_RISK_COUNT]; /* what each risk counts, by VORN_RISK_*; 0 when not run: 1 for
+                                     a NUL cut, the lines of bad numbers, the lines no command
+                                     took, the block references, the entries left out and texts
+                                     not held, the values that change */
+  int32_t refused_by; /* bit 1 << VORN_RISK_* for each risk found that the options refuse */
 } vorn_write_report;
 
 /* Set the size and the defaults in the size bytes: options as above, the report all zero. */
@@ -458,8 +513,9 @@ VORN_API void(vorn_write_report_init)(vorn_write_report* report);    /* version 
 #define vorn_write_report_init(report) \
   vorn_write_report_init_size((report), (uint32_t)sizeof(vorn_write_report))
 
-/* What a write-back with these options would report, without writing: the losses, and
-   whether the options refuse them (report->refused; the call still returns VORN_OK). The
+/* What a write-back with these options would report, without writing: the losses, the changes
+   and every risk, and whether the options refuse them (report->refused; the call still
+   returns VORN_OK). The
    model, its output and every file are left as they are. options and report may be null. */
 VORN_API vorn_status vorn_check_write(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report);
@@ -478,14 +534,54 @@ VORN_API const char* vorn_rule_name(int32_t rule);
    kind. A static text. */
 VORN_API const char* vorn_kind_name(int32_t kind);
 
+/* ---- What comes back different, and the verdict (interface version 4): of the handle's last
+   write-back or check (none after a read), as vorn_left_out_count. */
+/* Values that come back different by the rule (VORN_CHANGE_*); VORN_E_ARGUMENT for no rule. */
+VORN_API vorn_status vorn_change_count(vorn_model* model, int32_t rule, int32_t* count);
+
+/* One of the first changes, as the report lists them. */
+typedef struct vorn_change {
+  uint32_t size;      /* set by the caller: sizeof(vorn_change) */
+  int32_t index;      /* the entry's index in the reading order (from 0) */
+  int32_t kind;       /* its kind, VORN_LINE .. VORN_SOLIDG */
+  int32_t rule;       /* VORN_CHANGE_* */
+  const char* field;  /* the field as vorn_model_json names it: "att.Wid", "txt.cn", "bai" ... */
+  const char* before; /* the value as it stands, and as it comes back, as text (UTF-8): numbers */
+  const char* after;  /* as the file writes them, texts as they are */
+} vorn_change;
+
+/* Sets change->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_change_init_size(vorn_change* change, uint32_t size);
+#define vorn_change_init(change) vorn_change_init_size((change), (uint32_t)sizeof(vorn_change))
+/* Change n (0 .. first_changes_n - 1) of the handle's last write-back or check, written into
+   the size bytes change->size names; its texts are owned by the handle. VORN_E_INDEX for an n
+   outside the listed changes, VORN_E_ARGUMENT for a null change or one whose size member is not
+   set. */
+VORN_API vorn_status vorn_change_at(vorn_model* model, int32_t n, vorn_change* change);
+/* The name of a change rule: "SizeKind", "Font" ...; "" for no rule. A static text. */
+VORN_API const char* vorn_change_rule_name(int32_t rule);
+/* The changes of the handle's last write-back or check in one line of English for a tool's
+   user (UTF-8, owned by the handle); "" when every value comes back as it stands: "2 values
+   come back different in 2 entities: 1 by SizeKind, 1 by Font". */
+VORN_API vorn_status vorn_change_text(vorn_model* model, const char** text);
+/* The name of a risk: "NulCut", "BadNumbers", "IgnoredLines", "BlockReferences", "Losses",
+   "Changes"; "" for no risk. A static text. */
+VORN_API const char* vorn_risk_name(int32_t risk);
+/* The verdict on the handle's last write-back or check in one line of English that a tool
+   prints as it stands (UTF-8, owned by the handle); "" when it runs no risk. The words of each
+   risk, in the order of VORN_RISK_*, joined by "; ", and "; nothing is written" when the
+   options refused it: "a NUL character on line 12 cuts the file short; nothing is written".
+   After VORN_E_REFUSED, vorn_last_error gives the same text. */
+VORN_API vorn_status vorn_verdict_text(vorn_model* model, const char** text);
+
 /* Writes the model back to the file at path (UTF-8), replacing it atomically: only a regular
    file is replaced (a symbolic link is followed to the file it names), keeping its mode and,
    where the process may set them, its owner and group; a folder, a pipe, a device or a socket
    at path is refused before anything is written. options and
    report may be null (defaults; no report). VORN_E_WRITE when the file could not be written:
    it is then as it was, report->save_failure says why and vorn_save_text gives the system's
-   own words. VORN_E_REFUSED when refuse_blocks or refuse_losses held it back: the file is
-   untouched. */
+   own words. VORN_E_REFUSED when a refuse_ option held it back: the file is untouched, and
+   vorn_last_error gives the verdict (vorn_verdict_text). */
 VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
                                      const vorn_write_options* options, vorn_write_report* report);
 /* The system's own words (UTF-8, owned by the handle) for why the handle's last

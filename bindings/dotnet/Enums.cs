@@ -182,6 +182,77 @@ public enum LossRule {
   RingShape = 13,
 }
 
+/// <summary>How a write-back writes the lines of a polyline
+/// (<see cref="WriteOptions.Polylines"/>).</summary>
+public enum Polylines {
+  /// <summary>In their place, each run of them as one group: they read back as the same
+  /// groups (the default).</summary>
+  InPlace = 0,
+  /// <summary>One group per curve number, after every other entity: the order of the file
+  /// changes.</summary>
+  AtTheEnd = 1,
+  /// <summary>Every line on its own: the groups are gone.</summary>
+  Apart = 2,
+}
+
+/// <summary>Why a value comes back different: one rule for each form the writer brings a value
+/// into.</summary>
+public enum ChangeRule {
+  /// <summary>A text size kind outside 0..10 comes back as the current one.</summary>
+  SizeKind = 0,
+  /// <summary>An empty font or "&lt;&gt;" comes back as the current font.</summary>
+  Font = 1,
+  /// <summary>Flag bits other than those of "z1" .. "z5" are dropped; "z4" gives way to
+  /// "z5".</summary>
+  Flags = 2,
+  /// <summary>A mark's scale of zero comes back as 1.</summary>
+  MarkScale = 3,
+  /// <summary>A mark code outside -7..11 comes back as -3.</summary>
+  MarkCode = 4,
+  /// <summary>A width outside 0..30000 comes back as 0, and -1 as the current width.</summary>
+  Width = 5,
+  /// <summary>The file has no width lines: every width comes back as 0.</summary>
+  WidthUnwritten = 6,
+  /// <summary>A text base point outside 0..8 comes back as 0.</summary>
+  BasePoint = 7,
+  /// <summary>A solid colour value outside 0..0xFFFFFF comes back as 0.</summary>
+  SolidColour = 8,
+  /// <summary>A text kind outside 0..9 comes back as 0 ("ch").</summary>
+  TextKind = 9,
+  /// <summary>A dimension with a blank text comes back showing the length of its line.</summary>
+  DimText = 10,
+  /// <summary>A polyline comes back as several groups, apart, or after the rest.</summary>
+  Polyline = 11,
+  /// <summary>An "hhp" point number is not written: it comes back as 0.</summary>
+  PointNumber = 12,
+  /// <summary>A layer group or layer outside 0..15 comes back on another one.</summary>
+  Layer = 13,
+  /// <summary>A four-corner solid with two corners that coincide comes back with three.</summary>
+  SolidCorners = 14,
+}
+
+/// <summary>What a write-back would do to the drawing beyond what the tool asked; each one an
+/// option of <see cref="WriteOptions"/> refuses.</summary>
+public enum Risk {
+  /// <summary>A NUL cut the read short: the lines after it are lost
+  /// (<see cref="WriteOptions.RefuseNulCut"/>).</summary>
+  NulCut = 0,
+  /// <summary>Lines whose numbers are no numbers were read as 0
+  /// (<see cref="WriteOptions.RefuseBadNumbers"/>).</summary>
+  BadNumbers = 1,
+  /// <summary>Lines no command took are left out
+  /// (<see cref="WriteOptions.RefuseIgnoredLines"/>).</summary>
+  IgnoredLines = 2,
+  /// <summary>Block references: the file cannot carry them back
+  /// (<see cref="WriteOptions.RefuseBlocks"/>).</summary>
+  BlockReferences = 3,
+  /// <summary>Entries left out, block references too, and texts that lose characters
+  /// (<see cref="WriteOptions.RefuseLosses"/>).</summary>
+  Losses = 4,
+  /// <summary>Values that come back different (<see cref="WriteOptions.RefuseChanges"/>).</summary>
+  Changes = 5,
+}
+
 /// <summary>How the pending colour, line type, point colour or text colour number of an
 /// append is read (the <c>mode</c> of the A_ operations; docs/format.md).</summary>
 public enum NumberMode {

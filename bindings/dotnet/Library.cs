@@ -27,6 +27,21 @@ public static class Library {
     return Utf8.DecodeEnded(NativeMethods.vorn_rule_name(RuleCode(rule)));
   }
 
+  /// <summary>The name of a change rule: "SizeKind", "Font" ...</summary>
+  public static string ChangeRuleName(ChangeRule rule) {
+    if (rule < 0 || (int)rule >= NativeMethods.ChangeRuleCount)
+      throw new System.ArgumentOutOfRangeException(nameof(rule), rule, "no change rule has this code");
+    return Utf8.DecodeEnded(NativeMethods.vorn_change_rule_name((int)rule));
+  }
+
+  /// <summary>The name of a risk: "NulCut", "BadNumbers", "IgnoredLines", "BlockReferences",
+  /// "Losses", "Changes".</summary>
+  public static string RiskName(Risk risk) {
+    if (risk < 0 || (int)risk >= NativeMethods.RiskCount)
+      throw new System.ArgumentOutOfRangeException(nameof(risk), risk, "no risk has this code");
+    return Utf8.DecodeEnded(NativeMethods.vorn_risk_name((int)risk));
+  }
+
   // The code of a rule, which must name one.
   internal static int RuleCode(LossRule rule) {
     if (rule < 0 || (int)rule >= NativeMethods.RuleCount)

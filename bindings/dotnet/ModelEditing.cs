@@ -94,11 +94,14 @@ public sealed partial class Model {
       status = NativeMethods.vorn_transform(H, ref matrix, p, list == null ? 0 : list.Length,
                                             refuseInexact ? 1 : 0, ref report);
     }
-    if (status == NativeMethods.ERefused)
-      throw new VornRefusedException(LastError(), new TransformReport(report));
-    Check(status);
+    if (status != NativeMethods.ERefused) Check(status);
+    string message = LastError();
+    IntPtr text;
+    Check(NativeMethods.vorn_inexact_text(H, out text));
+    var transformed = new TransformReport(report, Utf8.DecodeEnded(text));
+    if (status == NativeMethods.ERefused) throw new VornRefusedException(message, transformed);
     Changed();
-    return new TransformReport(report);
+    return transformed;
   }
 }
 

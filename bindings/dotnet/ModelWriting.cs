@@ -66,11 +66,21 @@ public sealed partial class Model {
     throw new VornException((Status)status, message);
   }
 
-  // The report of the handle's last write-back or check, with its losses by rule and kind.
+  // The report of the handle's last write-back or check, with its losses by rule and kind, its
+  // changes by rule and one by one, and its words.
   WriteReport Reported(NativeWriteReport report) {
-    IntPtr text;
-    Check(NativeMethods.vorn_loss_text(H, out text));
-    string lossText = Utf8.DecodeEnded(text);
+    var texts = new WriteTexts {Losses = Text(NativeMethods.vorn_loss_text),
+                                Changes = Text(NativeMethods.vorn_change_text),
+                                Verdict = Text(NativeMethods.vorn_verdict_text)};
+    var changes = new int[NativeMethods.ChangeRuleCount];
+    for (int rule = 0; rule < changes.Length; ++rule)
+      Check(NativeMethods.vorn_change_count(H, rule, out changes[rule]));
+    var firstChanges = new Change[Math.Max(0, Math.Min(report.FirstChangesN, NativeMethods.Listed))];
+    for (int n = 0; n < firstChanges.Length; ++n) {
+      var change = NativeMethods.NewChange();
+      Check(NativeMethods.vorn_change_at(H, n, ref change));
+      firstChanges[n] = new Change(change);
+    }
     var leftOut = new int[NativeMethods.RuleCount, NativeMethods.KindCodes];
     for (int rule = 0; rule < NativeMethods.RuleCount; ++rule) {
       // Kind 0 counts every kind; the kinds are asked only for a rule that left any out.
@@ -81,7 +91,16 @@ public sealed partial class Model {
         leftOut[rule, kind] = n;
       }
     }
-    return new WriteReport(report, lossText, leftOut);
+    return new WriteReport(report, texts, leftOut, changes, Array.AsReadOnly(firstChanges));
+  }
+
+  delegate int TextCall(ModelHandle model, out IntPtr text);
+
+  // A text of the handle's last write-back or check, copied.
+  string Text(TextCall call) {
+    IntPtr text;
+    Check(call(H, out text));
+    return Utf8.DecodeEnded(text);
   }
 }
 

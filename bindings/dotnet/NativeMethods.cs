@@ -35,8 +35,10 @@ internal unsafe struct NativeReadReport {
 [StructLayout(LayoutKind.Sequential)]
 internal struct NativeWriteOptions {
   public uint Size;
-  public int KeepPolylines, ResetWriter, PollEscape, RefuseBlocks;
+  public int Polylines, ResetWriter, PollEscape, RefuseBlocks;
   public int RefuseLosses;  // interface version 2
+  // Interface version 4: the other risks.
+  public int RefuseChanges, RefuseNulCut, RefuseBadNumbers, RefuseIgnoredLines;
 }
 
 [StructLayout(LayoutKind.Sequential)]
@@ -48,6 +50,18 @@ internal unsafe struct NativeWriteReport {
   public fixed int FirstLeftOut[NativeMethods.Listed];
   public int TextsNotHeld, FirstTextsNotHeldN;
   public fixed int FirstTextsNotHeld[NativeMethods.Listed];
+  // Interface version 4: what comes back different, and every risk.
+  public int Changed, ValuesChanged, FirstChangesN;
+  public fixed int FirstChanges[NativeMethods.Listed];
+  public fixed int Risks[NativeMethods.RiskCount];
+  public int RefusedBy;  // bit 1 << risk
+}
+
+[StructLayout(LayoutKind.Sequential)]
+internal struct NativeChange {
+  public uint Size;
+  public int Index, Kind, Rule;
+  public IntPtr Field, Before, After;  // UTF-8 texts owned by the handle
 }
 
 [StructLayout(LayoutKind.Sequential)]
@@ -84,11 +98,13 @@ internal static unsafe class NativeMethods {
   const string Lib = "vorn";
 
   // The interface version whose calls and struct fields this assembly uses.
-  public const int InterfaceVersion = 3;
+  public const int InterfaceVersion = 4;
   public const int Listed = 10;       // VORN_LISTED
   public const int GeometryMax = 15;  // VORN_GEOMETRY_MAX
   public const int KindCodes = 16;    // kind codes 0 .. VORN_SOLIDG
   public const int RuleCount = 14;    // VORN_RULE_COUNT
+  public const int ChangeRuleCount = 15;  // VORN_CHANGE_COUNT
+  public const int RiskCount = 6;         // VORN_RISK_COUNT
 
   public const int Ok = 0;
   public const int ERead = 7;
@@ -176,6 +192,7 @@ internal static unsafe class NativeMethods {
                                                            int* indexes, int count,
                                                            int refuseInexact,
                                                            ref NativeTransformReport report);
+  [DllImport(Lib)] public static extern int vorn_inexact_text(ModelHandle model, out IntPtr text);
 
   // ---- Drawing settings
   [DllImport(Lib)] public static extern int vorn_layer_name(ModelHandle model, int group,
@@ -238,6 +255,16 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_loss_text(ModelHandle model, out IntPtr text);
   [DllImport(Lib)] public static extern IntPtr vorn_rule_name(int rule);
   [DllImport(Lib)] public static extern IntPtr vorn_kind_name(int kind);
+  [DllImport(Lib)] public static extern int vorn_change_count(ModelHandle model, int rule,
+                                                              out int count);
+  [DllImport(Lib)] public static extern void vorn_change_init_size(ref NativeChange change,
+                                                                   uint size);
+  [DllImport(Lib)] public static extern int vorn_change_at(ModelHandle model, int n,
+                                                           ref NativeChange change);
+  [DllImport(Lib)] public static extern IntPtr vorn_change_rule_name(int rule);
+  [DllImport(Lib)] public static extern int vorn_change_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern IntPtr vorn_risk_name(int risk);
+  [DllImport(Lib)] public static extern int vorn_verdict_text(ModelHandle model, out IntPtr text);
   [DllImport(Lib)] public static extern int vorn_write_file(
       ModelHandle model, [MarshalAs(UnmanagedType.LPUTF8Str)] string path,
       ref NativeWriteOptions options, ref NativeWriteReport report);
@@ -290,6 +317,12 @@ internal static unsafe class NativeMethods {
     var s = new NativeSettings();
     vorn_settings_init_size(ref s, (uint)Marshal.SizeOf(typeof(NativeSettings)));
     return s;
+  }
+
+  public static NativeChange NewChange() {
+    var c = new NativeChange();
+    vorn_change_init_size(ref c, (uint)Marshal.SizeOf(typeof(NativeChange)));
+    return c;
   }
 
   public static NativeFieldInfo NewFieldInfo() {

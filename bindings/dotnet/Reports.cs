@@ -50,16 +50,20 @@ public sealed class WriteOptions {
   /// <summary>The library's defaults.</summary>
   public WriteOptions() {
     var o = NativeMethods.NewWriteOptions();
-    KeepPolylines = o.KeepPolylines != 0;
+    Polylines = (Polylines)o.Polylines;
     ResetWriter = o.ResetWriter != 0;
     PollEscape = o.PollEscape != 0;
     RefuseBlocks = o.RefuseBlocks != 0;
     RefuseLosses = o.RefuseLosses != 0;
+    RefuseChanges = o.RefuseChanges != 0;
+    RefuseNulCut = o.RefuseNulCut != 0;
+    RefuseBadNumbers = o.RefuseBadNumbers != 0;
+    RefuseIgnoredLines = o.RefuseIgnoredLines != 0;
   }
 
-  /// <summary>Lines of one polyline as one group each, after every other entity; off (the
-  /// default): each line alone, in reading order.</summary>
-  public bool KeepPolylines { get; set; }
+  /// <summary>How the lines of a polyline are written (default
+  /// <see cref="Vorn.Polylines.InPlace"/>: in their place, as the same groups).</summary>
+  public Polylines Polylines { get; set; }
   /// <summary>Reset the writer first (default on).</summary>
   public bool ResetWriter { get; set; }
   /// <summary>Escape held (Windows) empties the output (default on).</summary>
@@ -69,24 +73,74 @@ public sealed class WriteOptions {
   /// <summary>With any loss (an entry left out, block references among them, or a text the
   /// file cannot hold), write nothing: <see cref="VornRefusedException"/>.</summary>
   public bool RefuseLosses { get; set; }
+  /// <summary>With any value that would come back different, write nothing.</summary>
+  public bool RefuseChanges { get; set; }
+  /// <summary>When a NUL cut the model's last read short, write nothing: the lines after it
+  /// would be lost. The read-side risks are those of the model's last read; a model never read
+  /// runs none.</summary>
+  public bool RefuseNulCut { get; set; }
+  /// <summary>When lines of the last read held numbers that are no numbers (read as 0), write
+  /// nothing.</summary>
+  public bool RefuseBadNumbers { get; set; }
+  /// <summary>When the last read had lines that no command took, write nothing.</summary>
+  public bool RefuseIgnoredLines { get; set; }
 
   internal NativeWriteOptions ToNative() {
     var o = NativeMethods.NewWriteOptions();
-    o.KeepPolylines = KeepPolylines ? 1 : 0;
+    o.Polylines = (int)Polylines;
     o.ResetWriter = ResetWriter ? 1 : 0;
     o.PollEscape = PollEscape ? 1 : 0;
     o.RefuseBlocks = RefuseBlocks ? 1 : 0;
     o.RefuseLosses = RefuseLosses ? 1 : 0;
+    o.RefuseChanges = RefuseChanges ? 1 : 0;
+    o.RefuseNulCut = RefuseNulCut ? 1 : 0;
+    o.RefuseBadNumbers = RefuseBadNumbers ? 1 : 0;
+    o.RefuseIgnoredLines = RefuseIgnoredLines ? 1 : 0;
     return o;
   }
 }
 
-/// <summary>What a write-back or its check found: what does not come back, found before
-/// anything is written, and whether the file was saved.</summary>
-public sealed class WriteReport {
-  readonly int[,] leftOut;  // by rule and kind code; kind 0 for every kind
+/// <summary>One value that a write-back brings back different.</summary>
+public sealed class Change {
+  internal Change(NativeChange c) {
+    Index = c.Index;
+    Kind = (Kind)c.Kind;
+    Rule = (ChangeRule)c.Rule;
+    Field = Utf8.DecodeEnded(c.Field);
+    Before = Utf8.DecodeEnded(c.Before);
+    After = Utf8.DecodeEnded(c.After);
+  }
 
-  internal unsafe WriteReport(NativeWriteReport r, string lossText, int[,] leftOut) {
+  /// <summary>The entry's index in the reading order.</summary>
+  public int Index { get; }
+  /// <summary>The entry's kind.</summary>
+  public Kind Kind { get; }
+  /// <summary>Why the value comes back different.</summary>
+  public ChangeRule Rule { get; }
+  /// <summary>The field as <see cref="Model.ToJson"/> names it: "att.Wid", "txt.cn", "bai" ...</summary>
+  public string Field { get; }
+  /// <summary>The value as it stands, as text: numbers as the file writes them.</summary>
+  public string Before { get; }
+  /// <summary>The value as it comes back.</summary>
+  public string After { get; }
+
+  /// <summary>"3 Text txt.cn: -3 -> 1".</summary>
+  public override string ToString() {
+    return Index + " " + Kind + " " + Field + ": " + Before + " -> " + After;
+  }
+}
+
+/// <summary>What a write-back or its check found, before anything is written: what does not
+/// come back, what comes back different, every risk it runs and the verdict on them; and
+/// whether the file was saved.</summary>
+public sealed class WriteReport {
+  readonly int[,] leftOut;     // by rule and kind code; kind 0 for every kind
+  readonly int[] changes;      // by change rule
+  readonly int[] risks;        // by risk
+  readonly int refusedBy;      // bit 1 << risk
+
+  internal unsafe WriteReport(NativeWriteReport r, WriteTexts texts, int[,] leftOut, int[] changes,
+                              IReadOnlyList<Change> firstChanges) {
     BlocksLeftOut = r.BlocksLeftOut;
     Escaped = r.Escaped != 0;
     Saved = r.Saved != 0;
@@ -96,8 +150,17 @@ public sealed class WriteReport {
     FirstLeftOut = Listed.Copy(r.FirstLeftOut, r.FirstLeftOutN);
     TextsNotHeld = r.TextsNotHeld;
     FirstTextsNotHeld = Listed.Copy(r.FirstTextsNotHeld, r.FirstTextsNotHeldN);
-    LossText = lossText;
+    LossText = texts.Losses;
     this.leftOut = leftOut;
+    Changed = r.Changed;
+    ValuesChanged = r.ValuesChanged;
+    FirstChanges = firstChanges;
+    ChangeText = texts.Changes;
+    this.changes = changes;
+    risks = new int[NativeMethods.RiskCount];
+    for (int k = 0; k < risks.Length; ++k) risks[k] = r.Risks[k];
+    refusedBy = r.RefusedBy;
+    Verdict = texts.Verdict;
   }
 
   /// <summary>Block references the file cannot carry back.</summary>
@@ -123,6 +186,53 @@ public sealed class WriteReport {
   /// be written back"); "" when nothing is lost.</summary>
   public string LossText { get; }
 
+  /// <summary>Entries with at least one value that comes back different.</summary>
+  public int Changed { get; }
+  /// <summary>The values that come back different, of every rule.</summary>
+  public int ValuesChanged { get; }
+  /// <summary>The first ten of them, in reading order.</summary>
+  public IReadOnlyList<Change> FirstChanges { get; }
+  /// <summary>The changes in one line of English for a tool's user ("2 values come back
+  /// different in 2 entities: 1 by SizeKind, 1 by Font"); "" when there is none.</summary>
+  public string ChangeText { get; }
+  /// <summary>Every value comes back as it stands.</summary>
+  public bool Unchanged {
+    get { return Changed == 0; }
+  }
+  /// <summary>Every risk found in one line of English that a tool prints as it stands, and
+  /// "; nothing is written" when the options refused it; "" when the write-back is safe. A
+  /// refusal's message is the same.</summary>
+  public string Verdict { get; }
+  /// <summary>No risk is run: the drawing comes back as it stands.</summary>
+  public bool Safe {
+    get { return Array.TrueForAll(risks, n => n == 0); }
+  }
+
+  /// <summary>Values that come back different by the rule.</summary>
+  public int ChangeCount(ChangeRule rule) {
+    if (rule < 0 || (int)rule >= changes.Length)
+      throw new ArgumentOutOfRangeException(nameof(rule), rule, "no change rule has this code");
+    return changes[(int)rule];
+  }
+
+  /// <summary>What the risk counts; 0 when it is not run: 1 for a NUL cut, the lines of
+  /// numbers that are no numbers, the lines no command took, the block references, the entries
+  /// left out and texts that lose characters, the values that change.</summary>
+  public int RiskCount(Risk risk) {
+    return risks[RiskCode(risk)];
+  }
+
+  /// <summary>Whether the options refuse the risk, found.</summary>
+  public bool RefusedBy(Risk risk) {
+    return (refusedBy & (1 << RiskCode(risk))) != 0;
+  }
+
+  static int RiskCode(Risk risk) {
+    if (risk < 0 || (int)risk >= NativeMethods.RiskCount)
+      throw new ArgumentOutOfRangeException(nameof(risk), risk, "no risk has this code");
+    return (int)risk;
+  }
+
   /// <summary>Entries left out by the rule.</summary>
   public int LeftOutCount(LossRule rule) {
     return leftOut[Library.RuleCode(rule), 0];
@@ -134,9 +244,14 @@ public sealed class WriteReport {
   }
 }
 
+// The library's words for a write-back: its losses, its changes and its verdict.
+internal struct WriteTexts {
+  public string Losses, Changes, Verdict;
+}
+
 /// <summary>What a transform changed, and what could not follow the map exactly.</summary>
 public sealed class TransformReport {
-  internal unsafe TransformReport(NativeTransformReport r) {
+  internal unsafe TransformReport(NativeTransformReport r, string inexactText) {
     Transformed = r.Transformed;
     Inexact = r.Inexact;
     Refused = r.Refused != 0;
@@ -146,6 +261,7 @@ public sealed class TransformReport {
     }
     InexactByKind = new ReadOnlyDictionary<Kind, int>(byKind);
     FirstInexact = Listed.Copy(r.FirstInexact, r.FirstInexactN);
+    InexactText = inexactText;
   }
 
   /// <summary>Entries changed, each once; 0 when refused.</summary>
@@ -159,6 +275,11 @@ public sealed class TransformReport {
   public IReadOnlyDictionary<Kind, int> InexactByKind { get; }
   /// <summary>The indexes of the first ten of them.</summary>
   public IReadOnlyList<int> FirstInexact { get; }
+  /// <summary>Those but block references in one line of English for a tool's user ("2 entities
+  /// cannot follow the map exactly and were brought as close as they allow: 1 Text, 1 Mark");
+  /// "" when there is none. A write-back leaves every block reference out, which its verdict
+  /// says.</summary>
+  public string InexactText { get; }
 }
 
 /// <summary>The host's current settings, each as the first line of its kind in the file gave

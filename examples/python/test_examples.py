@@ -105,7 +105,7 @@ def mirrored_by_the_library(tmp_path, monkeypatch, capsys):
     with vorn.Model.from_bytes(ARC_AND_TEXT) as model:
         report = model.transform(vorn.Matrix.mirror(0, -1, 0, 7))
         assert report == vorn.TransformReport(transformed=3, inexact=0, inexact_by_kind={},
-                                              first_inexact=[], refused=False)
+                                              first_inexact=[], refused=False, text="")
         return [list(entry.geometry) for entry in model]
 
 

@@ -95,8 +95,9 @@ static partial class Tests {
   static void Layout() {
     var sizes = new[] {
       new {Type = typeof(NativeReadReport), Size = 124},
-      new {Type = typeof(NativeWriteOptions), Size = 24},
-      new {Type = typeof(NativeWriteReport), Size = 120},
+      new {Type = typeof(NativeWriteOptions), Size = 40},
+      new {Type = typeof(NativeWriteReport), Size = 200},
+      new {Type = typeof(NativeChange), Size = 16 + 3 * IntPtr.Size},
       new {Type = typeof(NativeTransformReport), Size = 124},
       new {Type = typeof(NativeSettings), Size = 64},
       new {Type = typeof(NativeTextSize), Size = 32},

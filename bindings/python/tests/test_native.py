@@ -94,9 +94,10 @@ OK_WITH_NULLS = {"vorn_entries", "vorn_kind_counts", "vorn_check_write", "vorn_w
 
 def test_the_structs_have_the_layout_of_vorn_h():
     n = _native
-    sizes = {n.ReadReport: 124, n.Attr: 28, n.WriteOptions: 24, n.WriteReport: 120,
+    pointer = ctypes.sizeof(ctypes.c_void_p)
+    sizes = {n.ReadReport: 124, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
              n.Settings: 64, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
-             n.FieldInfo: 16 + ctypes.sizeof(ctypes.c_void_p)}
+             n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer}
     assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
     offsets = [(n.ReadReport.encoding, 120), (n.WriteOptions.refuse_losses, 20),
                (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
@@ -105,7 +106,11 @@ def test_the_structs_have_the_layout_of_vorn_h():
                (n.Settings.encoding_written, 60), (n.TextSize.colour, 24), (n.Matrix.f, 40),
                (n.TransformReport.refused, 12), (n.TransformReport.inexact_by_kind, 16),
                (n.TransformReport.first_inexact_n, 80), (n.TransformReport.first_inexact, 84),
-               (n.FieldInfo.name, 16)]
+               (n.FieldInfo.name, 16), (n.WriteOptions.refuse_changes, 24),
+               (n.WriteOptions.refuse_ignored_lines, 36), (n.WriteReport.changed, 120),
+               (n.WriteReport.first_changes, 132), (n.WriteReport.risks, 172),
+               (n.WriteReport.refused_by, 196), (n.Change.rule, 12), (n.Change.field, 16),
+               (n.Change.after, 16 + 2 * pointer)]
     assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
 
 
@@ -117,7 +122,16 @@ def test_the_names_of_kinds_and_rules_are_the_library_s():
         "NonFinite", "BlockReference", "NoRecord", "LineShape", "CircleShape", "ArcShape",
         "TextShape", "DimShape", "Solid2Shape", "Solid3Shape", "Solid4Shape", "SolidCShape",
         "SolidEShape", "RingShape"]
-    assert _native.lib.vorn_rule_name(len(vorn.Rule)) == _native.lib.vorn_kind_name(16) == b""
+    assert [rule.label for rule in vorn.ChangeRule] == [
+        "SizeKind", "Font", "Flags", "MarkScale", "MarkCode", "Width", "WidthUnwritten",
+        "BasePoint", "SolidColour", "TextKind", "DimText", "Polyline", "PointNumber", "Layer",
+        "SolidCorners"]
+    assert [risk.label for risk in vorn.Risk] == [
+        "NulCut", "BadNumbers", "IgnoredLines", "BlockReferences", "Losses", "Changes"]
+    assert _native.RISKS == len(vorn.Risk)
+    assert (_native.lib.vorn_rule_name(len(vorn.Rule)) == _native.lib.vorn_kind_name(16) ==
+            _native.lib.vorn_change_rule_name(len(vorn.ChangeRule)) ==
+            _native.lib.vorn_risk_name(len(vorn.Risk)) == b"")
 
 
 def test_the_library_beside_the_package_is_found(tmp_path):

@@ -5,7 +5,7 @@ import math
 import pytest
 
 import vorn
-from vorn import Kind, Rule, Status
+from vorn import ChangeRule, Kind, Polylines, Risk, Rule, Status
 
 # Entries 0..6: a line; a line of no length; a text; a block reference; a circle; a text; a
 # dimension. Read as code page 932, so the file is written back in it too.
@@ -60,7 +60,8 @@ def test_the_loss_report_counts_by_rule_and_kind_and_lists_the_entries():
 
 @pytest.mark.parametrize("options, refused", [
     ({}, False), ({"refuse_blocks": True}, True), ({"refuse_losses": True}, True),
-    ({"keep_polylines": True, "refuse_losses": False}, False)])
+    ({"polylines": Polylines.AT_THE_END, "refuse_losses": False}, False),
+    ({"refuse_changes": True, "refuse_nul_cut": True}, True)])
 def test_check_write_tells_a_refusal_and_changes_nothing(options, refused):
     with lossy_model() as model:
         before, json = model.write_bytes()[0], model.json()
@@ -87,6 +88,101 @@ def test_a_refused_write_carries_its_report_and_leaves_the_file(tmp_path):
         written = model.write(target)
         assert (written.saved, written.refused, written.left_out) == (True, False, 3)
         assert target.read_bytes() == model.write_bytes()[0] != LOSSES
+
+
+# Each option and the risk it refuses.
+REFUSALS = {"refuse_nul_cut": Risk.NUL_CUT, "refuse_bad_numbers": Risk.BAD_NUMBERS,
+            "refuse_ignored_lines": Risk.IGNORED_LINES, "refuse_blocks": Risk.BLOCK_REFERENCES,
+            "refuse_losses": Risk.LOSSES, "refuse_changes": Risk.CHANGES}
+
+
+@pytest.mark.parametrize("data, risks, verdict", [
+    (b"0 0 1 1\r\n2 2 3 3\0\r\n4 4 5 5\r\n", {Risk.NUL_CUT: 1},
+     "a NUL character on line 2 cuts the file short"),
+    (b"0 0 1 1\r\n0 0 1 x\r\n", {Risk.BAD_NUMBERS: 1},
+     "1 line holds numbers that are no numbers, read as 0 (line 2)"),
+    (b"what\r\n0 0 1 1\r\nnot\r\n", {Risk.IGNORED_LINES: 2},
+     "2 lines that no command takes are left out (lines 1, 3)"),
+    # A block reference is a loss too.
+    (b"BL 1 2 door\r\n0 0 1 1\r\n", {Risk.BLOCK_REFERENCES: 1, Risk.LOSSES: 1},
+     "1 block reference is left out of the output"),
+    (b"0 0 1 1\r\n5 5 5 5\r\n", {Risk.LOSSES: 1}, "1 entity by LineShape is left out of the output"),
+    (b"cn-3\r\nch 0 0 1 0 \"a\r\n", {Risk.CHANGES: 1},
+     "1 value comes back different in 1 entity: 1 by SizeKind"),
+], ids=["nul-cut", "bad-numbers", "ignored-lines", "block", "loss", "change"])
+def test_each_option_refuses_only_its_own_risk_with_the_verdict(data, risks, verdict):
+    with vorn.Model.from_bytes(data) as model:
+        report = model.check_write()
+        assert report.risks == {risk: risks.get(risk, 0) for risk in Risk}
+        assert (report.verdict, report.safe, report.refused_by) == (verdict, False, frozenset())
+        for option, risk in REFUSALS.items():
+            if risk not in risks:
+                written = model.write_bytes(**{option: True})
+                assert written[0] and not written[1].refused, option
+                continue
+            with pytest.raises(vorn.RefusedError) as raised:
+                model.write_bytes(**{option: True})
+            refused = raised.value.report
+            assert refused.refused_by == {risk}
+            assert raised.value.message == refused.verdict == verdict + "; nothing is written"
+        # Every option but the risks' own lets it through.
+        others = {option: True for option, risk in REFUSALS.items() if risk not in risks}
+        assert not model.check_write(**others).refused
+
+
+def test_the_verdict_joins_every_risk_and_lists_the_changes():
+    # Numbers that are no numbers (line 1), a line no command takes (line 2), a block
+    # reference (line 3), a line of no length (line 4), a font left empty and a size kind the
+    # writer does not keep (lines 5 to 8), and a NUL that cuts the file short (line 9).
+    data = (b"0 0 1 x\r\nwhat\r\nBL 1 2 door\r\n5 5 5 5\r\ncn\"$<>\r\ncn-3\r\n"
+            b"ch 0 0 1 0 \"a\r\nch 0 5 1 0 \"b\r\n2 2 3 3\0\r\n4 4 5 5\r\n")
+    with vorn.Model.from_bytes(data) as model:
+        report = model.check_write(refuse_nul_cut=True)
+        assert report.risks == {Risk.NUL_CUT: 1, Risk.BAD_NUMBERS: 1, Risk.IGNORED_LINES: 1,
+                                Risk.BLOCK_REFERENCES: 1, Risk.LOSSES: 2, Risk.CHANGES: 4}
+        assert (report.refused, report.refused_by) == (True, {Risk.NUL_CUT})
+        assert report.verdict == (
+            "a NUL character on line 9 cuts the file short; 1 line holds numbers that are no "
+            "numbers, read as 0 (line 1); 1 line that no command takes is left out (line 2); 1 "
+            "block reference is left out of the output, and 1 entity by LineShape; "
+            + report.change_text + "; nothing is written")
+        assert report.change_text == ("4 values come back different in 2 entities: 2 by "
+                                      "SizeKind, 2 by Font")
+        assert (report.changed, report.changes_by_rule) == (
+            2, {ChangeRule.SIZE_KIND: 2, ChangeRule.FONT: 2})
+        assert [(c.index, c.kind, c.rule, c.field) for c in report.first_changes] == [
+            (3, Kind.TEXT, ChangeRule.SIZE_KIND, "txt.cn"),
+            (3, Kind.TEXT, ChangeRule.FONT, "txt.fo"),
+            (4, Kind.TEXT, ChangeRule.SIZE_KIND, "txt.cn"),
+            (4, Kind.TEXT, ChangeRule.FONT, "txt.fo")]
+        # The font comes back as the current one, the default.
+        assert [(c.before, c.after) for c in report.first_changes[:2]] == [
+            ("-3", "1"), ("<>", "<ＭＳ ゴシック>")]
+        # Read again from a clean file, the model runs none of the read's risks.
+        model.read_bytes(b"0 0 1 1\r\n")
+        clean = model.write_bytes(**{option: True for option in REFUSALS})[1]
+        assert (clean.safe, clean.verdict, clean.first_changes) == (True, "", [])
+    # A model never read has no read to judge.
+    with vorn.Model() as model:
+        model.append(Kind.LINE, [0, 0, 1, 1])
+        assert model.check_write(**{option: True for option in REFUSALS}).safe
+
+
+# The lines of interest a polyline and a circle are written as, and the values changed by the
+# polyline rule: the group's curve number on each line that leaves it.
+@pytest.mark.parametrize("polylines, lines, changed", [
+    (Polylines.IN_PLACE, [b"pl", b"0 0 1 0", b"1 0 1 1", b"#", b"ci 0 0 5"], 0),
+    (Polylines.AT_THE_END, [b"ci 0 0 5", b"pl", b"0 0 1 0", b"1 0 1 1", b"#"], 0),
+    (Polylines.APART, [b"0 0 1 0", b"1 0 1 1", b"ci 0 0 5"], 2),
+])
+def test_polylines_are_written_as_the_option_says(polylines, lines, changed):
+    with vorn.Model.from_bytes(b"pl\r\n0 0 1 0\r\n1 0 1 1\r\n#\r\nci 0 0 5\r\n") as model:
+        data, report = model.write_bytes(polylines=polylines)
+        written = [line for line in data.split(b"\r\n") if line in lines]
+        assert written == lines
+        assert report.changes_by_rule.get(ChangeRule.POLYLINE, 0) == changed
+        with pytest.raises(ValueError):
+            model.write_bytes(polylines=3)
 
 
 def test_a_failed_save_says_why_in_the_report(tmp_path):
@@ -211,8 +307,12 @@ def test_a_transform_follows_each_kind_and_says_what_it_bent():
         report = model.transform(vorn.Matrix.rotate(90), [1, 0, 1], refuse_inexact=True)
         assert (report.transformed, report.inexact, report.refused) == (2, 0, False)
         assert geometry(model)[1] == [-5.0, 5.0, 2.0]
+        assert report.text == ""
         report = model.transform(SKEW)
         assert (report.transformed, report.inexact, report.first_inexact) == (4, 3, [0, 2, 3])
+        # The block reference is the verdict's: a write-back leaves it out.
+        assert report.text == ("2 entities cannot follow the map exactly and were brought as "
+                               "close as they allow: 1 Text, 1 Mark")
         # The circle became a whole ellipse in its place: an arc of a full turn.
         arc = model[1]
         assert arc.kind == Kind.ARC and (arc.cx, arc.cy) == SKEW(-5, 5)

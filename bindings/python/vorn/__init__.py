@@ -6,9 +6,11 @@
         for entry in model:
             if entry.kind == vorn.Kind.LINE:
                 entry.x1 += 10
-        report = model.check_write(refuse_losses=True)
-        if report.lossless:
-            model.write("JWC_TEMP.TXT", refuse_blocks=True, refuse_losses=True)
+        try:
+            model.write("JWC_TEMP.TXT", refuse_nul_cut=True, refuse_blocks=True,
+                        refuse_losses=True)
+        except vorn.RefusedError as refused:
+            print(refused.report.verdict)
 
 Every failed call raises VornError (ReadError, WriteError and RefusedError carry their
 report). A model is used by one thread at a time. The shared library is found where
@@ -16,16 +18,19 @@ VORN_LIBRARY names it, inside this package, beside it, or where the system's loa
 """
 from ._native import INTERFACE_VERSION, lib as _lib
 from .entry import ENTRY_CLASSES, Attr, Entry
-from .enums import Encoding, Kind, ReadStatus, Role, Rule, SaveFailure, Status, TextField
+from .enums import (ChangeRule, Encoding, Kind, Polylines, ReadStatus, Risk, Role, Rule,
+                    SaveFailure, Status, TextField)
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_points, kind_texts
 from .matrix import Matrix
 from .model import Model, read
-from .reports import FieldInfo, ReadReport, Settings, TextSize, TransformReport, WriteReport
+from .reports import (Change, FieldInfo, ReadReport, Settings, TextSize, TransformReport,
+                      WriteReport)
 
 __all__ = [
-    "INTERFACE_VERSION", "Attr", "Encoding", "Entry", "ENTRY_CLASSES", "FieldInfo", "Kind",
-    "Matrix", "Model", "ReadError", "ReadReport", "ReadStatus", "RefusedError", "Role", "Rule",
+    "INTERFACE_VERSION", "Attr", "Change", "ChangeRule", "Encoding", "Entry", "ENTRY_CLASSES",
+    "FieldInfo", "Kind", "Matrix", "Model", "Polylines", "ReadError", "ReadReport", "ReadStatus",
+    "RefusedError", "Risk", "Role", "Rule",
     "SaveFailure", "Settings", "Status", "TextField", "TextSize", "TransformReport", "VornError",
     "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
     "read", "version",

@@ -15,9 +15,10 @@ import os
 import re
 import sys
 
-INTERFACE_VERSION = 3  # the version of vorn.h this package declares
+INTERFACE_VERSION = 4  # the version of vorn.h this package declares
 LISTED = 10
 GEOMETRY_MAX = 15
+RISKS = 6  # VORN_RISK_COUNT
 LIBRARY_NAME = "vorn.dll" if sys.platform == "win32" else "libvorn-c.so"
 
 I32, U32, I64, D = ctypes.c_int32, ctypes.c_uint32, ctypes.c_int64, ctypes.c_double
@@ -77,15 +78,25 @@ class Attr(ctypes.Structure):
 
 
 class WriteOptions(ctypes.Structure):
-    _fields_ = [("size", U32), ("keep_polylines", I32), ("reset_writer", I32),
-                ("poll_escape", I32), ("refuse_blocks", I32), ("refuse_losses", I32)]
+    _fields_ = [("size", U32), ("polylines", I32), ("reset_writer", I32), ("poll_escape", I32),
+                ("refuse_blocks", I32), ("refuse_losses", I32), ("refuse_changes", I32),
+                ("refuse_nul_cut", I32), ("refuse_bad_numbers", I32),
+                ("refuse_ignored_lines", I32)]
 
 
 class WriteReport(ctypes.Structure):
     _fields_ = [("size", U32), ("blocks_left_out", I32), ("escaped", I32), ("saved", I32),
                 ("refused", I32), ("save_failure", I32), ("left_out", I32),
                 ("first_left_out_n", I32), ("first_left_out", Listed), ("texts_not_held", I32),
-                ("first_texts_not_held_n", I32), ("first_texts_not_held", Listed)]
+                ("first_texts_not_held_n", I32), ("first_texts_not_held", Listed),
+                ("changed", I32), ("values_changed", I32), ("first_changes_n", I32),
+                ("first_changes", Listed), ("risks", I32 * RISKS), ("refused_by", I32)]
+
+
+class Change(ctypes.Structure):
+    _fields_ = [("size", U32), ("index", I32), ("kind", I32), ("rule", I32),
+                ("field", ctypes.c_char_p), ("before", ctypes.c_char_p),
+                ("after", ctypes.c_char_p)]
 
 
 class Settings(ctypes.Structure):
@@ -169,6 +180,7 @@ SIGNATURES = {
     "vorn_matrix_inverse": (None, [PM, PM]),
     "vorn_transform_report_init_size": (None, [_pointer(TransformReport), AU32]),
     "vorn_transform": (I32, [P, PM, PI, A32, A32, _pointer(TransformReport)]),
+    "vorn_inexact_text": (I32, [P, OUT_TEXT]),
     # Drawing settings
     "vorn_layer_name": (I32, [P, A32, A32, OUT_TEXT]),
     "vorn_settings_init_size": (None, [_pointer(Settings), AU32]),
@@ -204,6 +216,14 @@ SIGNATURES = {
     "vorn_loss_text": (I32, [P, OUT_TEXT]),
     "vorn_rule_name": (S, [A32]),
     "vorn_kind_name": (S, [A32]),
+    # What comes back different, and the verdict
+    "vorn_change_count": (I32, [P, A32, PI]),
+    "vorn_change_init_size": (None, [_pointer(Change), AU32]),
+    "vorn_change_at": (I32, [P, A32, _pointer(Change)]),
+    "vorn_change_rule_name": (S, [A32]),
+    "vorn_change_text": (I32, [P, OUT_TEXT]),
+    "vorn_risk_name": (S, [A32]),
+    "vorn_verdict_text": (I32, [P, OUT_TEXT]),
     "vorn_write_file": (I32, [P, S, OPTIONS, REPORT]),
     "vorn_save_text": (I32, [P, OUT_TEXT]),
     "vorn_write_bytes": (I32, [P, OPTIONS, REPORT, OUT_BLOCK, PL]),

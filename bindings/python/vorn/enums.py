@@ -1,4 +1,5 @@
-"""The codes of the C interface as enumerations: kinds, statuses, roles, encodings and rules."""
+"""The codes of the C interface as enumerations: kinds, statuses, roles, encodings, the rules of
+what a write-back loses and changes, its risks and how it writes polylines."""
 from __future__ import annotations
 
 import enum
@@ -118,3 +119,50 @@ class TextField(enum.IntEnum):
     """Which text of an entry."""
     CONTENT = 0  # a text's or dimension's content; a block reference's block name
     FONT = 1
+
+
+class Polylines(enum.IntEnum):
+    """How a write-back writes the lines of a polyline."""
+    IN_PLACE = 0  # in their place, each run of them as one group: they read back as the same
+    AT_THE_END = 1  # one group per curve number, after every other entity
+    APART = 2  # every line on its own: the groups are gone
+
+
+class ChangeRule(enum.IntEnum):
+    """Why a value comes back different: one rule for each form the writer brings a value into."""
+    SIZE_KIND = 0  # a text size kind outside 0..10 comes back as the current one
+    FONT = 1  # an empty font or "<>" comes back as the current font
+    FLAGS = 2  # bits other than those of "z1" .. "z5" are dropped; "z4" gives way to "z5"
+    MARK_SCALE = 3  # a mark's scale of zero comes back as 1
+    MARK_CODE = 4  # a mark code outside -7..11 comes back as -3
+    WIDTH = 5  # a width outside 0..30000 comes back as 0, and -1 as the current width
+    WIDTH_UNWRITTEN = 6  # the file has no width lines: every width comes back as 0
+    BASE_POINT = 7  # a text base point outside 0..8 comes back as 0
+    SOLID_COLOUR = 8  # a solid colour value outside 0..0xFFFFFF comes back as 0
+    TEXT_KIND = 9  # a text kind outside 0..9 comes back as 0 ("ch")
+    DIM_TEXT = 10  # a blank dimension text comes back showing the length of its line
+    POLYLINE = 11  # a polyline comes back as several groups, apart, or after the rest
+    POINT_NUMBER = 12  # an "hhp" point number is not written: it comes back as 0
+    LAYER = 13  # a layer group or layer outside 0..15 comes back on another one
+    SOLID_CORNERS = 14  # a four-corner solid with two corners alike comes back with three
+
+    @property
+    def label(self) -> str:
+        """The library's name of the rule: "SizeKind", "Font" ..."""
+        return lib.vorn_change_rule_name(self).decode()
+
+
+class Risk(enum.IntEnum):
+    """What a write-back would do to the drawing beyond what the tool asked; each one a write
+    option refuses."""
+    NUL_CUT = 0  # a NUL cut the read short: the lines after it are lost (refuse_nul_cut)
+    BAD_NUMBERS = 1  # numbers that are no numbers were read as 0 (refuse_bad_numbers)
+    IGNORED_LINES = 2  # lines no command took are left out (refuse_ignored_lines)
+    BLOCK_REFERENCES = 3  # the file cannot carry block references back (refuse_blocks)
+    LOSSES = 4  # entries left out, block references too, texts not held (refuse_losses)
+    CHANGES = 5  # values that come back different (refuse_changes)
+
+    @property
+    def label(self) -> str:
+        """The library's name of the risk: "NulCut", "BadNumbers" ..."""
+        return lib.vorn_risk_name(self).decode()

@@ -37,8 +37,9 @@ class WriteError(VornError):
 
 
 class RefusedError(VornError):
-    """A write-back (refuse_blocks, refuse_losses) or a transform (refuse_inexact) was held back:
-    nothing was written or changed. report says what would have been lost or bent."""
+    """A write-back (a refuse_ option) or a transform (refuse_inexact) was held back: nothing was
+    written or changed. report says what would have been lost, changed or bent; for a write-back
+    the message is its verdict."""
 
     def __init__(self, status: Status, message: str, report: WriteReport | TransformReport):
         super().__init__(status, message)

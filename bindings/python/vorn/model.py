@@ -13,11 +13,11 @@ from typing import Any, Iterable, Iterator, Sequence, Union
 from . import _native
 from ._native import lib
 from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
-from .enums import Encoding, Kind, Rule, SaveFailure, Status, TextField
+from .enums import ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure, Status, TextField
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_texts
 from .matrix import Matrix
-from .reports import ReadReport, Settings, TextSize, TransformReport, WriteReport
+from .reports import Change, ReadReport, Settings, TextSize, TransformReport, WriteReport
 
 try:
     import numpy as _numpy
@@ -390,12 +390,15 @@ class Model:
         status = lib.vorn_transform(self._live(), ctypes.byref(matrix._native()), at, count,
                                     1 if refuse_inexact else 0, ctypes.byref(struct))
         self._changed()
-        if status == Status.REFUSED:
-            message = lib.vorn_last_error(self._live()).decode("utf-8")
-            raise RefusedError(Status.REFUSED, message, TransformReport._of(struct))
-        if status != Status.OK:
+        if status not in (Status.OK, Status.REFUSED):
             self._raise(status)
-        return TransformReport._of(struct)
+        message = lib.vorn_last_error(self._live()).decode("utf-8")
+        text = ctypes.c_char_p()
+        self._call(lib.vorn_inexact_text, ctypes.byref(text))
+        report = TransformReport._of(struct, _native.text_out(text))
+        if status == Status.REFUSED:
+            raise RefusedError(Status.REFUSED, message, report)
+        return report
 
     # ---- Drawing settings
 
@@ -508,32 +511,40 @@ class Model:
         self._call(lib.vorn_convert_texts, _flags(selected), len(selected))
         self._changed()
 
-    # ---- Writing back. Each option not given keeps the library's default: keep_polylines
-    # False, reset_writer True, poll_escape True, refuse_blocks False, refuse_losses False.
+    # ---- Writing back. Each option not given keeps the library's default: polylines
+    # Polylines.IN_PLACE, reset_writer and poll_escape True, every refuse_ option False. The
+    # read-side risks (refuse_nul_cut, refuse_bad_numbers, refuse_ignored_lines) are judged by
+    # the model's last read; a model never read runs none.
 
-    def check_write(self, *, keep_polylines: bool | None = None,
+    def check_write(self, *, polylines: Polylines | None = None,
                     reset_writer: bool | None = None, poll_escape: bool | None = None,
-                    refuse_blocks: bool | None = None,
-                    refuse_losses: bool | None = None) -> WriteReport:
+                    refuse_blocks: bool | None = None, refuse_losses: bool | None = None,
+                    refuse_changes: bool | None = None, refuse_nul_cut: bool | None = None,
+                    refuse_bad_numbers: bool | None = None,
+                    refuse_ignored_lines: bool | None = None) -> WriteReport:
         """What a write-back with the options would report, without writing anything; its
         refused says whether the options would refuse it."""
         options = _options(locals())
         return self._write(lambda h, o, r: lib.vorn_check_write(h, o, r), options)
 
-    def write(self, path: PathLike, *, keep_polylines: bool | None = None,
+    def write(self, path: PathLike, *, polylines: Polylines | None = None,
               reset_writer: bool | None = None, poll_escape: bool | None = None,
-              refuse_blocks: bool | None = None,
-              refuse_losses: bool | None = None) -> WriteReport:
+              refuse_blocks: bool | None = None, refuse_losses: bool | None = None,
+              refuse_changes: bool | None = None, refuse_nul_cut: bool | None = None,
+              refuse_bad_numbers: bool | None = None,
+              refuse_ignored_lines: bool | None = None) -> WriteReport:
         """Writes the model back to the file, replacing it atomically; the report. Raises
         WriteError when the file could not be written (it is then as it was) and
-        RefusedError when refuse_blocks or refuse_losses held it back."""
+        RefusedError, whose message is the verdict, when a refuse_ option held it back."""
         options, name = _options(locals()), _native.path_arg(path)
         return self._write(lambda h, o, r: lib.vorn_write_file(h, name, o, r), options)
 
-    def write_bytes(self, *, keep_polylines: bool | None = None,
+    def write_bytes(self, *, polylines: Polylines | None = None,
                     reset_writer: bool | None = None, poll_escape: bool | None = None,
-                    refuse_blocks: bool | None = None,
-                    refuse_losses: bool | None = None) -> tuple[bytes, WriteReport]:
+                    refuse_blocks: bool | None = None, refuse_losses: bool | None = None,
+                    refuse_changes: bool | None = None, refuse_nul_cut: bool | None = None,
+                    refuse_bad_numbers: bool | None = None,
+                    refuse_ignored_lines: bool | None = None) -> tuple[bytes, WriteReport]:
         """The write-back into memory: the file's bytes and the report."""
         options = _options(locals())
         data, size = ctypes.c_void_p(), _native.I64()
@@ -547,10 +558,10 @@ class Model:
         report = self._write(write, options)
         return written[0], report
 
-    def _write(self, call: Any, options: dict[str, bool]) -> WriteReport:
+    def _write(self, call: Any, options: dict[str, int]) -> WriteReport:
         struct = _native.init(lib.vorn_write_options_init_size, _native.WriteOptions)
         for name, value in options.items():
-            setattr(struct, name, 1 if value else 0)
+            setattr(struct, name, value)
         out = _native.init(lib.vorn_write_report_init_size, _native.WriteReport)
         status = call(self._live(), ctypes.byref(struct), ctypes.byref(out))
         message = lib.vorn_last_error(self._live()).decode("utf-8")
@@ -571,18 +582,37 @@ class Model:
                 self._call(lib.vorn_left_out_count, kind, rule, ctypes.byref(count))
                 if count.value:
                     by_kind_and_rule[(kind, rule)] = count.value
-        text, save_text = ctypes.c_char_p(), ctypes.c_char_p()
-        self._call(lib.vorn_loss_text, ctypes.byref(text))
-        loss_text = _native.text_out(text)
-        self._call(lib.vorn_save_text, ctypes.byref(save_text))
+        changes_by_rule = {}
+        for rule in ChangeRule:
+            self._call(lib.vorn_change_count, rule, ctypes.byref(count))
+            if count.value:
+                changes_by_rule[rule] = count.value
+        first_changes = []
+        for n in range(s.first_changes_n):
+            change = _native.init(lib.vorn_change_init_size, _native.Change)
+            self._call(lib.vorn_change_at, n, ctypes.byref(change))
+            first_changes.append(Change._of(change))
+        loss_text, change_text, verdict, save_text = (
+            self._text(call) for call in (lib.vorn_loss_text, lib.vorn_change_text,
+                                          lib.vorn_verdict_text, lib.vorn_save_text))
         return WriteReport(
             blocks_left_out=s.blocks_left_out, escaped=bool(s.escaped), saved=bool(s.saved),
             refused=bool(s.refused), save_failure=SaveFailure(s.save_failure),
-            save_text=_native.text_out(save_text), left_out=s.left_out,
+            save_text=save_text, left_out=s.left_out,
             first_left_out=list(s.first_left_out[:s.first_left_out_n]),
             texts_not_held=s.texts_not_held,
             first_texts_not_held=list(s.first_texts_not_held[:s.first_texts_not_held_n]),
-            by_kind_and_rule=by_kind_and_rule, text=loss_text)
+            by_kind_and_rule=by_kind_and_rule, text=loss_text, changed=s.changed,
+            changes_by_rule=changes_by_rule, first_changes=first_changes,
+            change_text=change_text, risks={risk: s.risks[risk] for risk in Risk},
+            refused_by=frozenset(risk for risk in Risk if s.refused_by & (1 << risk)),
+            verdict=verdict)
+
+    def _text(self, call: Any) -> str:
+        """A text of the handle's last write-back or check that call(handle, &text) hands out."""
+        text = ctypes.c_char_p()
+        self._call(call, ctypes.byref(text))
+        return _native.text_out(text)
 
     # ---- Inspection
 
@@ -593,10 +623,13 @@ class Model:
         return _native.block_out(data, size.value).decode("utf-8")
 
 
-def _options(given: dict[str, Any]) -> dict[str, bool]:
-    """The write options a caller gave (those not None) by their names in the struct."""
+def _options(given: dict[str, Any]) -> dict[str, int]:
+    """The write options a caller gave (those not None) by their names in the struct, as the
+    struct holds them: flags 0 or 1, polylines its code (ValueError for none of Polylines')."""
     names = [name for name, _ in _native.WriteOptions._fields_ if name != "size"]
-    return {name: bool(given[name]) for name in names if given.get(name) is not None}
+    given = {name: given[name] for name in names if given.get(name) is not None}
+    return {name: int(Polylines(value)) if name == "polylines" else int(bool(value))
+            for name, value in given.items()}
 
 
 def _flags(selected: Sequence[bool]) -> Any:

@@ -5,7 +5,7 @@ from __future__ import annotations
 import dataclasses
 
 from . import _native
-from .enums import Encoding, Kind, ReadStatus, Role, Rule, SaveFailure
+from .enums import ChangeRule, Encoding, Kind, ReadStatus, Risk, Role, Rule, SaveFailure
 
 
 @dataclasses.dataclass(frozen=True)
@@ -33,14 +33,33 @@ class ReadReport:
 
 
 @dataclasses.dataclass(frozen=True)
+class Change:
+    """One value that a write-back brings back different."""
+    index: int  # the entry's index in the reading order
+    kind: Kind
+    rule: ChangeRule
+    field: str  # as Model.json names it: "att.Wid", "txt.cn", "bai" ...
+    before: str  # the value as it stands, as text: numbers as the file writes them
+    after: str  # the value as it comes back
+
+    @classmethod
+    def _of(cls, s: _native.Change) -> Change:
+        # A struct's text member reads as the bytes it points to, copied.
+        return cls(index=s.index, kind=Kind(s.kind), rule=ChangeRule(s.rule),
+                   field=(s.field or b"").decode("utf-8"),
+                   before=(s.before or b"").decode("utf-8"), after=(s.after or b"").decode("utf-8"))
+
+
+@dataclasses.dataclass(frozen=True)
 class WriteReport:
-    """What a write-back did, or would do (Model.check_write), and what it does not bring back:
-    entries left out (by kind and rule, the first of them by entry index) and texts whose
-    characters the file's encoding cannot hold."""
+    """What a write-back did, or would do (Model.check_write): what it does not bring back
+    (entries left out, by kind and rule, the first of them by entry index, and texts whose
+    characters the file's encoding cannot hold), the values it brings back different, every
+    risk it runs and the verdict on them."""
     blocks_left_out: int
     escaped: bool  # Escape ended the walk: the output holds no entity
     saved: bool  # the file was written
-    refused: bool  # refuse_blocks or refuse_losses held the write-back back
+    refused: bool  # a refuse_ option held the write-back back
     save_failure: SaveFailure
     save_text: str  # the system's own words for a failed save; "" otherwise
     left_out: int
@@ -49,6 +68,13 @@ class WriteReport:
     first_texts_not_held: list[int]
     by_kind_and_rule: dict[tuple[Kind, Rule], int]  # only the counts that are not 0
     text: str  # the losses in one line of English, as the library words them; "" for none
+    changed: int  # entries with at least one value that comes back different
+    changes_by_rule: dict[ChangeRule, int]  # values that come back different; only those not 0
+    first_changes: list[Change]  # the first ten, in reading order
+    change_text: str  # the changes in one line of English; "" for none
+    risks: dict[Risk, int]  # what each risk counts (Risk's comments say what), every risk
+    refused_by: frozenset[Risk]  # the risks found that the options refuse
+    verdict: str  # every risk in one line of English a tool prints as it stands; "" when safe
 
     def count(self, rule: Rule, kind: Kind | None = None) -> int:
         """Entries left out by the rule, of the kind or of every kind."""
@@ -66,6 +92,16 @@ class WriteReport:
         """Everything comes back as it is."""
         return self.left_out == 0 and self.texts_not_held == 0
 
+    @property
+    def unchanged(self) -> bool:
+        """Every value comes back as it stands."""
+        return self.changed == 0
+
+    @property
+    def safe(self) -> bool:
+        """No risk is run: the drawing comes back as it stands."""
+        return not any(self.risks.values())
+
 
 @dataclasses.dataclass(frozen=True)
 class TransformReport:
@@ -77,13 +113,16 @@ class TransformReport:
     inexact_by_kind: dict[Kind, int]  # only the counts that are not 0
     first_inexact: list[int]
     refused: bool
+    # Those but block references in one line of English, as the library words them; "" for
+    # none (a write-back leaves every block reference out, which its verdict says).
+    text: str
 
     @classmethod
-    def _of(cls, s: _native.TransformReport) -> TransformReport:
+    def _of(cls, s: _native.TransformReport, text: str) -> TransformReport:
         return cls(transformed=s.transformed, inexact=s.inexact,
                    inexact_by_kind={Kind(k): n for k, n in enumerate(s.inexact_by_kind) if n},
                    first_inexact=list(s.first_inexact[:s.first_inexact_n]),
-                   refused=bool(s.refused))
+                   refused=bool(s.refused), text=text)
 
 
 @dataclasses.dataclass(frozen=True)
