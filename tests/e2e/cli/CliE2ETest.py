@@ -553,31 +553,41 @@ def case_special_files(cli, fixtures, t):
     t.equal(os.listdir(cli.path("real")), ["JWC_TEMP.TXT"], "the linked file's folder")
 
 
+def signals_by_default():
+    # A shell starts a background job with SIGINT ignored, and vorn-cli keeps a signal it was
+    # started to ignore: the run under test gets the default actions back first.
+    for sig in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
+        signal.signal(sig, signal.SIG_DFL)
+
+
 def case_interrupt(cli, fixtures, t):
     # SIGINT, SIGTERM or SIGHUP while the file is written: vorn-cli ends as the signal ends
-    # it, its temporary file TARGET.vorn-XXXXXX is gone and the target is as it was. The
-    # signal is sent once the temporary file is seen; a run that ended first is tried again on
-    # a larger file.
+    # it, its temporary file TARGET.vorn-XXXXXX is gone and the target is as it was, or, when
+    # the signal came after the rename, the whole new file. The signal is sent once the
+    # temporary file is seen; a run that ended first is tried again on a larger file.
     for sig in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
         for lines in [2 ** k * 100000 for k in range(6)]:
             old = b"".join(b"%d 0 %d 1\r\n" % (k, k + 1) for k in range(lines))
             cli.write("JWC_TEMP.TXT", old)
+            new = cli.run("convert", "JWC_TEMP.TXT", "--none", "-o", "-")[1]
             run = subprocess.Popen(cli.command + ["convert", "JWC_TEMP.TXT", "--none"],
                                    cwd=cli.folder, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   preexec_fn=signals_by_default)
             seen = []
             while run.poll() is None and not seen:
                 seen = [n for n in os.listdir(cli.folder) if n != "JWC_TEMP.TXT"]
             if seen:
                 run.send_signal(sig)
             err = run.communicate(timeout=120)[1]
-            if run.returncode != 0 or not seen:
+            if seen and run.returncode != 0:
                 break
         t.check(len(seen) == 1 and re.fullmatch(r"JWC_TEMP\.TXT\.vorn-\w{6}", seen[0]),
                 f"{sig.name}: the temporary file's name: {seen}")
         t.equal((run.returncode, err), (-sig, b""), f"{sig.name}: how vorn-cli ended")
         t.equal(os.listdir(cli.folder), ["JWC_TEMP.TXT"], f"{sig.name}: the folder afterwards")
-        t.check(cli.read("JWC_TEMP.TXT") == old, f"{sig.name}: the target is not as it was")
+        t.check(cli.read("JWC_TEMP.TXT") in (old, new),
+                f"{sig.name}: the target is neither as it was nor the whole new file")
 
 
 CASES = {
