@@ -6,29 +6,6 @@
 
 namespace vorn::cli {
 
-namespace {
-
-const char* Why(TReadStatus status) {
-  switch (status) {
-    case TReadStatus::Missing:
-      return "no such file";
-    case TReadStatus::Folder:
-      return "is a folder";
-    case TReadStatus::Undecodable:
-      return "cannot be decoded";
-    case TReadStatus::NotAFile:
-      return "is not a regular file (a pipe, a device or a socket)";
-    case TReadStatus::BadName:
-      return "is not a file name";
-    case TReadStatus::Read:
-    case TReadStatus::Unreadable:
-      break;
-  }
-  return "cannot be read";
-}
-
-}  // namespace
-
 bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err) {
   const auto path = FromUtf8(file);
   if (!path) {
@@ -36,7 +13,7 @@ bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::o
     return false;
   }
   if (!jg.OpenTempFile(*path, report)) {
-    err << "vorn-cli: " << file << ": " << Why(report.status) << "\n";
+    err << "vorn-cli: " << file << ": " << ReadFailureText(report.status) << "\n";
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <vorn/Entities.h>
 #include <vorn/Losses.h>
 #include <vorn/Transform.h>
+#include <vorn/Utf8.h>
 #include <vorn/Verdict.h>
 
 #include <cstddef>
@@ -115,6 +116,60 @@ std::string InexactText(const TTransformReport& report) {
                  "entity cannot follow the map exactly and was brought as close as it allows",
                  "entities cannot follow the map exactly and were brought as close as they allow") +
          ": " + Listed(kinds);
+}
+
+std::string ReadFailureText(TReadStatus status) {
+  switch (status) {
+    case TReadStatus::Read:
+      return {};
+    case TReadStatus::Missing:
+      return "no such file";
+    case TReadStatus::Folder:
+      return "is a folder";
+    case TReadStatus::Undecodable:
+      return "cannot be decoded";
+    case TReadStatus::NotAFile:
+      return "is not a regular file (a pipe, a device or a socket)";
+    case TReadStatus::BadName:
+      return "is not a file name";
+    case TReadStatus::Unreadable:
+      break;
+  }
+  return "cannot be read";
+}
+
+std::string SaveFailureText(const TSaveResult& result) {
+  const char* words = "other";
+  switch (result.failure) {
+    case TSaveFailure::None:
+      return {};
+    case TSaveFailure::ReadOnly:
+      words = "read-only";
+      break;
+    case TSaveFailure::InUse:
+      words = "in use";
+      break;
+    case TSaveFailure::NoSpace:
+      words = "no space";
+      break;
+    case TSaveFailure::NoFolder:
+      words = "no folder";
+      break;
+    case TSaveFailure::FolderInPlace:
+      words = "a folder in its place";
+      break;
+    case TSaveFailure::NotAFile:
+      words = "a pipe, device or socket in its place";
+      break;
+    case TSaveFailure::BadName:
+      words = "not a file name";
+      break;
+    case TSaveFailure::Other:
+      break;
+  }
+  std::string text = words;
+  if (!result.systemText.empty()) text += " (" + ToUtf8(result.systemText) + ")";
+  return text;
 }
 
 std::string_view RiskName(TRisk risk) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Gaibu.h"
+#include "Status.h"
 
 namespace vorn {
 
@@ -32,5 +33,15 @@ std::string NulCutText(const TReadReport& read);
 std::string BadNumberText(const TReadReport& read);
 // "1 line that no command takes is left out (line 4)"
 std::string IgnoredText(const TReadReport& read);
+
+// The words of a failed read or save, to follow the file's name and a colon:
+// "FILE: no such file", "FILE: is a folder" ... ("cannot be read" for any other reason);
+// empty for TReadStatus::Read.
+std::string ReadFailureText(TReadStatus status);
+// "read-only", "in use", "no space", "no folder", "a folder in its place", "a pipe, device or
+// socket in its place", "not a file name" or "other", then the system's own words in
+// parentheses when it gave some: "TARGET: cannot be written: " + the text. Empty for a save that
+// succeeded.
+std::string SaveFailureText(const TSaveResult& result);
 
 }  // namespace vorn
