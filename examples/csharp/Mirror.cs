@@ -5,9 +5,7 @@
 // Usage: mirror.exe JWC_TEMP.TXT X1 Y1 X2 Y2
 // On any failure the file is left as it was, which the host takes as a cancel.
 using System;
-using System.Collections.Generic;
 using System.Globalization;
-using System.Text;
 using Vorn;
 
 static class Mirror {
@@ -51,29 +49,20 @@ static class Mirror {
       return 1;
     }
     using (model) {
-      // Only part of the selection was read: writing it back would delete the rest.
-      if (model.ReadReport.NulLine > 0) {
-        Console.Error.Write("mirror: a NUL on line " + model.ReadReport.NulLine + " cuts " +
-                            args[0] + " short\n");
-        return 1;
-      }
       try {
-        // Every kind follows the mirror as a drawing does; what cannot (a block reference has
-        // no angle to turn) is said, and the rest is written all the same.
+        // Every kind follows the mirror as a drawing does; what cannot (a mark under a map that
+        // is no similarity) is said, and the rest is written all the same. Block references,
+        // which have no angle to turn, are the write-back's to refuse.
         TransformReport mirrored = model.Transform(m);
-        if (mirrored.Inexact > 0) {
-          var text = new StringBuilder("mirror: " + mirrored.Inexact +
-                                       " entities cannot be mirrored exactly");
-          foreach (KeyValuePair<Kind, int> kind in mirrored.InexactByKind)
-            text.Append(", " + kind.Value + " " + Library.KindName(kind.Key));
-          Console.Error.Write(text.Append("\n").ToString());
-        }
+        if (mirrored.InexactText != "") Console.Error.Write("mirror: " + mirrored.InexactText + "\n");
         // The host deletes the selection and draws only what comes back: nothing may be lost,
-        // block references (which cannot be written back) included.
-        model.Write(args[0], new WriteOptions {RefuseBlocks = true, RefuseLosses = true});
+        // the lines after a NUL that cut the read short and block references (which cannot be
+        // written back) included. The verdict says what stood in the way.
+        var options = new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true};
+        model.Write(args[0], options);
         return 0;
       } catch (VornRefusedException e) {
-        Console.Error.Write("mirror: " + e.WriteReport.LossText + "\n");
+        Console.Error.Write("mirror: " + e.WriteReport.Verdict + "\n");
       } catch (VornWriteException e) {
         Console.Error.Write("mirror: cannot write " + args[0] + ": " + e.SystemMessage + "\n");
       } catch (VornException e) {

@@ -40,21 +40,16 @@ static class Offset {
       return 1;
     }
     using (model) {
-      // Only part of the selection was read: writing it back would delete the rest.
-      if (model.ReadReport.NulLine > 0) {
-        Console.Error.Write("offset: a NUL on line " + model.ReadReport.NulLine + " cuts " +
-                            args[0] + " short\n");
-        return 1;
-      }
-      // The host deletes the selection and draws only what comes back: nothing may be lost,
-      // block references (which cannot be written back) included.
-      var options = new WriteOptions {RefuseBlocks = true, RefuseLosses = true};
+      // The host deletes the selection and draws only what comes back: nothing may be lost, the
+      // lines after a NUL that cut the read short and block references (which cannot be
+      // written back) included. The verdict says what stood in the way.
+      var options = new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true};
       try {
         Move(model, dx, dy);
         model.Write(args[0], options);
         return 0;
       } catch (VornRefusedException e) {
-        Console.Error.Write("offset: " + e.WriteReport.LossText + "\n");
+        Console.Error.Write("offset: " + e.WriteReport.Verdict + "\n");
       } catch (VornWriteException e) {
         Console.Error.Write("offset: cannot write " + args[0] + ": " + e.SystemMessage + "\n");
       } catch (VornException e) {

@@ -132,11 +132,6 @@ int main(int argc, char* argv[]) {
     std::cerr << "frame: cannot read " << argv[1] << '\n';
     return 1;
   }
-  // Only part of the selection was read: writing it back would delete the rest.
-  if (read.nulLine > 0) {
-    std::cerr << "frame: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
-    return 1;
-  }
 
   const Extent extent = SelectionExtent(jg);
   if (extent.empty) {
@@ -147,10 +142,12 @@ int main(int argc, char* argv[]) {
 
   // The host deletes the selection it handed over and draws what comes back: whatever the
   // file cannot carry (block references, degenerate shapes, characters the encoding lacks)
-  // would be lost. Write nothing then, and say what.
-  const vorn::WriteBackReport report = vorn::WriteBack(jg, file, {.refuseLosses = true});
+  // would be lost, and so would the lines after a NUL that cut the read short. Write nothing
+  // then, and say what in the library's words.
+  const vorn::WriteBackReport report = vorn::WriteBack(
+      jg, file, {.read = &read, .refuseBlocks = true, .refuseLosses = true, .refuseNulCut = true});
   if (report.refused) {
-    std::cerr << "frame: " << vorn::LossText(report.losses) << '\n';
+    std::cerr << "frame: " << vorn::VerdictText(report) << '\n';
     return 1;
   }
   if (!report.saved) {

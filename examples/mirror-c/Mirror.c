@@ -25,7 +25,6 @@ int main(int argc, char* argv[]) {
   vorn_matrix mirror;
   vorn_model* m;
   vorn_read_report read;
-  vorn_transform_report mirrored;
   vorn_write_options options;
   vorn_write_report report;
   vorn_status s;
@@ -53,36 +52,30 @@ int main(int argc, char* argv[]) {
     vorn_free(m);
     return usage ? 2 : 1;
   }
-  /* Only part of the selection was read: writing it back would delete the rest. */
-  if (read.nul_line > 0) {
-    fprintf(stderr, "mirror: a NUL on line %d cuts %s short\n", (int)read.nul_line, argv[1]);
-    vorn_free(m);
-    return 1;
-  }
-  /* Every kind follows the mirror as a drawing does; what cannot (a block reference has no
-     angle to turn) is said, and the rest is written all the same. */
-  vorn_transform_report_init(&mirrored);
-  s = vorn_transform(m, &mirror, NULL, 0, 0, &mirrored);
-  if (s == VORN_OK && mirrored.inexact > 0) {
-    fprintf(stderr, "mirror: %d entities cannot be mirrored exactly", (int)mirrored.inexact);
-    for (k = VORN_LINE; k <= VORN_SOLIDG; ++k) {
-      if (mirrored.inexact_by_kind[k] > 0)
-        fprintf(stderr, ", %d %s", (int)mirrored.inexact_by_kind[k], vorn_kind_name(k));
-    }
-    fprintf(stderr, "\n");
+  /* Every kind follows the mirror as a drawing does; what cannot (a mark under a map that is
+     no similarity) is said, and the rest is written all the same. Block references, which
+     have no angle to turn, are the write-back's to refuse. */
+  s = vorn_transform(m, &mirror, NULL, 0, 0, NULL);
+  if (s == VORN_OK) {
+    const char* bent = "";
+    s = vorn_inexact_text(m, &bent);
+    if (s == VORN_OK && bent[0] != '\0') fprintf(stderr, "mirror: %s\n", bent);
   }
 
-  /* The host deletes the selection and draws only what comes back: nothing may be lost, block
-     references (which cannot be written back) included. */
+  /* The host deletes the selection and draws only what comes back: nothing may be lost, the
+     lines after a NUL that cut the read short (the handle keeps its read report) and block
+     references (which cannot be written back) included. The verdict says what stood in the
+     way. */
   vorn_write_options_init(&options);
+  options.refuse_nul_cut = 1;
   options.refuse_blocks = 1;
   options.refuse_losses = 1;
   vorn_write_report_init(&report);
   if (s == VORN_OK) s = vorn_write_file(m, argv[1], &options, &report);
   if (s == VORN_E_REFUSED) {
-    const char* lost = "";
-    vorn_loss_text(m, &lost);
-    fprintf(stderr, "mirror: %s\n", lost);
+    const char* verdict = "";
+    vorn_verdict_text(m, &verdict);
+    fprintf(stderr, "mirror: %s\n", verdict);
   } else if (s == VORN_E_WRITE) {
     const char* why = "";
     vorn_save_text(m, &why);

@@ -3,9 +3,7 @@
 //
 // Usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2
 // On any failure the file is left as it was, which the host takes as a cancel.
-#include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
-#include <vorn/Losses.h>
 #include <vorn/Transform.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
@@ -51,29 +49,19 @@ int main(int argc, char* argv[]) {
     std::cerr << "mirror: cannot read " << argv[1] << '\n';
     return 1;
   }
-  // Only part of the selection was read: writing it back would delete the rest.
-  if (read.nulLine > 0) {
-    std::cerr << "mirror: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
-    return 1;
-  }
-  // Every kind follows the mirror as a drawing does; what cannot (a block reference has no
-  // angle to turn) is said, and the rest is written all the same.
-  const vorn::TTransformReport mirrored = vorn::Transform(jg, m);
-  if (mirrored.inexact > 0) {
-    std::cerr << "mirror: " << mirrored.inexact << " entities cannot be mirrored exactly";
-    for (int kind = vorn::kLine; kind <= vorn::kSolidG; ++kind) {
-      const int n = mirrored.inexactByKind[static_cast<std::size_t>(kind)];
-      if (n > 0) std::cerr << ", " << n << " " << vorn::KindName(kind);
-    }
-    std::cerr << '\n';
-  }
+  // Every kind follows the mirror as a drawing does; what cannot (a mark under a map that is
+  // no similarity) is said, and the rest is written all the same. Block references, which
+  // have no angle to turn, are the write-back's to refuse.
+  const std::string bent = vorn::InexactText(vorn::Transform(jg, m));
+  if (!bent.empty()) std::cerr << "mirror: " << bent << '\n';
 
-  // The host deletes the selection and draws only what comes back: nothing may be lost, block
-  // references (which cannot be written back) included.
-  const vorn::WriteBackReport report =
-      vorn::WriteBack(jg, *file, {.refuseBlocks = true, .refuseLosses = true});
+  // The host deletes the selection and draws only what comes back: nothing may be lost, the
+  // lines after a NUL that cut the read short and block references (which cannot be written
+  // back) included. The verdict says what stood in the way.
+  const vorn::WriteBackReport report = vorn::WriteBack(
+      jg, *file, {.read = &read, .refuseBlocks = true, .refuseLosses = true, .refuseNulCut = true});
   if (report.refused) {
-    std::cerr << "mirror: " << vorn::LossText(report.losses) << '\n';
+    std::cerr << "mirror: " << vorn::VerdictText(report) << '\n';
     return 1;
   }
   if (!report.saved) {

@@ -62,26 +62,23 @@ int main(int argc, char* argv[]) {
     vorn_free(m);
     return usage ? 2 : 1;
   }
-  /* Only part of the selection was read: writing it back would delete the rest. */
-  if (read.nul_line > 0) {
-    fprintf(stderr, "offset: a NUL on line %d cuts %s short\n", (int)read.nul_line, argv[1]);
-    vorn_free(m);
-    return 1;
-  }
   ok = vorn_entry_count(m, &n) == VORN_OK;
   for (i = 0; ok && i < n; ++i) ok = Move(m, i, dx, dy) == VORN_OK;
 
-  /* The host deletes the selection and draws only what comes back: nothing may be lost, block
-     references (which cannot be written back) included. */
+  /* The host deletes the selection and draws only what comes back: nothing may be lost, the
+     lines after a NUL that cut the read short (the handle keeps its read report) and block
+     references (which cannot be written back) included. The verdict says what stood in the
+     way. */
   vorn_write_options_init(&options);
+  options.refuse_nul_cut = 1;
   options.refuse_blocks = 1;
   options.refuse_losses = 1;
   vorn_write_report_init(&report);
   s = ok ? vorn_write_file(m, argv[1], &options, &report) : VORN_E_WRITE;
   if (s == VORN_E_REFUSED) {
-    const char* lost = "";
-    vorn_loss_text(m, &lost);
-    fprintf(stderr, "offset: %s\n", lost);
+    const char* verdict = "";
+    vorn_verdict_text(m, &verdict);
+    fprintf(stderr, "offset: %s\n", verdict);
   } else if (s != VORN_OK) {
     const char* why = "";
     vorn_save_text(m, &why);

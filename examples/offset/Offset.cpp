@@ -5,7 +5,6 @@
 // On any failure the file is left as it was, which the host takes as a cancel.
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
-#include <vorn/Losses.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
@@ -85,20 +84,16 @@ int main(int argc, char* argv[]) {
     std::cerr << "offset: cannot read " << argv[1] << '\n';
     return 1;
   }
-  // Only part of the selection was read: writing it back would delete the rest.
-  if (read.nulLine > 0) {
-    std::cerr << "offset: a NUL on line " << read.nulLine << " cuts " << argv[1] << " short\n";
-    return 1;
-  }
   const Offset offset{*dx, *dy};
   vorn::ForEachEntity(jg, [&](vorn::EntKind, vorn::TEntAttr&, auto& r) { offset(r); });
 
-  // The host deletes the selection and draws only what comes back: nothing may be lost, block
-  // references (which cannot be written back) included.
-  const vorn::WriteBackReport report =
-      vorn::WriteBack(jg, *file, {.refuseBlocks = true, .refuseLosses = true});
+  // The host deletes the selection and draws only what comes back: nothing may be lost, the
+  // lines after a NUL that cut the read short and block references (which cannot be written
+  // back) included. The verdict says what stood in the way.
+  const vorn::WriteBackReport report = vorn::WriteBack(
+      jg, *file, {.read = &read, .refuseBlocks = true, .refuseLosses = true, .refuseNulCut = true});
   if (report.refused) {
-    std::cerr << "offset: " << vorn::LossText(report.losses) << '\n';
+    std::cerr << "offset: " << vorn::VerdictText(report) << '\n';
     return 1;
   }
   if (!report.saved) {

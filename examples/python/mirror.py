@@ -28,30 +28,26 @@ def main(argv):
     path = argv[1]
     with vorn.Model() as model:
         try:
-            read = model.read_file(path)
+            model.read_file(path)
         except vorn.ReadError:
             print(f"mirror: cannot read {argv[1]}", file=sys.stderr)
             return 1
         except vorn.VornError:  # bytes that are no UTF-8 name no file
             print(USAGE, file=sys.stderr)
             return 2
-        # Only part of the selection was read: writing it back would delete the rest.
-        if read.nul_line > 0:
-            print(f"mirror: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
-            return 1
-        # Every kind follows the mirror as a drawing does; what cannot (a block reference has
-        # no angle to turn) is said, and the rest is written all the same.
+        # Every kind follows the mirror as a drawing does; what cannot (a mark under a map that
+        # is no similarity) is said, and the rest is written all the same. Block references,
+        # which have no angle to turn, are the write-back's to refuse.
         mirrored = model.transform(m)
-        if mirrored.inexact:
-            kinds = "".join(f", {n} {kind.label}" for kind, n in mirrored.inexact_by_kind.items())
-            print(f"mirror: {mirrored.inexact} entities cannot be mirrored exactly{kinds}",
-                  file=sys.stderr)
+        if mirrored.text:
+            print(f"mirror: {mirrored.text}", file=sys.stderr)
         # The host deletes the selection and draws only what comes back: nothing may be lost,
-        # block references (which cannot be written back) included.
+        # the lines after a NUL that cut the read short and block references (which cannot be
+        # written back) included. The verdict says what stood in the way.
         try:
-            model.write(path, refuse_blocks=True, refuse_losses=True)
+            model.write(path, refuse_nul_cut=True, refuse_blocks=True, refuse_losses=True)
         except vorn.RefusedError as error:
-            print(f"mirror: {error.report.text}", file=sys.stderr)
+            print(f"mirror: {error.report.verdict}", file=sys.stderr)
             return 1
         except vorn.WriteError as error:
             print(f"mirror: cannot write {argv[1]}: {error.report.save_text}", file=sys.stderr)

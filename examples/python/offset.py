@@ -32,24 +32,21 @@ def main(argv):
     path = argv[1]
     with vorn.Model() as model:
         try:
-            read = model.read_file(path)
+            model.read_file(path)
         except vorn.ReadError:
             print(f"offset: cannot read {argv[1]}", file=sys.stderr)
             return 1
         except vorn.VornError:  # bytes that are no UTF-8 name no file
             print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
             return 2
-        # Only part of the selection was read: writing it back would delete the rest.
-        if read.nul_line > 0:
-            print(f"offset: a NUL on line {read.nul_line} cuts {argv[1]} short", file=sys.stderr)
-            return 1
         offset(model, float(argv[2]), float(argv[3]))
         # The host deletes the selection and draws only what comes back: nothing may be lost,
-        # block references (which cannot be written back) included.
+        # the lines after a NUL that cut the read short and block references (which cannot be
+        # written back) included. The verdict says what stood in the way.
         try:
-            model.write(path, refuse_blocks=True, refuse_losses=True)
+            model.write(path, refuse_nul_cut=True, refuse_blocks=True, refuse_losses=True)
         except vorn.RefusedError as error:
-            print(f"offset: {error.report.text}", file=sys.stderr)
+            print(f"offset: {error.report.verdict}", file=sys.stderr)
             return 1
         except vorn.WriteError as error:
             print(f"offset: cannot write {argv[1]}: {error.report.save_text}", file=sys.stderr)

@@ -67,18 +67,21 @@ def test_offset_refuses_as_the_cpp_example_does(tmp_path, monkeypatch, capsys, s
 UTF16_CAFE = b"\xff\xfe" + "0 0 1 0\r\nch 0 0 1 0 \"caf\u00e9\r\n".encode("utf-16-le")
 LOSS_MESSAGES = [
     (b"0 0 1 0\r\n5 5 5 5\r\nBL 1 2 part\r\n", ("10", "-5"),
-     "offset: 1 block reference is left out of the output, and 1 entity by LineShape\n"),
+     "offset: 1 block reference is left out of the output, and 1 entity by LineShape; nothing "
+     "is written\n"),
     (b"1.5e308 0 1.6e308 1\r\nci 0 0 1\r\n", ("1e308", "0"),
-     "offset: 1 entity by NonFinite is left out of the output\n"),
+     "offset: 1 entity by NonFinite is left out of the output; nothing is written\n"),
     (UTF16_CAFE, ("10", "-5"), "offset: 1 text loses characters that the output's encoding "
-                               "cannot hold\n"),
+                               "cannot hold; nothing is written\n"),
     (b"0 0 1 0\r\nBL 1 2 part\r\nBL 3 4 part\r\n", ("10", "-5"),
-     "offset: 2 block references are left out of the output\n"),
+     "offset: 2 block references are left out of the output; nothing is written\n"),
+    (b"0 0 1 0\r\n2 2 3 3\0\r\n4 4 5 5\r\n", ("10", "-5"),
+     "offset: a NUL character on line 2 cuts the file short; nothing is written\n"),
 ]
 
 
 @pytest.mark.parametrize("data, args, message", LOSS_MESSAGES)
-def test_offset_refuses_losses_with_one_message(tmp_path, monkeypatch, capsys, data, args,
+def test_offset_refuses_with_the_verdict(tmp_path, monkeypatch, capsys, data, args,
                                                 message):
     source = tmp_path / "source.txt"
     source.write_bytes(data)
