@@ -3,6 +3,7 @@
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 #include <vorn/ModelJson.h>
+#include <vorn/WriteBack.h>
 
 #include <string>
 #include <vector>
@@ -118,6 +119,77 @@ TEST(Edit, InsertsAndReplacesWithAppendedEntities) {
   TJGdata back;
   back.ReadBytes(jg.OutputBytes());
   EXPECT_EQ(Order(back), Order(jg));
+}
+
+// The entities of a dump, one line each, without the index of their record ("no") and, for a
+// line of a polyline, its curve number, which a copy takes anew.
+std::vector<std::string> EntityLines(const TJGdata& jg) {
+  const std::string json = ModelJson(jg);
+  std::vector<std::string> lines;
+  std::size_t at = json.find("\"entities\":[\n") + 13;
+  for (std::size_t end; (end = json.find('\n', at)) != std::string::npos && json[at] == '{';
+       at = end + 1) {
+    std::string line = json.substr(at, end - at);
+    if (line.back() == ',') line.pop_back();
+    for (const char* key : {"\"no\":", "\"CrvNo\":"}) {
+      const std::size_t k = line.find(key);
+      if (k == std::string::npos) continue;
+      const std::size_t value = k + std::string_view(key).size();
+      line.erase(value, line.find(',', value) - value);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every field of every kind is copied: all three attribute sets of a dimension, a text's font
+// and sizes, a solid's colour value.
+TEST(Copy, CopiesEveryFieldOfEveryKindInTheOrderGiven) {
+  TJGdata jg;
+  ASSERT_TRUE(jg.ReadBytes(test::FixtureBytes("every-kind-but-blocks.txt")));
+  const std::vector<std::string> originals = EntityLines(jg);
+  ASSERT_GT(originals.size(), 15u);
+  std::vector<int> positions;
+  for (int pos = jg.EntN - 1; pos >= 0; --pos) positions.push_back(pos);
+  const TCopyReport report = CopyEntries(jg, positions);
+  ASSERT_TRUE(report.copied);
+  const std::vector<std::string> after = EntityLines(jg);
+  ASSERT_EQ(after.size(), 2 * originals.size());
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    EXPECT_EQ(report.positions[k], static_cast<int>(originals.size() + k));
+    EXPECT_EQ(after[originals.size() + k], originals[static_cast<std::size_t>(positions[k])]);
+  }
+}
+
+// The copies of a polyline's lines form a polyline of their own, so the drawing comes back as
+// it stands; a map moves the copies alone.
+TEST(Copy, APolylineCopiedAndMovedIsAPolylineOfItsOwn) {
+  TJGdata jg;
+  jg.ReadText(u"pl\n0 0 1 0\n1 0 1 1\n#\n5 5 6 6\n");
+  const TCopyReport report = CopyEntries(jg, std::vector<int>{0, 1}, MoveBy(10, 0));
+  ASSERT_TRUE(report.copied);
+  EXPECT_EQ(report.positions, (std::vector<int>{3, 4}));
+  EXPECT_EQ(report.transform.transformed, 2);
+  EXPECT_EQ(jg.EntLine[0].x1, 0);
+  EXPECT_EQ(jg.EntLine[3].x1, 10);
+  EXPECT_EQ(jg.EntLine[3].CrvNo, jg.EntLine[4].CrvNo);
+  EXPECT_NE(jg.EntLine[3].CrvNo, jg.EntLine[0].CrvNo);
+  EXPECT_TRUE(CheckWriteBack(jg).Safe());
+}
+
+// A position that names no entry, or a map that is refused, appends nothing.
+TEST(Copy, NothingIsAppendedWhenAPositionOrTheMapIsRefused) {
+  TJGdata jg;
+  jg.ReadText(u"0 0 1 1\nch 0 0 1 0 \"a\n");
+  const std::string before = ModelJson(jg);
+  EXPECT_FALSE(CopyEntries(jg, std::vector<int>{0, 2}).copied);
+  EXPECT_FALSE(CopyEntries(jg, std::vector<int>{-1}).copied);
+  const TMatrix skew{1, 0.5, 0, 1, 0, 0};  // a text cannot follow a skew exactly
+  const TCopyReport refused =
+      CopyEntries(jg, std::vector<int>{0, 1}, skew, {.refuseInexact = true});
+  EXPECT_FALSE(refused.copied);
+  EXPECT_TRUE(refused.positions.empty());
+  EXPECT_EQ(ModelJson(jg), before);
 }
 
 }  // namespace
