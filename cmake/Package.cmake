@@ -3,7 +3,10 @@
 # its import library, vorn.h, the Python package vorn and the .NET library Vorn.Net.dll (which
 # bindings/dotnet installs). Only the component "program" goes in; the library's own install
 # rules stay out of it.
-install(TARGETS Vorn vorn-cli RUNTIME DESTINATION . COMPONENT program)
+install(TARGETS Vorn RUNTIME DESTINATION . COMPONENT program)
+if(TARGET vorn-cli)
+  install(TARGETS vorn-cli RUNTIME DESTINATION . COMPONENT program)
+endif()
 install(TARGETS vorn_c RUNTIME DESTINATION . COMPONENT program
                        ARCHIVE DESTINATION . COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/capi/vorn.h DESTINATION . COMPONENT program)

@@ -2,11 +2,15 @@
 """End-to-end tests of vorn-cli, run as a user runs it.
 
 Usage: CliE2ETest.py CASE FIXTURES -- COMMAND...
+       CliE2ETest.py --cases posix|windows
 
 COMMAND is how to start vorn-cli (an emulator such as scripts/wine-run may come first). Every
 case works in a fresh temporary folder, which is the working folder of the program, and passes
 file names relative to it, so the same case runs natively and under Wine. The refusals, which
 need no process, are tested in process (cli/CliTest.cpp).
+
+The second form prints the cases that run on that system, one a line: the build makes one test
+of each.
 """
 
 import json
@@ -605,9 +609,16 @@ CASES = {
     "special-files": case_special_files,
     "interrupt": case_interrupt,
 }
+# Pipes, devices, links, owners and signals are the POSIX system's.
+POSIX_ONLY = {"special-files", "interrupt"}
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--cases" and sys.argv[2] in ["posix", "windows"]:
+        for case in CASES:
+            if sys.argv[2] == "posix" or case not in POSIX_ONLY:
+                print(case)
+        return 0
     if len(sys.argv) < 5 or sys.argv[3] != "--" or sys.argv[1] not in CASES:
         print(__doc__, file=sys.stderr)
         print("cases: " + ", ".join(CASES), file=sys.stderr)
