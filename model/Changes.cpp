@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ChangeRules.h"
 #include "PlannedChanges.h"
@@ -18,7 +20,9 @@ namespace {
 class Walk {
  public:
   Walk(const TJGdata& jg, TPolylines polylines, const TPlan& plan)
-      : jg_(jg), polylines_(polylines), plan_(plan.at), split_(plan.split) {}
+      : jg_(jg), polylines_(polylines), plan_(plan.at), split_(plan.split) {
+    if (polylines == TPolylines::AtTheEnd) movedTo_ = MovedToTheEnd();
+  }
 
   // Every position in order. Only the entries whose records have a value that changes are
   // looked at closely, and the lines of the curves split.
@@ -29,11 +33,14 @@ class Walk {
     // stay in place.
     const std::uint8_t looked = split_.empty() ? kChanged : kChanged | kInGroup;
     const bool everyLine = !split_.empty() && polylines_ != TPolylines::InPlace;
-    int opened = 0;  // groups opened so far
+    int opened = 0;    // groups opened so far
+    int written = -1;  // the position of the entry among those written, in reading order
     for (std::size_t pos = 0; pos < order.size(); ++pos) {
       const std::uint8_t planned = plan_[pos];
       if ((planned & kOpens) != 0) ++opened;
-      if ((planned & kLeftOut) != 0 || ((planned & looked) == 0 && !everyLine)) continue;
+      if ((planned & kLeftOut) != 0) continue;
+      ++written;
+      if ((planned & looked) == 0 && !everyLine) continue;
       const TEntNo e = order[pos];
       const int at = static_cast<int>(pos);
       if ((planned & kChanged) != 0) {
@@ -41,38 +48,54 @@ class Walk {
           changes::Entry(jg_, at, kind, each).Record(kind, r);
         });
       }
-      // A polyline comes back as it stands when all its lines come back in one group; else
-      // each line comes back with the number of the group it is written in (0 for none), the
-      // groups numbered by the "pl" lines of the write-back in their order.
+      // A polyline comes back as it stands when all its lines come back in one group in
+      // their place. Else, in place or apart, each line comes back with the number of the
+      // group it is written in (0 for none), the groups numbered by the "pl" lines of the
+      // write-back in their order; after the rest, each line comes back at another position
+      // among the entries written.
       const TEntLine* line =
           !split_.empty() && e.yn == kLine ? RecordAt<kLine>(jg_, e.no) : nullptr;
-      if (line != nullptr && line->CrvNo > 0 &&
-          std::binary_search(split_.begin(), split_.end(), line->CrvNo))
-        changes::Entry(jg_, at, kLine, each)
-            .Check(TChange::Polyline, "CrvNo", line->CrvNo, GroupWritten(planned, *line, opened));
+      if (line == nullptr || line->CrvNo <= 0 ||
+          !std::binary_search(split_.begin(), split_.end(), line->CrvNo))
+        continue;
+      changes::Entry entry(jg_, at, kLine, each);
+      if (polylines_ == TPolylines::AtTheEnd) {
+        entry.Check(TChange::Polyline, "position", written, movedTo_[pos]);
+      } else {
+        const int group = (planned & kInGroup) != 0 ? opened : 0;
+        entry.Check(TChange::Polyline, "CrvNo", line->CrvNo, group);
+      }
     }
   }
 
  private:
-  int GroupWritten(std::uint8_t planned, const TEntLine& r, int opened) const {
-    switch (polylines_) {
-      case TPolylines::InPlace:
-        return (planned & kInGroup) != 0 ? opened : 0;
-      case TPolylines::AtTheEnd:
-        // After the rest, the groups go in the order of their curve numbers.
-        return static_cast<int>(std::lower_bound(split_.begin(), split_.end(), r.CrvNo) -
-                                split_.begin()) +
-               1;
-      case TPolylines::Apart:
-        break;
+  // Where each line of a curve is written after the rest, among the entries written: the
+  // groups in the order of their curve numbers, each in reading order.
+  std::vector<int> MovedToTheEnd() const {
+    const auto order = ReadingOrder(jg_);
+    std::vector<std::pair<int, std::size_t>> lines;  // curve number, position
+    int others = 0;
+    for (std::size_t pos = 0; pos < order.size(); ++pos) {
+      if ((plan_[pos] & kLeftOut) != 0) continue;
+      const TEntLine* line = order[pos].yn == kLine ? RecordAt<kLine>(jg_, order[pos].no) : nullptr;
+      if (line != nullptr && line->CrvNo > 0) {
+        lines.emplace_back(line->CrvNo, pos);
+      } else {
+        ++others;
+      }
     }
-    return 0;
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> moved(order.size(), -1);
+    for (const auto& [curve, pos] : lines) moved[pos] = others++;
+    return moved;
   }
 
   const TJGdata& jg_;
   TPolylines polylines_;
   const std::vector<std::uint8_t>& plan_;
   const std::vector<int>& split_;
+  std::vector<int> movedTo_;  // after the rest: where each line of a curve is written
 };
 
 }  // namespace

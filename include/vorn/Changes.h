@@ -42,7 +42,9 @@ enum class TChange : int {
   SolidColour,     // a solid colour value outside 0..0xFFFFFF comes back as 0
   TextKind,        // a text kind outside 0..9 comes back as 0 ("ch")
   DimText,         // a dimension with a blank text comes back showing the length of its line
-  Polyline,        // a polyline comes back as several groups, apart, or after the rest
+  Polyline,        // a polyline comes back as several groups or apart ("CrvNo": the group
+                   // it comes back in, 0 for none), or after the rest ("position": where it
+                   // stands among the entries written)
   PointNumber,     // an "hhp" point number is not written: it comes back as 0
   Layer,           // a layer group or layer outside 0..15 comes back on another one
   SolidCorners,    // a four-corner solid with two corners that coincide comes back with three

@@ -103,7 +103,7 @@ static partial class Tests {
     // The polylines as the option says: one group in place, at the end, or lines alone.
     var polylines = new[] {
       new {Polylines = Polylines.InPlace, Lines = "pl,0 0 1 0,1 0 1 1,#,ci 0 0 5", Changed = 0},
-      new {Polylines = Polylines.AtTheEnd, Lines = "ci 0 0 5,pl,0 0 1 0,1 0 1 1,#", Changed = 0},
+      new {Polylines = Polylines.AtTheEnd, Lines = "ci 0 0 5,pl,0 0 1 0,1 0 1 1,#", Changed = 2},
       new {Polylines = Polylines.Apart, Lines = "0 0 1 0,1 0 1 1,ci 0 0 5", Changed = 2},
     };
     Equal(Polylines.InPlace, new WriteOptions().Polylines, "the default polylines");

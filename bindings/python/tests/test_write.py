@@ -169,10 +169,11 @@ def test_the_verdict_joins_every_risk_and_lists_the_changes():
 
 
 # The lines of interest a polyline and a circle are written as, and the values changed by the
-# polyline rule: the group's curve number on each line that leaves it.
+# polyline rule: the group's curve number on each line that leaves it, or its position when
+# it moves after the rest.
 @pytest.mark.parametrize("polylines, lines, changed", [
     (Polylines.IN_PLACE, [b"pl", b"0 0 1 0", b"1 0 1 1", b"#", b"ci 0 0 5"], 0),
-    (Polylines.AT_THE_END, [b"ci 0 0 5", b"pl", b"0 0 1 0", b"1 0 1 1", b"#"], 0),
+    (Polylines.AT_THE_END, [b"ci 0 0 5", b"pl", b"0 0 1 0", b"1 0 1 1", b"#"], 2),
     (Polylines.APART, [b"0 0 1 0", b"1 0 1 1", b"ci 0 0 5"], 2),
 ])
 def test_polylines_are_written_as_the_option_says(polylines, lines, changed):
