@@ -28,6 +28,11 @@ std::optional<TLeftOut> LeftOutRule(const TJGdata& jg, const TEntNo& e) {
   return rule;
 }
 
+std::optional<std::size_t> FirstNotHeld(const TJGdata& jg, std::u16string_view text) {
+  const std::size_t at = FirstNotHeld(text, jg.OutputEncoding() == TFileEncoding::Utf8);
+  return at < text.size() ? std::optional<std::size_t>(at) : std::nullopt;
+}
+
 bool TextsHeldBy(const TJGdata& jg, const TEntNo& e) {
   TextsHeld held(jg.OutputEncoding() == TFileEncoding::Utf8);
   bool ok = true;

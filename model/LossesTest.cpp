@@ -204,5 +204,23 @@ TEST(Losses, RuleNames) {
   EXPECT_EQ(LeftOutName(static_cast<TLeftOut>(kLeftOutRules)), "");
 }
 
+// What the output's encoding can hold, asked before a text is set: the first character it
+// cannot hold, by its first code unit.
+TEST(Losses, FirstNotHeldNamesTheFirstCharacterTheEncodingLacks) {
+  TJGdata ansi;
+  TJGdata utf8;
+  utf8.MojiCode = true;
+  const std::u16string smile = u"a\U0001F600";
+  const std::u16string lone = std::u16string(u"ab") + char16_t{0xD800} + u"c";
+  EXPECT_EQ(FirstNotHeld(ansi, u"漢字 abc"), std::nullopt);
+  EXPECT_EQ(FirstNotHeld(ansi, u"caf\u00E9!"), 3u);
+  EXPECT_EQ(FirstNotHeld(utf8, u"caf\u00E9!"), std::nullopt);
+  EXPECT_EQ(FirstNotHeld(ansi, u"a\tb"), 1u);
+  EXPECT_EQ(FirstNotHeld(utf8, u"a\tb"), 1u);
+  EXPECT_EQ(FirstNotHeld(ansi, smile), 1u);
+  EXPECT_EQ(FirstNotHeld(utf8, smile), std::nullopt);
+  EXPECT_EQ(FirstNotHeld(utf8, lone), 2u);
+}
+
 }  // namespace
 }  // namespace vorn

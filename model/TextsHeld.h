@@ -3,6 +3,7 @@
 
 #include <vorn/Gaibu.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,20 @@ inline bool FileHolds(std::u16string_view text, bool utf8) {
   }
   if (ascii) return true;
   return utf8 ? WellFormed(text) : platform::AnsiHolds(text);
+}
+
+// The position of the first character of text the file cannot hold (its first code unit), or
+// text.size() when it holds them all. A character is a code point: a surrogate pair, or a lone
+// surrogate, which UTF-8 cannot hold.
+inline std::size_t FirstNotHeld(std::u16string_view text, bool utf8) {
+  for (std::size_t i = 0; i < text.size();) {
+    const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+    const std::size_t n = pair ? 2 : 1;
+    if (!FileHolds(text.substr(i, n), utf8)) return i;
+    i += n;
+  }
+  return text.size();
 }
 
 // Whether the file holds the texts of records: a text's content and font, a dimension's.

@@ -74,6 +74,12 @@ std::optional<TLeftOut> LeftOutRule(const TJGdata& jg, const TEntNo& e);
 // font, a dimension's text's); true for an entry without texts.
 bool TextsHeldBy(const TJGdata& jg, const TEntNo& e);
 
+// Whether the file jg writes (its encoding is jg's: UTF-8, else the ANSI code page) can hold
+// text: the position (in UTF-16 code units) of the first character it cannot hold, a control
+// character included, or nullopt when it holds them all. A tool asks before it sets a text, as
+// the host's own table answers, which differs from other converters' for a few characters.
+std::optional<std::size_t> FirstNotHeld(const TJGdata& jg, std::u16string_view text);
+
 // What writing the model back will lose, found without writing: neither the output buffer nor
 // any file is touched. The file's encoding is the model's (MojiCode: UTF-8, else the ANSI code
 // page).
