@@ -229,6 +229,39 @@ TEST(Transform, IdentityWritesTheSameBytes) {
   EXPECT_EQ(a.OutputBytes(), b.OutputBytes());
 }
 
+// A mirrored text turns over when it would read leftwards, its direction outside -90..90
+// degrees, and only then: texts a little to either side of upright and downright, upright and
+// downright ones, which stay, and one that reads nearly leftwards.
+TEST(Transform, MirroredTextTurnsOverOnlyWhenItWouldReadLeftwards) {
+  const auto along = [](double degrees) {
+    return P{std::cos(Rad(degrees)), std::sin(Rad(degrees))};
+  };
+  struct Case {
+    const char* name;
+    P before;
+    double after;  // degrees
+  };
+  const Case cases[] = {
+      {"short of upright", along(89.5), -89.5},
+      {"past upright", along(90.5), 89.5},
+      {"short of downright", along(-89.5), 89.5},
+      {"past downright", along(-90.5), -89.5},
+      {"upright", {0, 1}, 90},
+      {"downright", {0, -1}, -90},
+      {"nearly leftwards", along(179.5), 0.5},
+  };
+  for (const Case& c : cases) {
+    TJGdata jg;
+    jg.ReadText(u"ch 0 0 1 0 \"a\n");
+    jg.EntText[0].x2 = c.before.x;
+    jg.EntText[0].y2 = c.before.y;
+    Transform(jg, MirrorAbout(0, 0, 0, 1));  // x goes to -x
+    const TEntText& t = jg.EntText[0];
+    EXPECT_NEAR(std::atan2(t.y2, t.x2) * 180 / std::numbers::pi, c.after, 1e-9) << c.name;
+    EXPECT_NEAR(std::hypot(t.x2, t.y2), 1, 1e-12) << c.name;
+  }
+}
+
 // Hand-checked cases of the rules each kind follows.
 TEST(Transform, HandCheckedCases) {
   const TMatrix mirrorY = MirrorAbout(0, 0, 0, 1);  // x goes to -x

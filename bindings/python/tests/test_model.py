@@ -63,11 +63,10 @@ def test_every_entry_walks_with_its_kind_attributes_and_named_numbers(fixture):
                 assert isinstance(entry[f.name], int) == f.integer
             assert entry.points == [(numbers[x], numbers[y]) for x, y in vorn.kind_points(kind)]
             assert model[entry.index] == entry and model[entry.index - len(model)] == entry
-        texts = [e for e in entries if e.kind in (vorn.Kind.TEXT, vorn.Kind.DIM)]
-        assert [e.content for e in texts] == [
-            t for k in (vorn.Kind.TEXT, vorn.Kind.DIM) for t in model.texts(k)
-        ] or sorted(e.content for e in texts) == sorted(
-            model.texts(vorn.Kind.TEXT) + model.texts(vorn.Kind.DIM))
+        # The texts of a kind, in one call, stand in the order the walk meets its entries.
+        for kind in (vorn.Kind.TEXT, vorn.Kind.DIM):
+            contents = [e.content for e in entries if e.kind == kind]
+            assert contents and contents == model.texts(kind)
         block = next(model.of_kind(vorn.Kind.BLOCK))
         assert block.content == model.texts(vorn.Kind.BLOCK)[0]
         assert not hasattr(block, "font") and not hasattr(entries[0], "content")
