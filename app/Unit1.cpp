@@ -55,7 +55,7 @@ std::u16string WithExtension(std::u16string_view path, std::u16string_view ext) 
   return result;
 }
 
-// Replaces the items of a list, drawn once.
+// Whether two rectangles share at least one pixel (right and bottom are exclusive).
 bool Meets(const TRect& a, const TRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

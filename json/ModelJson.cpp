@@ -176,9 +176,9 @@ std::string ModelJson(const TJGdata& jg) {
   Top(w, "LGrpScale", jg.LGrpScale);
   Top(w, "ZumenXsize", jg.ZumenXsize);
   Top(w, "ZumenYsize", jg.ZumenYsize);
-  // Slot 0 of the size table and of the colour table is never used.
-  // Every array keeps its slot 0, unused or not, so that an index means what it means in the
-  // model: Mojisyu[k] is size kind k, RGB[k] token k of "hrgb".
+  // The size and colour tables keep their slot 0, which the model leaves unused, as every array
+  // keeps its own: an index means what it means in the model, Mojisyu[k] is size kind k and
+  // RGB[k] token k of "hrgb".
   Top(w, "Mojisyu", jg.Mojisyu);
   Top(w, "RGB", jg.RGB);
   Top(w, "Zusun", jg.Zusun);

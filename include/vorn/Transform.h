@@ -39,7 +39,7 @@ struct TTransformReport {
   static constexpr std::size_t kListed = 10;
 
   // The matrix holds a number that is not finite, or it has no inverse (it would flatten every
-  // shape): nothing was changed.
+  // shape), or a position given names no entry: nothing was changed.
   bool invalid = false;
   // refuseInexact held the transform back: nothing was changed.
   bool refused = false;
@@ -61,8 +61,8 @@ std::string InexactText(const TTransformReport& report);
 
 // Transforms every entry of the reading order.
 TTransformReport Transform(TJGdata& jg, const TMatrix& m, const TransformOptions& options = {});
-// Transforms the entries at the given positions (from 0); a position that names no entry, or
-// that is given twice, counts once or not at all.
+// Transforms the entries at the given positions (from 0); one given twice is transformed once.
+// When a position names no entry, nothing is transformed and the report says invalid.
 TTransformReport Transform(TJGdata& jg, const TMatrix& m, std::span<const int> positions,
                            const TransformOptions& options = {});
 
