@@ -431,6 +431,42 @@ static const char kRiskyVerdict[] =
     "is left out of the output, and 1 entity by LineShape; 1 value comes back different in 1 "
     "entity: 1 by SizeKind";
 
+/* What the file carries of an entry, and a model read back compared with the model written. */
+static void Carried(void) {
+  static const char kDrawing[] = "lc3\r\npl\r\n0 0 1 1\r\n#\r\ncn-3\r\nch 0 0 1 0 \"a\r\n";
+  static const char* const kLine[][2] = {{"att.LGrp", "0"}, {"att.Lay", "0"}, {"att.Attr", "0"},
+                                         {"att.Col", "3"},  {"att.Ltp", "1"}, {"x1", "0"},
+                                         {"y1", "0"},       {"x2", "1"},      {"y2", "1"}};
+  vorn_model* m = vorn_create();
+  vorn_model* back = vorn_create();
+  const char* field = NULL;
+  const char* value = NULL;
+  const char* bytes = NULL;
+  const char* text = NULL;
+  int64_t size = 0;
+  int32_t count = -1, n;
+  CHECK(vorn_read_bytes(m, kDrawing, (int64_t)sizeof kDrawing - 1, NULL) == VORN_OK);
+  CHECK(vorn_carried_count(m, 0, &count) == VORN_OK && count == 9);
+  for (n = 0; n < count; ++n) {
+    CHECK(vorn_carried_at(m, 0, n, &field, &value) == VORN_OK);
+    CHECK(strcmp(field, kLine[n][0]) == 0 && strcmp(value, kLine[n][1]) == 0);
+  }
+  FAILS(m, vorn_carried_at(m, 0, count, &field, &value), VORN_E_INDEX);
+  FAILS(m, vorn_carried_count(m, 2, &count), VORN_E_INDEX);
+  /* Read back, the text's size kind -3 comes back as 1, as the report says: no difference. */
+  CHECK(vorn_write_bytes(m, NULL, NULL, &bytes, &size) == VORN_OK);
+  CHECK(vorn_read_bytes(back, bytes, size, NULL) == VORN_OK);
+  CHECK(vorn_written_back_difference(m, back, VORN_POLYLINES_IN_PLACE, &text) == VORN_OK);
+  CHECK(strcmp(text, "") == 0);
+  CHECK(vorn_read_bytes(back, "lc4\r\n0 0 1 1\r\n", 14, NULL) == VORN_OK);
+  CHECK(vorn_written_back_difference(m, back, VORN_POLYLINES_IN_PLACE, &text) == VORN_OK);
+  CHECK(strcmp(text, "1 entry comes back, not 2") == 0);
+  FAILS(m, vorn_written_back_difference(m, NULL, VORN_POLYLINES_IN_PLACE, &text), VORN_E_ARGUMENT);
+  FAILS(m, vorn_written_back_difference(m, back, 3, &text), VORN_E_ARGUMENT);
+  vorn_free(back);
+  vorn_free(m);
+}
+
 static void Verdict(void) {
   static const int32_t kRisks[VORN_RISK_COUNT] = {1, 1, 1, 1, 2, 1};
   static const char* const kNames[VORN_RISK_COUNT] = {
@@ -841,6 +877,7 @@ int main(int argc, char* argv[]) {
   NotCarried();
   Losses();
   Verdict();
+  Carried();
   InsertAndReplace();
   Settings();
   Transforms();

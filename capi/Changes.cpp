@@ -71,6 +71,18 @@ const char* vorn_risk_name(int32_t risk) {
   return NameOf(vorn::RiskName(static_cast<vorn::TRisk>(risk)));
 }
 
+vorn_status vorn_written_back_difference(vorn_model* model, vorn_model* back, int32_t polylines,
+                                         const char** text) {
+  return Guard(model, [&](vorn_model& m) {
+    const char*& out = Arg(text, "text");
+    const vorn_model& read = Arg(back, "back");
+    if (polylines < VORN_POLYLINES_IN_PLACE || polylines > VORN_POLYLINES_APART)
+      Fail(VORN_E_ARGUMENT, "polylines is not one of the VORN_POLYLINES_ values");
+    out = HandOut(
+        m, vorn::WrittenBackDifference(*m.jg, *read.jg, static_cast<vorn::TPolylines>(polylines)));
+  });
+}
+
 vorn_status vorn_verdict_text(vorn_model* model, const char** text) {
   return Guard(
       model, [&](vorn_model& m) { Arg(text, "text") = HandOut(m, vorn::VerdictText(m.written)); });

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vorn.h"
@@ -28,6 +29,8 @@ struct vorn_model {
   std::optional<vorn::TReadReport> read;
   vorn::WriteBackReport written;       // of the last write-back or check
   vorn::TTransformReport transformed;  // of the last transform
+  // The field and value vorn_carried_at handed out last.
+  std::pair<std::string, std::string> carried;
 };
 
 namespace vorn::capi {

@@ -1,9 +1,11 @@
 // Walking the entries of the reading order: kind, attributes, geometry and texts, read and
 // written back in place.
+#include <vorn/Changes.h>
 #include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Fields.h"
@@ -113,6 +115,38 @@ vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field,
     if (!vorn::HoldsNoControl(in)) ControlRefused("text");
     AtEntry(m, index,
             [&](EntKind kind, auto&, auto& r) { TextOf(r, kind, field) = std::move(in); });
+  });
+}
+
+vorn_status vorn_carried_count(vorn_model* model, int32_t index, int32_t* count) {
+  return Guard(model, [&](vorn_model& m) {
+    int32_t& out = Arg(count, "count");
+    AtEntry(m, index, [](EntKind, auto&, auto&) {});
+    int32_t n = 0;
+    vorn::ForEachCarried(*m.jg, ReadingOrder(*m.jg)[static_cast<std::size_t>(index)],
+                         [&](std::string_view, const std::string&) { ++n; });
+    out = n;
+  });
+}
+
+vorn_status vorn_carried_at(vorn_model* model, int32_t index, int32_t n, const char** field,
+                            const char** value) {
+  return Guard(model, [&](vorn_model& m) {
+    const char*& fieldOut = Arg(field, "field");
+    const char*& valueOut = Arg(value, "value");
+    AtEntry(m, index, [](EntKind, auto&, auto&) {});
+    int32_t k = 0;
+    bool found = false;
+    vorn::ForEachCarried(*m.jg, ReadingOrder(*m.jg)[static_cast<std::size_t>(index)],
+                         [&](std::string_view f, const std::string& v) {
+                           if (k++ != n) return;
+                           m.carried = {std::string(f), v};
+                           found = true;
+                         });
+    if (!found)
+      Fail(VORN_E_INDEX, "no carried value " + std::to_string(n) + " among " + std::to_string(k));
+    fieldOut = m.carried.first.c_str();
+    valueOut = m.carried.second.c_str();
   });
 }
 

@@ -195,6 +195,20 @@ VORN_API vorn_status vorn_entry_text(vorn_model* model, int32_t index, int32_t f
 VORN_API vorn_status vorn_set_entry_text(vorn_model* model, int32_t index, int32_t field,
                                          const char* text);
 
+/* What the file carries of the entry (interface version 4): every value its kind writes and a
+   read gives back, in the order vorn_model_json gives them, each with its field as that JSON
+   names it ("att.LGrp", "lin.att.Col", "txt.st" ...) and its value as the file holds it
+   (numbers in fifteen significant digits, texts in UTF-8). Two entries of one kind are the same
+   drawing when these agree. Not carried: a point number, a curve number (the file carries the
+   groups), a text's line type and width, a text's sizes and colour with a size kind of the
+   table, a width without width lines, a solid's colour value under a pen colour other than 10,
+   a dimension's own colour, line type and width. *count gets their number. */
+VORN_API vorn_status vorn_carried_count(vorn_model* model, int32_t index, int32_t* count);
+/* The n-th of them (from 0): *field and *value are owned by the handle until its next
+   vorn_carried_at. VORN_E_INDEX for an n outside 0 .. count - 1. */
+VORN_API vorn_status vorn_carried_at(vorn_model* model, int32_t index, int32_t n,
+                                     const char** field, const char** value);
+
 /* ---- Many entries in one call (interface version 3): for clients whose calls into C cost
    much. An entry that names no stored record (a C++ tool can leave one) has kind 0, attributes
    of zero and no geometry numbers, and belongs to no kind. */
@@ -591,6 +605,14 @@ VORN_API vorn_status vorn_save_text(vorn_model* model, const char** text);
    their number; none after VORN_E_REFUSED. */
 VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
                                       vorn_write_report* report, const char** bytes, int64_t* size);
+
+/* Whether back, a model read from the file that model's write-back wrote with the polylines as
+   given (VORN_POLYLINES_*), is model as its report said it would come back (interface version
+   4): every entry not left out, in the order written, of its kind, with every value the file
+   carries (vorn_carried_at) as model holds it but those a change names. *text gets "" when it
+   is, else the first difference, as "entry 3 (Text): txt.cn 5 -> 1" (UTF-8, owned by model). */
+VORN_API vorn_status vorn_written_back_difference(vorn_model* model, vorn_model* back,
+                                                  int32_t polylines, const char** text);
 
 /* ---- What each kind's geometry numbers are (interface version 2): the library's own
    description of its records, so that a tool can find a kind's points, lengths and angles

@@ -194,7 +194,8 @@ std::string WrittenBackDifference(const TJGdata& jg, const TJGdata& back, TPolyl
   const auto entries = ReadingOrder(jg);
   const auto again = ReadingOrder(back);
   if (again.size() != order.size())
-    return std::to_string(again.size()) + " entries come back, not " + std::to_string(order.size());
+    return std::to_string(again.size()) + (again.size() == 1 ? " entry comes" : " entries come") +
+           " back, not " + std::to_string(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
     const int pos = order[k];
     const TEntNo e = entries[static_cast<std::size_t>(pos)];

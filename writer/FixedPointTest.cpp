@@ -72,7 +72,7 @@ TEST(FixedPoint, ADifferenceTheReportDoesNotNameIsFound) {
   EXPECT_EQ(WrittenBackDifference(jg, recoloured), "entry 0 (Line): att.Col 3 -> 4");
   TJGdata shorter;
   shorter.ReadText(u"0 0 1 1\n");
-  EXPECT_EQ(WrittenBackDifference(jg, shorter), "1 entries come back, not 2");
+  EXPECT_EQ(WrittenBackDifference(jg, shorter), "1 entry comes back, not 2");
 }
 
 }  // namespace

@@ -179,6 +179,33 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
 
   // ---- Inspection
 
+  /// <summary>What the file carries of the entry at index: every value its kind writes and a
+  /// read gives back, by its field as ToJson names it ("att.LGrp", "lin.att.Col", "txt.st" ...),
+  /// as the file holds it (numbers in fifteen significant digits), in the order of ToJson. Two
+  /// entries of one kind are the same drawing when these agree.</summary>
+  public IReadOnlyList<KeyValuePair<string, string>> CarriedValues(int index) {
+    int count;
+    Check(NativeMethods.vorn_carried_count(H, index, out count));
+    var carried = new List<KeyValuePair<string, string>>(count);
+    for (int n = 0; n < count; ++n) {
+      IntPtr field, value;
+      Check(NativeMethods.vorn_carried_at(H, index, n, out field, out value));
+      carried.Add(new KeyValuePair<string, string>(Utf8.DecodeEnded(field), Utf8.DecodeEnded(value)));
+    }
+    return carried;
+  }
+
+  /// <summary>Whether back, a model read from the file this model's write-back wrote (with the
+  /// polylines as given), is this model as its report said it would come back: every entry not
+  /// left out, in order, with every carried value but those a change names. "" when it is, else
+  /// the first difference, as "entry 3 (Text): txt.cn 5 -> 1".</summary>
+  public string WrittenBackDifference(Model back, Polylines polylines = Polylines.InPlace) {
+    if (back == null) throw new ArgumentNullException("back");
+    IntPtr text;
+    Check(NativeMethods.vorn_written_back_difference(H, back.H, (int)polylines, out text));
+    return Utf8.DecodeEnded(text);
+  }
+
   /// <summary>The whole model as one JSON object: the settings and every entity in reading
   /// order, the members named as the C++ model's fields.</summary>
   public string ToJson() {

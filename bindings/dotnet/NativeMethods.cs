@@ -149,6 +149,10 @@ internal static unsafe class NativeMethods {
                                                             int* length);
   [DllImport(Lib)] public static extern int vorn_set_entry_text(
       ModelHandle model, int index, int field, [MarshalAs(UnmanagedType.LPUTF8Str)] string text);
+  [DllImport(Lib)] public static extern int vorn_carried_count(ModelHandle model, int index,
+                                                               out int count);
+  [DllImport(Lib)] public static extern int vorn_carried_at(ModelHandle model, int index, int n,
+                                                            out IntPtr field, out IntPtr value);
 
   // ---- Many entries in one call
   [DllImport(Lib)] public static extern int vorn_entries(ModelHandle model, int first, int count,
@@ -265,6 +269,10 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_change_text(ModelHandle model, out IntPtr text);
   [DllImport(Lib)] public static extern IntPtr vorn_risk_name(int risk);
   [DllImport(Lib)] public static extern int vorn_verdict_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_written_back_difference(ModelHandle model,
+                                                                         ModelHandle back,
+                                                                         int polylines,
+                                                                         out IntPtr text);
   [DllImport(Lib)] public static extern int vorn_write_file(
       ModelHandle model, [MarshalAs(UnmanagedType.LPUTF8Str)] string path,
       ref NativeWriteOptions options, ref NativeWriteReport report);

@@ -3,6 +3,7 @@
 // polylines written as the option says.
 using System;
 using System.Collections.Generic;
+using System.Linq;
 using System.Text;
 using Vorn;
 
@@ -121,6 +122,22 @@ static partial class Tests {
       var wrong = Throws<VornException>(() => m.WriteBytes(new WriteOptions {Polylines = (Polylines)3}),
                                         "polylines of no code");
       if (wrong != null) Equal(Status.Argument, wrong.Status, "status of polylines of no code");
+    }
+
+    // A read-back compared by what the file carries: the size kind -3 comes back as 1, as the
+    // report says; a colour that comes back otherwise is a difference.
+    const string drawing = "lc3\r\n0 0 1 1\r\ncn-3\r\nch 0 0 1 0 \"a\r\n";
+    using (Model m = Model.ReadBytes(Bytes(drawing))) {
+      var line = m.CarriedValues(0);
+      Equal("att.LGrp=0,att.Lay=0,att.Attr=0,att.Col=3,att.Ltp=1,x1=0,y1=0,x2=1,y2=1",
+            string.Join(",", line.Select(p => p.Key + "=" + p.Value)), "the line's carried values");
+      using (Model back = Model.ReadBytes(m.WriteBytes())) {
+        Equal("", m.WrittenBackDifference(back), "the write-back read back");
+      }
+      using (Model other = Model.ReadBytes(Bytes(drawing.Replace("lc3", "lc4")))) {
+        Equal("entry 0 (Line): att.Col 3 -> 4", m.WrittenBackDifference(other), "another colour");
+      }
+      Throws<VornException>(() => m.CarriedValues(2), "the carried values of no entry");
     }
   }
 }

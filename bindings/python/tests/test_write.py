@@ -400,3 +400,23 @@ def test_the_text_job_lists_previews_and_converts():
         assert (written.blocks_left_out, written.escaped, written.saved) == (1, False, False)
         assert b'"1200,3400V\r\n' in data and '"漢字'.encode("cp932") in data
         assert '"entities"' in model.json()
+
+
+def test_a_read_back_is_compared_by_what_the_file_carries():
+    # The text's size kind -3 comes back as 1, as the report says: no difference; a colour that
+    # comes back otherwise is one.
+    drawing = b"lc3\r\n0 0 1 1\r\ncn-3\r\nch 0 0 1 0 \"a\r\n"
+    with vorn.Model.from_bytes(drawing) as model:
+        assert model.carried(0) == {"att.LGrp": "0", "att.Lay": "0", "att.Attr": "0",
+                                    "att.Col": "3", "att.Ltp": "1", "x1": "0", "y1": "0",
+                                    "x2": "1", "y2": "1"}
+        assert model.carried(1)["txt.cn"] == "-3"
+        with vorn.Model.from_bytes(model.write_bytes()[0]) as back:
+            assert back.carried(1)["txt.cn"] == "1"
+            assert model.written_back_difference(back) == ""
+        with vorn.Model.from_bytes(drawing.replace(b"lc3", b"lc4")) as other:
+            assert model.written_back_difference(other) == "entry 0 (Line): att.Col 3 -> 4"
+        with pytest.raises(vorn.VornError):
+            model.carried(2)
+        with pytest.raises(TypeError):
+            model.written_back_difference(drawing)

@@ -160,6 +160,8 @@ SIGNATURES = {
     "vorn_set_entry_geometry": (I32, [P, A32, PD, A32]),
     "vorn_entry_text": (I32, [P, A32, A32, OUT_TEXT, PI]),
     "vorn_set_entry_text": (I32, [P, A32, A32, S]),
+    "vorn_carried_count": (I32, [P, A32, PI]),
+    "vorn_carried_at": (I32, [P, A32, A32, OUT_TEXT, OUT_TEXT]),
     # Many entries in one call
     "vorn_entries": (I32, [P, A32, A32, PI, _pointer(Attr)]),
     "vorn_entries_geometry": (I32, [P, A32, A32, PD, A64, PL]),
@@ -224,6 +226,7 @@ SIGNATURES = {
     "vorn_change_text": (I32, [P, OUT_TEXT]),
     "vorn_risk_name": (S, [A32]),
     "vorn_verdict_text": (I32, [P, OUT_TEXT]),
+    "vorn_written_back_difference": (I32, [P, P, A32, OUT_TEXT]),
     "vorn_write_file": (I32, [P, S, OPTIONS, REPORT]),
     "vorn_save_text": (I32, [P, OUT_TEXT]),
     "vorn_write_bytes": (I32, [P, OPTIONS, REPORT, OUT_BLOCK, PL]),

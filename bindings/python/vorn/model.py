@@ -616,6 +616,33 @@ class Model:
 
     # ---- Inspection
 
+    def carried(self, index: int) -> dict[str, str]:
+        """What the file carries of the entry at index: every value its kind writes and a read
+        gives back, by its field as json() names it ("att.LGrp", "lin.att.Col", "txt.st" ...),
+        as the file holds it (numbers in fifteen significant digits), in the order of json().
+        Two entries of one kind are the same drawing when these agree."""
+        count = _native.I32()
+        self._call(lib.vorn_carried_count, index, ctypes.byref(count))
+        carried = {}
+        for n in range(count.value):
+            field, value = ctypes.c_char_p(), ctypes.c_char_p()
+            self._call(lib.vorn_carried_at, index, n, ctypes.byref(field), ctypes.byref(value))
+            carried[_native.text_out(field)] = _native.text_out(value)
+        return carried
+
+    def written_back_difference(self, back: Model,
+                                polylines: Polylines = Polylines.IN_PLACE) -> str:
+        """Whether back, a model read from the file this model's write-back wrote (with the
+        polylines as given), is this model as its report said it would come back: every entry
+        not left out, in order, with every carried value but those a change names. "" when it
+        is, else the first difference, as "entry 3 (Text): txt.cn 5 -> 1"."""
+        if not isinstance(back, Model):
+            raise TypeError("back must be a Model")
+        text = ctypes.c_char_p()
+        self._call(lib.vorn_written_back_difference, back._live(), Polylines(polylines),
+                   ctypes.byref(text))
+        return _native.text_out(text)
+
     def json(self) -> str:
         """The whole model as one JSON text: the settings and every entity in reading order."""
         data, size = ctypes.c_void_p(), _native.I64()
