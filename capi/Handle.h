@@ -109,8 +109,7 @@ inline const char* HandOut(vorn_model& m, std::string text) {
 }
 
 // Structs with a leading size member: the caller's struct may be of an earlier interface
-// version, shorter than ours. In reads the fields it has over defaults; Out writes the fields
-// it has.
+// version, shorter than ours, and only its own bytes are read or written.
 // The first size bytes of full, with the size member set to size: what the _init calls give.
 // A struct of an earlier interface version is shorter than ours, and only its own bytes are
 // written. A null one, or one too short for its size member, is left alone.
@@ -128,6 +127,8 @@ inline constexpr uint32_t kWriteReportV1 = 24;
 static_assert(offsetof(vorn_read_report, encoding) == kReadReportV1 &&
               offsetof(vorn_write_options, refuse_losses) == kWriteOptionsV1 &&
               offsetof(vorn_write_report, left_out) == kWriteReportV1);
+// The caller's struct read over defaults: the fields it has, the defaults for the rest; the
+// defaults alone for a null one. VORN_E_ARGUMENT when its size member is not set.
 template <class T>
 T SizedIn(const T* p, T defaults) {
   if (p == nullptr) return defaults;
@@ -136,6 +137,8 @@ T SizedIn(const T* p, T defaults) {
   defaults.size = sizeof(T);
   return defaults;
 }
+// Writes the fields of full that the caller's struct has; nothing for a null one.
+// VORN_E_ARGUMENT when its size member is not set.
 template <class T>
 void SizedOut(T* p, T full) {
   if (p == nullptr) return;
