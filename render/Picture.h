@@ -1,0 +1,41 @@
+// One SVG picture under way: the frame fitted to the extents, then the entries drawn one by
+// one, each in its own colours or in one colour given for the whole entry.
+#pragma once
+
+#include <vorn/Extents.h>
+#include <vorn/Render.h>
+
+#include <optional>
+#include <string>
+
+#include "Shapes.h"
+
+namespace vorn::render {
+
+// The part of the drawing the picture shows: the extents with a margin of a twentieth of
+// their larger side, grown across to the picture's proportions; units per pixel.
+struct TView {
+  double x = 0, y = 0, w = 1, h = 1;
+  double unit = 1;
+};
+TView FitView(const TExtents& box, int width, int height);
+
+class TPicture {
+ public:
+  TPicture(const TExtents& box, const TRenderOptions& options);
+
+  // Draws the entry e; with a colour, every shape of it in that colour (red + 256 green +
+  // 65536 blue), with extra pixels added to its lines. False when it has nothing to draw.
+  bool Draw(const TJGdata& jg, TEntNo e, std::optional<int> colour = std::nullopt,
+            double extra = 0);
+  // The whole document.
+  std::string Finish();
+
+ private:
+  class Sink;
+  std::string out_;
+  TView view_;
+  bool black_;
+};
+
+}  // namespace vorn::render
