@@ -2,9 +2,12 @@
 #include "Arguments.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "MatrixArgument.h"
@@ -40,6 +43,21 @@ CLI::Option* AddWriteOptions(CLI::App& sub, Request& req, std::string& outPath) 
   return sub
       .add_option("-o", outPath, "write to OUT instead of FILE; \"-\" writes to standard output")
       ->type_name("OUT");
+}
+
+constexpr int kMaxPixels = 100000;
+
+// "W,H": two whole numbers from 1 to kMaxPixels.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  int w = 0, h = 0;
+  const auto whole = [](std::string_view s, int& v) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() && v >= 1 && v <= kMaxPixels;
+  };
+  if (!whole(text.substr(0, comma), w) || !whole(text.substr(comma + 1), h)) return std::nullopt;
+  return std::pair{w, h};
 }
 
 std::string Failure(const CLI::App*, const CLI::Error& e) {
@@ -98,6 +116,41 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
   CLI::App* dumpCmd = app.add_subcommand("dump", "Print the whole model as one JSON object.");
   AddFile(*dumpCmd, req);
 
+  CLI::App* renderCmd =
+      app.add_subcommand("render", "Write the drawing as an SVG picture, y up, in its own units.");
+  AddFile(*renderCmd, req);
+  CLI::Option* renderSelect =
+      renderCmd
+          ->add_option("--select", list,
+                       "highlight the entries of LIST, numbered from 0 in reading order as "
+                       "\"check\" and \"diff\" print them: N or A-B, separated by commas")
+          ->type_name("LIST");
+  CLI::Option* renderOutput =
+      renderCmd->add_option("-o", outPath, "write the picture to OUT instead of standard output")
+          ->type_name("OUT.svg");
+  std::string size, background = "white";
+  const auto addPictureOptions = [&](CLI::App& sub) {
+    sub.add_option("--size", size, "the picture's width and height in pixels (default 800,600)")
+        ->type_name("W,H");
+    sub.add_option("--background", background, "the picture's background (default white)")
+        ->check(CLI::IsMember({"white", "black"}))
+        ->type_name("white|black");
+  };
+  addPictureOptions(*renderCmd);
+
+  CLI::App* diffCmd =
+      app.add_subcommand("diff", "Print what changed from drawing A to drawing B, entry by entry.");
+  diffCmd->add_option("A", req.file, "the first exchange file")->required();
+  diffCmd->add_option("B", req.fileB, "the second exchange file")->required();
+  diffCmd->add_flag("--json", req.json, "print the changes as one JSON array");
+  CLI::Option* diffOutput =
+      diffCmd
+          ->add_option("-o", outPath,
+                       "also write a picture of the change to OUT: unchanged entries grey, "
+                       "removed red, added green")
+          ->type_name("DIFF.svg");
+  addPictureOptions(*diffCmd);
+
   CLI::App* checkCmd = app.add_subcommand(
       "check", "Print what a write-back of the file would lose or change, entry by entry.");
   AddFile(*checkCmd, req);
@@ -141,6 +194,21 @@ std::variant<Request, int> ParseArguments(const std::vector<std::string>& args, 
     }
   } else if (checkCmd->parsed()) {
     req.command = Command::Check;
+  } else if (renderCmd->parsed() || diffCmd->parsed()) {
+    req.command = renderCmd->parsed() ? Command::Render : Command::Diff;
+    if ((renderCmd->parsed() ? renderOutput : diffOutput)->count() > 0) req.out = outPath;
+    select = renderSelect;
+    if (!size.empty()) {
+      const auto pixels = ParseSize(size);
+      if (!pixels) {
+        err << "vorn-cli: --size: \"" << size << "\" is not W,H: two whole numbers from 1 to "
+            << kMaxPixels << '\n';
+        return kExitError;
+      }
+      req.picture.width = pixels->first;
+      req.picture.height = pixels->second;
+    }
+    req.picture.background = background == "black" ? TBackground::Black : TBackground::White;
   } else {
     req.command = Command::Dump;
   }

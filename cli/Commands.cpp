@@ -15,6 +15,7 @@
 #include "Check.h"
 #include "InputFile.h"
 #include "LossMessage.h"
+#include "Pictures.h"
 #include "Programs.h"
 #include "SaveMessage.h"
 
@@ -159,9 +160,11 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
   programs::ReleaseFreeMemory();
   // What is printed stands for the whole file only when no NUL cut it short.
   const bool writes = req.command == Command::Convert || req.command == Command::Transform;
-  if (read.nulLine > 0 && !writes)
-    err << "vorn-cli: warning: " << NulCut(req.file, read) << "; the lines after it are not read\n";
-  err << BadNumberWarning(req.file, read);
+  if (writes) {
+    err << BadNumberWarning(req.file, read);
+  } else {
+    WarnOfRead(req.file, read, err);
+  }
 
   switch (req.command) {
     case Command::List:
@@ -178,6 +181,10 @@ int RunRequest(const Request& req, TJGdata& jg, std::ostream& out, std::ostream&
       return kExitOk;
     case Command::Check:
       return CheckFile(jg, req, read, out);
+    case Command::Render:
+      return RenderFile(jg, req, out, err);
+    case Command::Diff:
+      return DiffFiles(jg, req, out, err);
   }
   return kExitError;
 }

@@ -4,6 +4,8 @@
 #include <vorn/Utf8.h>
 #include <vorn/Verdict.h>
 
+#include "LossMessage.h"
+
 namespace vorn::cli {
 
 bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err) {
@@ -17,6 +19,12 @@ bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::o
     return false;
   }
   return true;
+}
+
+void WarnOfRead(const std::string& file, const TReadReport& report, std::ostream& err) {
+  if (report.nulLine > 0)
+    err << "vorn-cli: warning: " << NulCut(file, report) << "; the lines after it are not read\n";
+  err << BadNumberWarning(file, report);
 }
 
 std::string NulCut(const std::string& file, const TReadReport& report) {

@@ -14,6 +14,10 @@ namespace vorn::cli {
 // undecodable, or the name is no file's.
 bool LoadModel(const std::string& file, TJGdata& jg, TReadReport& report, std::ostream& err);
 
+// The warnings of a read that printing commands give: a NUL that cut the file short, and
+// lines whose numbers are no numbers.
+void WarnOfRead(const std::string& file, const TReadReport& report, std::ostream& err);
+
 // What a NUL that cuts the file short means, for the message that names the file: "a NUL
 // character on line N cuts the file short".
 std::string NulCut(const std::string& file, const TReadReport& report);

@@ -56,10 +56,11 @@ SelectionParse ParseSelectionList(std::string_view list) {
 }
 
 std::optional<std::vector<bool>> SelectionFlags(const std::vector<SelectionRange>& ranges,
-                                                std::size_t count, std::string& outside) {
+                                                std::size_t count, std::string& outside,
+                                                std::uint64_t first) {
   for (const SelectionRange& r : ranges) {
     for (const SelectionNumber* n : {&r.first, &r.last}) {
-      if (n->value < 1 || n->value > count) {
+      if (n->value < first || n->value - first >= count) {
         outside = n->text;
         return std::nullopt;
       }
@@ -67,7 +68,7 @@ std::optional<std::vector<bool>> SelectionFlags(const std::vector<SelectionRange
   }
   std::vector<bool> flags(count, false);
   for (const SelectionRange& r : ranges)
-    for (std::uint64_t k = r.first.value; k <= r.last.value; ++k) flags[k - 1] = true;
+    for (std::uint64_t k = r.first.value; k <= r.last.value; ++k) flags[k - first] = true;
   return flags;
 }
 

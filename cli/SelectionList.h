@@ -28,9 +28,11 @@ struct SelectionParse {
 // Reads the list's syntax only; whether the numbers name existing items is checked later.
 SelectionParse ParseSelectionList(std::string_view list);
 
-// One flag per item of `count` items, set for every number the ranges cover. nullopt when a
-// number lies outside 1..count; `outside` then holds the first such number as typed.
+// One flag per item of `count` items numbered from `first`, set for every number the ranges
+// cover. nullopt when a number lies outside first..first + count - 1; `outside` then holds the
+// first such number as typed.
 std::optional<std::vector<bool>> SelectionFlags(const std::vector<SelectionRange>& ranges,
-                                                std::size_t count, std::string& outside);
+                                                std::size_t count, std::string& outside,
+                                                std::uint64_t first = 1);
 
 }  // namespace vorn::cli

@@ -56,3 +56,19 @@ TEST(SelectionList, NoItemMakesEveryNumberOutside) {
 
 }  // namespace
 }  // namespace vorn::cli
+
+namespace vorn::cli {
+namespace {
+
+// Entries of the reading order, numbered from 0 as check and diff print them.
+TEST(SelectionList, NumberedFromZero) {
+  std::string outside;
+  const SelectionParse parsed = ParseSelectionList("0,2-3");
+  EXPECT_EQ(SelectionFlags(parsed.ranges, 4, outside, 0),
+            (std::vector<bool>{true, false, true, true}));
+  EXPECT_FALSE(SelectionFlags(parsed.ranges, 3, outside, 0));
+  EXPECT_EQ(outside, "3");
+}
+
+}  // namespace
+}  // namespace vorn::cli

@@ -31,4 +31,8 @@ TSaveResult WriteTextLines(const std::u16string& path, const std::vector<std::u1
   return platform::WriteFileAtomic(path, bytes);
 }
 
+TSaveResult WriteBytes(const std::u16string& path, std::string_view bytes) {
+  return platform::WriteFileAtomic(path, bytes);
+}
+
 }  // namespace vorn::programs

@@ -6,6 +6,7 @@
 #include <vorn/Status.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn::programs {
@@ -24,5 +25,8 @@ std::vector<std::u16string> ReadTextLines(const std::u16string& path);
 // Writes the lines as UTF-8 with its byte-order mark, each ended by CR LF, atomically: the
 // file is replaced whole or left as it was.
 TSaveResult WriteTextLines(const std::u16string& path, const std::vector<std::u16string>& lines);
+
+// Writes the bytes as the file, atomically and as a save replaces a file.
+TSaveResult WriteBytes(const std::u16string& path, std::string_view bytes);
 
 }  // namespace vorn::programs

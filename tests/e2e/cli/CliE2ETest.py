@@ -594,6 +594,77 @@ def case_interrupt(cli, fixtures, t):
                 f"{sig.name}: the target is neither as it was nor the whole new file")
 
 
+def case_render(cli, fixtures, t):
+    """The picture of every kind, on standard output or in a file, and the refusals."""
+    shutil.copy(os.path.join(fixtures, "every-kind.txt"), cli.path("in.txt"))
+    rc, svg, err = cli.run("render", "in.txt")
+    t.equal(rc, 0, f"render: exit ({err!r})")
+    t.check(svg.startswith(b'<svg xmlns="http://www.w3.org/2000/svg"') and
+            svg.endswith(b"</svg>\n"), f"render prints one SVG document: {svg[:80]!r}")
+    t.check(b'transform="scale(1,-1)"' in svg, "y is flipped")
+    t.equal(cli.run("render", "in.txt", "-o", "out.svg", "--size", "800,600"), (0, b"", err),
+            "render -o out.svg")
+    t.equal(cli.read("out.svg"), svg, "the file holds what standard output held")
+    rc, black, _ = cli.run("render", "in.txt", "--background", "black", "--size", "300,200",
+                           "--select", "0,2-3")
+    t.equal(rc, 0, "render --background black --size --select")
+    t.check(b'width="300" height="200"' in black and b'fill="#000000"/>' in black and
+            b"#ff00ff" in black, "the size, the black background and the highlight")
+    count = len(dump(cli, "in.txt", t, "dump")["entities"])
+    t.equal(cli.run("render", "in.txt", "--select", str(count)),
+            (2, b"", f"vorn-cli: --select: entry {count} does not exist; the file has {count} "
+                     f"entries, numbered from 0\n".encode()), "render --select past the end")
+    for size in ["0,10", "10", "10,x", "100001,5"]:
+        rc, out, err = cli.run("render", "in.txt", "--size", size)
+        t.equal((rc, out), (2, b""), f"render --size {size}")
+        t.check(b"--size" in err, f"the message names --size: {err!r}")
+    rc, out, err = cli.run("render", "in.txt", "--background", "grey")
+    t.equal((rc, out), (2, b""), "render --background grey")
+    t.equal(cli.run("render", "missing.txt"), (2, b"", b"vorn-cli: missing.txt: no such file\n"),
+            "render of a missing file")
+
+
+DIFF_A = b"lg0\r\nly1\r\n0 0 10 0\r\nci 5 5 2\r\npt 1 1\r\nlc10 255\r\nsl 0 0 4 0 0 4\r\n"
+
+
+def case_diff(cli, fixtures, t):
+    """A file and its write-back are the same; an insertion, a removal and a change are told
+    in text, in JSON and as a picture; exit 0, 1 or 2."""
+    cli.write("a.txt", DIFF_A)
+    t.equal(cli.run("convert", "a.txt", "--none", "-o", "back.txt"), (0, b"", b""), "write-back")
+    t.equal(cli.run("diff", "a.txt", "back.txt"), (0, b"", b""), "a file and its write-back")
+    t.equal(cli.run("diff", "a.txt", "back.txt", "--json"), (0, b"[\n]\n", b""),
+            "the same, in JSON")
+
+    # The circle grows, the point goes, a line comes after the solid.
+    cli.write("b.txt", DIFF_A.replace(b"ci 5 5 2", b"ci 5 5 3").replace(b"pt 1 1\r\n", b"") +
+              b"lc2\r\n1 1 2 2\r\n")
+    rc, out, err = cli.run("diff", "a.txt", "b.txt", "-o", "diff.svg")
+    t.equal((rc, err), (1, b""), "diff of two drawings that differ")
+    t.equal(out.decode(), "changed\t1\t1\tCircle\tcr\t2\t3\n"
+                          "removed\t2\t-\tPoint\n"
+                          "added\t-\t3\tLine\n", "the changes, one line each")
+    svg = cli.read("diff.svg")
+    for colour, what in [(b"#a0a0a0", "unchanged"), (b"#ff0000", "removed"),
+                         (b"#00c000", "added")]:
+        t.check(colour in svg, f"the picture draws {what} entries in {colour.decode()}")
+    rc, out, _ = cli.run("diff", "a.txt", "b.txt", "--json")
+    t.equal(rc, 1, "diff --json")
+    try:
+        changes = json.loads(out)
+    except ValueError:
+        changes = None
+    t.equal(changes, [
+        {"change": "changed", "a": 1, "b": 1, "kind": "Circle",
+         "fields": [{"field": "cr", "before": "2", "after": "3"}]},
+        {"change": "removed", "a": 2, "kind": "Point"},
+        {"change": "added", "b": 3, "kind": "Line"}], "the changes in JSON")
+
+    t.equal(cli.run("diff", "a.txt", "missing.txt"),
+            (2, b"", b"vorn-cli: missing.txt: no such file\n"), "diff with a missing B")
+    t.equal(cli.run("diff", "a.txt")[0], 2, "diff without B")
+
+
 CASES = {
     "road-utf8": case_road_utf8,
     "road-sjis": case_road_sjis,
@@ -608,6 +679,8 @@ CASES = {
     "long-name": case_long_name,
     "special-files": case_special_files,
     "interrupt": case_interrupt,
+    "render": case_render,
+    "diff": case_diff,
 }
 # Pipes, devices, links, owners and signals are the POSIX system's.
 POSIX_ONLY = {"special-files", "interrupt"}
