@@ -207,6 +207,65 @@ def test_entries_know_when_they_have_moved(fixture):
             model[1 << 40]
 
 
+def as_the_library_holds_them(model):
+    """Every entry's kind, attributes, numbers and texts through the one-entry calls."""
+    entries = []
+    for index in range(len(model)):
+        texts = []
+        kind = one_by_one(model, index)[0]
+        for field in vorn.kind_texts(kind) if kind else ():
+            text, size = ctypes.c_char_p(), _native.I32()
+            assert _native.lib.vorn_entry_text(model._live(), index, field, ctypes.byref(text),
+                                               ctypes.byref(size)) == 0
+            texts.append(text.value.decode())
+        entries.append(one_by_one(model, index) + tuple(texts))
+    return entries
+
+
+def as_walked(model):
+    return [(e.kind, tuple(e.attr), e.geometry) +
+            tuple(getattr(e, f.name.lower()) for f in vorn.kind_texts(e.kind)) for e in model]
+
+
+CHANGES = {
+    "append": lambda m: m.append(vorn.Kind.TEXT, [1, 2, 0, 1, 0], "new"),
+    "append a dimension": lambda m: m.append(vorn.Kind.DIM, [0, 0, 10, 0, 5, 1, 1, 0], "d"),
+    "insert": lambda m: (m.append(vorn.Kind.POINT, [7, 8]), m.insert_appended(2, 1)),
+    "replace": lambda m: (m.append(vorn.Kind.CIRCLE, [1, 1, 3]), m.replace(4, 1)),
+    "remove": lambda m: m.remove([5, 1]),
+    "remove the last": lambda m: m.remove([len(m) - 1]),
+    "transform one": lambda m: m.transform(vorn.Matrix.move(3, 4), [3]),
+    "transform a circle into an arc": lambda m: m.transform(
+        vorn.Matrix.scale(2, 1), [next(m.of_kind(vorn.Kind.CIRCLE)).index]),
+    "transform all": lambda m: m.transform(vorn.Matrix.rotate(90)),
+    "set numbers": lambda m: m.set_numbers(vorn.Kind.LINE, [[0, 1, 2, 3, 4]] * len(
+        m.indexes(vorn.Kind.LINE))),
+    "set a text": lambda m: setattr(next(m.of_kind(vorn.Kind.TEXT)), "content", "set"),
+    "convert": lambda m: m.convert_texts([True] * len(m.list_texts())),
+}
+
+
+def test_the_entries_are_the_library_s_after_every_change(fixture):
+    """What a walk reads is kept between changes and fetched again only where a change
+    touched it: after each change, every entry is what the library holds."""
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        for name, change in CHANGES.items():
+            as_walked(model)  # reads every text, so that the change finds them kept
+            change(model)
+            assert as_walked(model) == as_the_library_holds_them(model), name
+            for kind in vorn.Kind:
+                assert model.indexes(kind) == [e.index for e in model.of_kind(kind)], name
+
+
+def test_a_walk_covers_the_entries_there_were_when_it_began(fixture):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        walked = []
+        for entry in model:
+            model.append(vorn.Kind.POINT, [entry.index, 0])
+            walked.append(entry.index)
+        assert walked == list(range(19)) and len(model) == 38
+
+
 def test_a_closed_model_refuses_and_frees_once(fixture):
     model = vorn.read(fixture(EVERY_KIND))
     entry = model[0]
@@ -253,7 +312,7 @@ def test_every_number_of_a_kind_in_one_call(fixture, bulk):
         model.set_numbers(vorn.Kind.CIRCLE, [[1, 2, 3]] * len(model.indexes(vorn.Kind.CIRCLE)))
         assert walk_numbers(model, vorn.Kind.CIRCLE)[0] == [1.0, 2.0, 3.0]
         before = model.json()
-        with pytest.raises(vorn.VornError):
+        with pytest.raises(ValueError, match="3 entries of kind Line"):
             model.set_numbers(vorn.Kind.LINE, rows.tolist()[1:])
         bad = [[0.5] + row[1:] for row in rows.tolist()]
         with pytest.raises(vorn.VornError) as raised:

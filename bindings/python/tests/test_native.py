@@ -24,7 +24,7 @@ def test_every_call_of_vorn_h_is_declared(fixture):
     assert vorn.interface_version() >= vorn.INTERFACE_VERSION
 
 
-INTEGERS = (_native.Int32, _native.Int64, _native.UInt32)
+INTEGERS = (_native.I32, _native.I64, _native.U32)
 
 
 def _plain(argtype):
@@ -49,14 +49,25 @@ def test_a_wrong_argument_raises_before_the_call(name, argtypes):
     for at, argtype in enumerate(argtypes):
         args = [_plain(t) for t in argtypes]
         args[at] = object()
-        with pytest.raises(ctypes.ArgumentError):
+        # A number argument raises Python's own exceptions; a pointer, which only the package
+        # itself passes, ctypes' ArgumentError.
+        number = argtype in INTEGERS or argtype is ctypes.c_double
+        with pytest.raises(TypeError if number else ctypes.ArgumentError):
             function(*args)
+        if number:
+            args[at] = "1"
+            with pytest.raises(TypeError, match="must be"):
+                function(*args)
         if argtype in INTEGERS:  # an integer too large for its C type is not cut short
             args[at] = 1 << 64
-            with pytest.raises(ctypes.ArgumentError, match="outside|below"):
+            with pytest.raises(OverflowError, match="outside|below"):
                 function(*args)
             args[at] = 1.5
-            with pytest.raises(ctypes.ArgumentError):
+            with pytest.raises(TypeError, match="must be an int"):
+                function(*args)
+        if argtype is ctypes.c_double:
+            args[at] = 10 ** 400
+            with pytest.raises(OverflowError):
                 function(*args)
 
 

@@ -5,12 +5,18 @@ inside this package; beside the package (the folder that holds it); and by its n
 where the system's loader looks (after an install into a system prefix). Its name is vorn.dll on
 Windows and libvorn-c.so elsewhere.
 
-Every call is declared with its argument and result types, so that ctypes refuses an argument of
-the wrong type with an exception instead of passing the C function something it cannot read.
+Every call is declared with its argument and result types, and made through a Call, which checks
+and converts each number argument first: one of the wrong type raises TypeError, an integer
+beyond its C type OverflowError (ctypes would wrap both in its own ArgumentError, and would cut
+a large integer to its low bits). The calls are ctypes' CDLL calls, which release the
+interpreter's lock while the library works: a long call on one model does not hold up the
+threads that use others.
 """
 from __future__ import annotations
 
 import ctypes
+import numbers
+import operator
 import os
 import re
 import sys
@@ -28,39 +34,30 @@ Listed = I32 * LISTED
 def checked_int(value: object, bits: int, name: str = "an integer argument") -> int:
     """value as an integer of the C type's range: ctypes would cut a larger one to its low bits
     without a word, and a call would reach another entry than the one named."""
-    if not isinstance(value, int):
-        raise TypeError(f"{name} must be an int, not {type(value).__name__}")
+    try:
+        number = operator.index(value)
+    except TypeError:
+        raise TypeError(f"{name} must be an int, not {type(value).__name__}") from None
     low, high = -(1 << (bits - 1)), (1 << (bits - 1)) - 1
-    if not low <= value <= high:
+    if not low <= number <= high:
         raise OverflowError(f"{name} is {value}, outside {low} .. {high}")
-    return int(value)
+    return number
 
 
-class Int32(ctypes.c_int32):
-    """An int32_t argument that refuses what does not fit instead of cutting it."""
-
-    @classmethod
-    def from_param(cls, value: object) -> ctypes.c_int32:
-        return ctypes.c_int32(checked_int(value, 32))
-
-
-class Int64(ctypes.c_int64):
-    """An int64_t argument that refuses what does not fit instead of cutting it."""
-
-    @classmethod
-    def from_param(cls, value: object) -> ctypes.c_int64:
-        return ctypes.c_int64(checked_int(value, 64))
+def checked_size(value: object) -> int:
+    """A struct size, 0 .. 2^32 - 1."""
+    size = checked_int(value, 33, "a size")
+    if size < 0:
+        raise OverflowError(f"a size is {value}, below 0")
+    return size
 
 
-class UInt32(ctypes.c_uint32):
-    """A struct size: refuses a negative or too large number instead of cutting it."""
-
-    @classmethod
-    def from_param(cls, value: object) -> ctypes.c_uint32:
-        checked = checked_int(value, 33, "a size")
-        if checked < 0:
-            raise OverflowError(f"a size is {value}, below 0")
-        return ctypes.c_uint32(checked)
+def checked_float(value: object, name: str = "a number argument") -> float:
+    """value as a double: any real number (an int beyond a double's range raises
+    OverflowError); a str or another object TypeError."""
+    if not isinstance(value, numbers.Real):
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
+    return float(value)
 
 
 class ReadReport(ctypes.Structure):
@@ -129,7 +126,7 @@ def _pointer(t):
     return ctypes.POINTER(t)
 
 
-A32, A64, AU32 = Int32, Int64, UInt32  # integer arguments, checked
+A32, A64, AU32 = I32, I64, U32  # integer arguments, which Call checks
 P = ctypes.c_void_p  # the model handle
 S = ctypes.c_char_p  # a UTF-8 text ended by a NUL
 OUT_TEXT = _pointer(ctypes.c_char_p)  # a text handed out, owned by the handle
@@ -250,25 +247,62 @@ def _candidates() -> list[str]:
     return [path for path in (inside, beside) if os.path.exists(path)] + [LIBRARY_NAME]
 
 
-def _load() -> ctypes.CDLL:
+# How Call checks and converts an argument of each declared type; the others (pointers, texts
+# the package encoded itself) go to ctypes as they are.
+_CHECKS = {I32: lambda value: checked_int(value, 32), I64: lambda value: checked_int(value, 64),
+           U32: checked_size, D: checked_float}
+
+
+class Call:
+    """A call of the library: each number argument checked and converted by its declared type
+    (_CHECKS) before ctypes sees it, the one place the package converts arguments."""
+    __slots__ = ("function", "checks", "__name__")
+
+    def __init__(self, function: ctypes._CFuncPtr, argtypes: list) -> None:
+        self.function, self.__name__ = function, function.__name__
+        self.checks = tuple(_CHECKS.get(argtype) for argtype in argtypes)
+
+    @property
+    def restype(self) -> object:
+        return self.function.restype
+
+    @property
+    def argtypes(self) -> list:
+        return self.function.argtypes
+
+    def __call__(self, *args: object) -> object:
+        if len(args) != len(self.checks):
+            raise TypeError(f"{self.__name__} takes {len(self.checks)} arguments, "
+                            f"not {len(args)}")
+        return self.function(*[value if check is None else check(value)
+                               for check, value in zip(self.checks, args)])
+
+
+class Library:
+    """The library's calls by name (lib.vorn_read_file ...), each a Call; _name is the path it
+    was loaded from, dll the ctypes library."""
+
+    def __init__(self, dll: ctypes.CDLL) -> None:
+        self.dll, self._name = dll, dll._name
+        for name, (restype, argtypes) in SIGNATURES.items():
+            try:
+                function = getattr(dll, name)
+            except AttributeError:
+                raise ImportError(f"{dll._name} lacks {name}: it is older than interface "
+                                  f"version {INTERFACE_VERSION}") from None
+            function.restype, function.argtypes = restype, argtypes
+            setattr(self, name, Call(function, argtypes))
+
+
+def _load() -> Library:
     tried = []
     for path in _candidates():
         try:
-            lib = ctypes.CDLL(path)
-            break
+            return Library(ctypes.CDLL(path))
         except OSError as error:
             tried.append(f"{path}: {error}")
-    else:
-        raise ImportError("the vorn library was not found (set VORN_LIBRARY to its path): " +
-                          "; ".join(tried))
-    for name, (restype, argtypes) in SIGNATURES.items():
-        try:
-            function = getattr(lib, name)
-        except AttributeError:
-            raise ImportError(f"{lib._name} lacks {name}: it is older than interface version "
-                              f"{INTERFACE_VERSION}") from None
-        function.restype, function.argtypes = restype, argtypes
-    return lib
+    raise ImportError("the vorn library was not found (set VORN_LIBRARY to its path): " +
+                      "; ".join(tried))
 
 
 lib = _load()

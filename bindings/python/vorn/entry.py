@@ -20,7 +20,7 @@ from .reports import FieldInfo
 
 class Changes(Protocol):
     """What an entry's setters ask of its model (Model)."""
-
+    _lock: Any  # held while a text is read
     def _set_geometry(self, index: int, values: Sequence[float]) -> None: ...
 
     def _set_attr(self, index: int, attr: Attr) -> None: ...
@@ -38,7 +38,7 @@ class Columns(Protocol):
 
     def current(self, entry: Entry) -> Columns: ...
 
-    def text(self, field: TextField) -> dict[int, str]: ...
+    def text(self, index: int, field: TextField) -> str: ...
 
 try:  # reads a tuple's item without the subclass's __getitem__, as namedtuple's fields do
     from collections import _tuplegetter  # type: ignore[attr-defined]
@@ -137,8 +137,10 @@ class Entry(tuple):
         _set_number(self, self._field(name), value)
 
     def _text(self, field: TextField) -> str:
-        cols = self._current()
-        return cols.text(field)[self.index]
+        # Under the model's lock: a text not yet fetched is fetched for these columns, which no
+        # other thread may replace meanwhile.
+        with self._columns.model._lock:
+            return self._current().text(self.index, field)
 
     def _set_text(self, field: TextField, value: str) -> None:
         self._current().model._set_text(self.index, field, value)

@@ -20,6 +20,10 @@ class Matrix:
     e: float = 0.0
     f: float = 0.0
 
+    def __post_init__(self) -> None:
+        for name in "abcdef":
+            object.__setattr__(self, name, _native.checked_float(getattr(self, name), name))
+
     def _native(self) -> _native.Matrix:
         return _native.Matrix(*dataclasses.astuple(self))
 
@@ -52,6 +56,7 @@ class Matrix:
 
     def then(self, second: Matrix) -> Matrix:
         """This map, then second."""
+        _matrix(second, "second")
         return self._of(lib.vorn_matrix_then, ctypes.byref(self._native()),
                         ctypes.byref(second._native()))
 
@@ -61,4 +66,12 @@ class Matrix:
 
     def __call__(self, x: float, y: float) -> tuple[float, float]:
         """Where the map puts the point (x, y)."""
+        x, y = _native.checked_float(x, "x"), _native.checked_float(y, "y")
         return (self.a * x + self.b * y + self.e, self.c * x + self.d * y + self.f)
+
+
+def _matrix(value: object, name: str) -> Matrix:
+    """value, when it is a Matrix; TypeError otherwise."""
+    if not isinstance(value, Matrix):
+        raise TypeError(f"{name} must be a vorn.Matrix, not {type(value).__name__}")
+    return value

@@ -5,7 +5,9 @@ from __future__ import annotations
 import ctypes
 import itertools
 import os
+import functools
 import struct
+import threading
 import weakref
 from array import array
 from typing import Any, Iterable, Iterator, Sequence, Union
@@ -16,7 +18,7 @@ from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
 from .enums import ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure, Status, TextField
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_texts
-from .matrix import Matrix
+from .matrix import Matrix, _matrix
 from .reports import Change, ReadReport, Settings, TextSize, TransformReport, WriteReport
 
 try:
@@ -55,31 +57,63 @@ _CLASSES: list[type[Entry]] = [_NoRecord] + [ENTRY_CLASSES[kind] for kind in Kin
 _new = tuple.__new__
 
 
+# What a text of the columns holds until it is fetched.
+_UNREAD = object()
+
+
 class _Columns:
     """The kinds, attributes and numbers of every entry, fetched in a few calls: what a walk
-    reads. Changes of one entry's numbers, attributes or texts are written into it as into the
-    model. When entries move (a read, remove, insert, replace) or change kind or number (a
-    transform, set_numbers, a conversion, an append), the model drops it and marks it stale:
-    an entry holding it then finds the model's new columns, or raises when it has moved."""
+    reads, held in arrays that grow. Each change costs in proportion to the entries it
+    touches: an append fetches the new entries, a change of one entry's numbers, attributes or
+    texts is written into the columns as into the model, a transform fetches the entries it
+    moved. When entries move (remove, insert, replace) or change kind (a transform), the model
+    takes new columns, which keep what stands before the first entry touched and fetch the
+    rest, and marks these stale: an entry holding them then finds the new ones, or raises when
+    it has moved. Stale columns are never changed again, so an entry read on another thread
+    meanwhile reads what the model held before the change."""
     __slots__ = ("model", "layout", "stale", "kinds", "attrs", "numbers", "offsets", "_texts")
 
-    def __init__(self, model: Model) -> None:
+    def __init__(self, model: Model, base: _Columns | None = None, keep: int = 0) -> None:
+        """The columns of the model: the first keep entries as base holds them, the rest
+        fetched."""
         self.model, self.layout, self.stale = model, model._layout, False
-        count = len(model)
-        self.attrs = (_native.Attr * count)()
-        kinds = (_native.I32 * count)()
-        model._call(lib.vorn_entries, 0, count, kinds, self.attrs)
-        size = _native.I64()
-        status = lib.vorn_entries_geometry(model._live(), 0, count, None, 0, ctypes.byref(size))
-        if status not in (Status.OK, Status.BUFFER):
-            model._raise(status)
-        self.numbers = (_native.D * size.value)()
-        model._call(lib.vorn_entries_geometry, 0, count, self.numbers, size.value,
-                    ctypes.byref(size))
-        self.kinds: list[int] = memoryview(kinds).cast("B").cast("i").tolist()
-        # Where each entry's numbers start in numbers; one more for the end of the last.
-        self.offsets = list(itertools.accumulate(map(_ROW.__getitem__, self.kinds), initial=0))
-        self._texts: dict[TextField, dict[int, str]] = {}
+        if base is None:
+            keep = 0
+            base = self
+            self.kinds, self.attrs, self.numbers, self.offsets = [], array("i"), array("d"), [0]
+            self._texts: dict[TextField, list[Any]] = {}
+        else:
+            self.kinds, self.attrs = base.kinds[:keep], base.attrs[:ATTRS * keep]
+            self.numbers, self.offsets = base.numbers[:base.offsets[keep]], base.offsets[:keep + 1]
+            self._texts = {field: texts[:keep] for field, texts in base._texts.items()}
+        self.fetch()
+
+    def fetch(self) -> None:
+        """Fetches the entries of the model after those the columns hold."""
+        model, start = self.model, len(self.kinds)
+        count = len(model) - start
+        if count <= 0:
+            return
+        kinds, attrs, numbers = _fetched(model, start, count)
+        self.attrs.frombytes(memoryview(attrs).cast("B"))
+        self.numbers.frombytes(memoryview(numbers).cast("B"))
+        ends = itertools.accumulate(map(_ROW.__getitem__, kinds), initial=self.offsets[-1])
+        next(ends)  # the end of the last entry held, there already
+        self.offsets += ends
+        for texts in self._texts.values():
+            texts.extend(itertools.repeat(_UNREAD, count))
+        self.kinds += kinds  # last: a walk on another thread meets the new entries complete
+
+    def refetch(self, index: int) -> bool:
+        """Fetches entry index again, in place; False, changing nothing, when it changed kind."""
+        kinds, attrs, numbers = _fetched(self.model, index, 1)
+        if kinds[0] != self.kinds[index]:
+            return False
+        self.attrs[ATTRS * index:ATTRS * (index + 1)] = _array("i", attrs)
+        self.numbers[self.offsets[index]:self.offsets[index + 1]] = _array("d", numbers)
+        for texts in self._texts.values():
+            texts[index] = _UNREAD
+        return True
 
     def current(self, entry: Entry) -> _Columns:
         """The model's columns for an entry that holds these stale ones; VornError when the
@@ -96,24 +130,57 @@ class _Columns:
     def entry(self, index: int) -> Entry:
         return _new(_CLASSES[self.kinds[index]], (index, self))
 
-    def text(self, field: TextField) -> dict[int, str]:
-        """The text field of every entry that has it, by entry index."""
+    def text(self, index: int, field: TextField) -> str:
+        """The text field of entry index: the field of every entry is fetched in one call per
+        kind when first read, an entry's own when it was fetched or changed since."""
         texts = self._texts.get(field)
         if texts is None:
-            texts = {}
-            for kind in Kind:
-                if field in kind_texts(kind):
-                    texts.update(zip(self.model.indexes(kind), self.model.texts(kind, field)))
+            texts = self.model._texts_of(field)
             self._texts[field] = texts
-        return texts
+        text = texts[index]
+        if text is _UNREAD:
+            text = texts[index] = self.model._entry_text(index, field)
+        return text
+
+
+def _array(code: str, values: Any) -> array:
+    """An array of the type code holding the bytes of a C array."""
+    out = array(code)
+    out.frombytes(memoryview(values).cast("B"))
+    return out
+
+
+def _fetched(model: Model, start: int, count: int) -> tuple[list[int], Any, Any]:
+    """The kinds, attributes (a C array) and numbers (a C array) of count entries from start."""
+    attrs, kinds = (_native.Attr * count)(), (_native.I32 * count)()
+    model._call(lib.vorn_entries, start, count, kinds, attrs)
+    size = _native.I64()
+    status = lib.vorn_entries_geometry(model._live(), start, count, None, 0, ctypes.byref(size))
+    if status not in (Status.OK, Status.BUFFER):
+        model._raise(status)
+    numbers = (_native.D * size.value)()
+    model._call(lib.vorn_entries_geometry, start, count, numbers, size.value, ctypes.byref(size))
+    return memoryview(kinds).cast("B").cast("i").tolist(), attrs, numbers
+
+
+def _serialised(method: Any) -> Any:
+    """The method, run holding its model's lock: the calls on one model, and the texts and
+    blocks its handle hands out until the next call, belong to one thread at a time."""
+    @functools.wraps(method)
+    def locked(self: Model, *args: Any, **kwargs: Any) -> Any:
+        with self._lock:
+            return method(self, *args, **kwargs)
+    return locked
 
 
 class Model:
     """One model of the exchange file, empty until a read.
 
-    A model owns a handle of the library: use it from one thread at a time, and close it (or
-    use it as a context manager) to free the drawing at once; otherwise it is freed when the
-    model is collected, or at the latest when the interpreter ends.
+    A model owns a handle of the library. It may be used from several threads: its calls take
+    turns (a lock per model), so each gives what it gives on one thread; separate models work
+    in parallel. Close it (or use it as a context manager) to free the drawing at once;
+    otherwise it is freed when the model is collected, or at the latest when the interpreter
+    ends.
 
         with vorn.read("JWC_TEMP.TXT") as model:
             for entry in model:
@@ -125,6 +192,7 @@ class Model:
         if not handle:
             raise MemoryError("the library could not make a model")
         self._handle: int | None = handle
+        self._lock = threading.RLock()
         self._free = weakref.finalize(self, lib.vorn_free, handle)
         self._cols: _Columns | None = None
         self._counts: list[int] | None = None  # entries of each kind, while entries stay
@@ -133,6 +201,7 @@ class Model:
 
     # ---- The handle
 
+    @_serialised
     def close(self) -> None:
         """Frees the drawing; the model cannot be used afterwards. Closing twice does nothing."""
         self._free()
@@ -155,26 +224,49 @@ class Model:
         return self._handle
 
     def _raise(self, status: int) -> None:
-        raise VornError(Status(status), lib.vorn_last_error(self._live()).decode("utf-8"))
+        raise VornError(Status(status), self._last_error())
 
+    def _last_error(self) -> str:
+        """What the last call said, copied: the handle's next call replaces it."""
+        return lib.vorn_last_error(self._live()).decode("utf-8")
+
+    @_serialised
     def _call(self, function: Any, *args: Any) -> None:
         status = function(self._live(), *args)
         if status != Status.OK:
             self._raise(status)
 
-    def _changed(self) -> None:
-        """Entries changed kind or many numbers at once, or were added: what was fetched of
-        them is fetched again when next read; the entries taken keep their places."""
+    def _changed(self, first: int = 0) -> None:
+        """The entries from first on changed kind or many values at once: the columns keep
+        those before it and fetch the rest when next read; the entries taken keep their
+        places."""
         self._counts = None
-        if self._cols is not None:
-            self._cols.stale = True
+        cols = self._cols
+        if cols is not None:
+            cols.stale = True
             self._cols = None
+            if first > 0:
+                self._cols = _Columns(self, cols, min(first, len(cols.kinds)))
 
-    def _moved(self) -> None:
-        """Entries changed places: the entries taken before can no longer be used."""
+    def _moved(self, first: int = 0) -> None:
+        """The entries from first on changed places: the entries taken before can no longer
+        be used."""
         self._layout += 1
-        self._changed()
+        self._changed(first)
 
+    def _appended(self) -> None:
+        """Entries were appended: the columns fetch them, the counts count them."""
+        cols = self._cols
+        if cols is None:
+            self._counts = None
+            return
+        start = len(cols.kinds)
+        cols.fetch()
+        if self._counts is not None:
+            for kind in cols.kinds[start:]:
+                self._counts[kind] += 1
+
+    @_serialised
     def _columns(self) -> _Columns:
         if self._cols is None:
             self._cols = _Columns(self)
@@ -216,13 +308,14 @@ class Model:
             raise TypeError(f"data must be bytes, not {type(data).__name__}")
         return self._read(lib.vorn_read_bytes, bytes(data), len(data))
 
+    @_serialised
     def _read(self, function: Any, *args: Any) -> ReadReport:
         struct = _native.init(lib.vorn_read_report_init_size, _native.ReadReport)
         status = function(self._live(), *args, ctypes.byref(struct))
         self._moved()
         self.read_report = ReadReport._of(struct)
         if status == Status.READ:
-            message = lib.vorn_last_error(self._live()).decode("utf-8")
+            message = self._last_error()
             raise ReadError(Status.READ, message, self.read_report)
         if status != Status.OK:
             self._raise(status)
@@ -230,6 +323,7 @@ class Model:
 
     # ---- Entries
 
+    @_serialised
     def __len__(self) -> int:
         count = _native.I32()
         self._call(lib.vorn_entry_count, ctypes.byref(count))
@@ -238,9 +332,11 @@ class Model:
     def __iter__(self) -> Iterator[Entry]:
         """The entries in reading order. Changing an entry's numbers, attributes or texts while
         walking is fine; after anything that moves entries (remove, insert, replace) the
-        entries of the walk raise VornError."""
+        entries of the walk raise VornError. The walk covers the entries there were when it
+        began: appending while walking is fine too."""
         cols = self._columns()
-        return map(_new, map(_CLASSES.__getitem__, cols.kinds),
+        kinds = itertools.islice(cols.kinds, len(cols.kinds))
+        return map(_new, map(_CLASSES.__getitem__, kinds),
                    zip(itertools.count(), itertools.repeat(cols)))
 
     def __getitem__(self, index: int) -> Entry:
@@ -258,15 +354,18 @@ class Model:
     def of_kind(self, kind: Kind) -> Iterator[Entry]:
         """The entries of one kind, in reading order."""
         kind, cols = Kind(kind), self._columns()
-        return (cols.entry(i) for i, k in enumerate(cols.kinds) if k == kind)
+        kinds = itertools.islice(cols.kinds, len(cols.kinds))
+        return (cols.entry(i) for i, k in enumerate(kinds) if k == kind)
 
+    @_serialised
     def _set_geometry(self, index: int, values: Sequence[float]) -> None:
         row = (_native.D * len(values))(*values)
         self._call(lib.vorn_set_entry_geometry, index, row, len(values))
         if self._cols is not None:
             at = self._cols.offsets[index]
-            self._cols.numbers[at:at + len(values)] = row[:]
+            self._cols.numbers[at:at + len(values)] = _array("d", row)
 
+    @_serialised
     def _set_attr(self, index: int, attr: Attr) -> None:
         if len(attr) != ATTRS:
             raise TypeError(f"the attributes are {ATTRS} integers, {', '.join(Attr._fields)}")
@@ -276,15 +375,33 @@ class Model:
         _native.layer_number(values.layer, "layers")
         self._call(lib.vorn_set_entry_attr, index, ctypes.byref(values))
         if self._cols is not None:
-            self._cols.attrs[index] = values
+            self._cols.attrs[ATTRS * index:ATTRS * (index + 1)] = _array("i", values)
 
+    @_serialised
     def _set_text(self, index: int, field: TextField, text: str) -> None:
         self._call(lib.vorn_set_entry_text, index, field, _native.utf8(text))
         if self._cols is not None and field in self._cols._texts:
             self._cols._texts[field][index] = text
 
+    @_serialised
+    def _entry_text(self, index: int, field: TextField) -> str:
+        text, size = ctypes.c_char_p(), _native.I32()
+        self._call(lib.vorn_entry_text, index, field, ctypes.byref(text), ctypes.byref(size))
+        return _native.text_out(text)
+
+    @_serialised
+    def _texts_of(self, field: TextField) -> list[Any]:
+        """The text field of every entry that has it, by entry index; _UNREAD for the others."""
+        texts: list[Any] = [_UNREAD] * len(self)
+        for kind in Kind:
+            if field in kind_texts(kind):
+                for index, text in zip(self.indexes(kind), self.texts(kind, field)):
+                    texts[index] = text
+        return texts
+
     # ---- Every entry of one kind in one call
 
+    @_serialised
     def _kind_rows(self, kind: Kind) -> int:
         """The number of entries of the kind: all kinds are counted in one pass, kept until
         entries change."""
@@ -294,6 +411,7 @@ class Model:
             self._counts = list(counts)
         return self._counts[Kind(kind)]
 
+    @_serialised
     def indexes(self, kind: Kind) -> list[int]:
         """The entry indexes of the entries of the kind, in reading order."""
         count = self._kind_rows(kind)
@@ -301,6 +419,7 @@ class Model:
         self._call(lib.vorn_kind_entries, Kind(kind), out, None, count, ctypes.byref(_native.I32()))
         return list(out)
 
+    @_serialised
     def kinds(self) -> Any:
         """The kind code of every entry in reading order, in one call: a numpy array of int32
         when numpy is installed, else a memoryview of ints. Entries that name no stored record
@@ -310,6 +429,7 @@ class Model:
         self._call(lib.vorn_entries, 0, count, buffer, None)
         return _table(buffer, "i", count)
 
+    @_serialised
     def attributes(self) -> Any:
         """The attributes of every entry in reading order, in one call: a row per entry, a
         column per field of Attr. A numpy array of shape (entries, 7) when numpy is installed,
@@ -319,6 +439,7 @@ class Model:
         self._call(lib.vorn_entries, 0, count, None, buffer)
         return _table(buffer, "i", count, ATTRS)
 
+    @_serialised
     def numbers(self, kind: Kind) -> Any:
         """Every number of every entry of the kind, in one call: a row per entry in reading
         order, a column per field of kind_fields(kind). A numpy array of shape (entries,
@@ -330,6 +451,7 @@ class Model:
         self._call(lib.vorn_kind_entries, kind, None, buffer, count, ctypes.byref(_native.I32()))
         return _table(buffer, "d", count, width)
 
+    @_serialised
     def set_numbers(self, kind: Kind, rows: Any) -> None:
         """Sets every number of every entry of the kind from rows laid out as numbers() gives
         them: a numpy array, a buffer of doubles, or a sequence of rows. Nothing changes when
@@ -337,14 +459,16 @@ class Model:
         kind = Kind(kind)
         count, width = self._kind_rows(kind), len(kind_fields(kind))
         values = (_native.D * (count * width))()
-        flat = _flat(rows)
-        if len(flat) != count * width:
-            raise VornError(Status.ARGUMENT, f"the model has {count} entries of {width} numbers "
-                            f"of kind {kind.label}, not {len(flat)} numbers")
-        memoryview(values).cast("B").cast("d")[:] = flat
+        memoryview(values).cast("B").cast("d")[:] = _flat(rows, count, width, kind)
         self._call(lib.vorn_set_kind_geometry, kind, values, count)
-        self._changed()
+        cols = self._cols
+        if cols is not None:  # the rows as the model keeps them, in their places
+            values = memoryview(self.numbers(kind)).cast("B").cast("d")
+            for row, index in enumerate(self.indexes(kind)):
+                at = cols.offsets[index]
+                cols.numbers[at:at + width] = array("d", values[row * width:(row + 1) * width])
 
+    @_serialised
     def texts(self, kind: Kind, field: TextField = TextField.CONTENT) -> list[str]:
         """The text field of every entry of the kind, in reading order, in one call."""
         count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
@@ -354,26 +478,32 @@ class Model:
 
     # ---- Removing, inserting, replacing
 
+    @_serialised
     def remove(self, indexes: Iterable[int]) -> None:
         """Removes the entries at the indexes, in one call however many; the rest keep their
         order. Nothing is removed when an index names no entry."""
         at = array("i", indexes)
+        if not at:
+            return
         self._call(lib.vorn_remove_entries, (_native.I32 * len(at)).from_buffer(at), len(at))
-        self._moved()
+        self._moved(min(at))
 
+    @_serialised
     def insert_appended(self, index: int, count: int = 1) -> None:
         """Moves the last count entries (those appended last) to stand before entry index."""
         self._call(lib.vorn_insert_appended, index, count)
-        self._moved()
+        self._moved(index)
 
+    @_serialised
     def replace(self, index: int, count: int = 1) -> None:
         """Replaces entry index by the last count entries (those appended last); count 0
         removes it."""
         self._call(lib.vorn_replace_entry, index, count)
-        self._moved()
+        self._moved(index)
 
     # ---- Transforms
 
+    @_serialised
     def transform(self, matrix: Matrix, indexes: Iterable[int] | None = None,
                   refuse_inexact: bool = False) -> TransformReport:
         """Transforms the entries at the indexes (every entry when None; one given twice is
@@ -382,17 +512,18 @@ class Model:
         inverse (ARGUMENT) or an index that names no entry (INDEX); RefusedError, with the
         report, when refuse_inexact is set and an entry cannot follow the map exactly. A circle
         that the map makes an ellipse becomes, in its place, an arc of a full turn."""
-        at, count = None, 0
+        at, count, chosen = None, 0, None
         if indexes is not None:
             chosen = array("i", indexes)
             at, count = (_native.I32 * len(chosen)).from_buffer(chosen), len(chosen)
         struct = _native.init(lib.vorn_transform_report_init_size, _native.TransformReport)
-        status = lib.vorn_transform(self._live(), ctypes.byref(matrix._native()), at, count,
-                                    1 if refuse_inexact else 0, ctypes.byref(struct))
-        self._changed()
+        status = lib.vorn_transform(self._live(), ctypes.byref(_matrix(matrix, "matrix")._native()),
+                                    at, count, 1 if refuse_inexact else 0, ctypes.byref(struct))
+        if status == Status.OK:
+            self._transformed(chosen)
         if status not in (Status.OK, Status.REFUSED):
             self._raise(status)
-        message = lib.vorn_last_error(self._live()).decode("utf-8")
+        message = self._last_error()
         text = ctypes.c_char_p()
         self._call(lib.vorn_inexact_text, ctypes.byref(text))
         report = TransformReport._of(struct, _native.text_out(text))
@@ -400,14 +531,28 @@ class Model:
             raise RefusedError(Status.REFUSED, message, report)
         return report
 
+    def _transformed(self, chosen: array | None) -> None:
+        """The columns after a transform of the entries chosen (every entry when None): each
+        fetched again in its place, and from the first that changed kind on, all."""
+        cols = self._cols
+        if chosen is None or cols is None:
+            self._changed()
+            return
+        for index in sorted(set(chosen)):
+            if not cols.refetch(index):
+                self._changed(index)
+                return
+
     # ---- Drawing settings
 
+    @_serialised
     def layer_name(self, group: int, layer: int) -> str:
         """The name of layer 0..15 of group 0..15 as the file gave it; "" when it gave none."""
         text = ctypes.c_char_p()
         self._call(lib.vorn_layer_name, group, layer, ctypes.byref(text))
         return _native.text_out(text)
 
+    @_serialised
     def settings(self) -> Settings:
         """The host's current settings as the file gave them first."""
         s = _native.init(lib.vorn_settings_init_size, _native.Settings)
@@ -419,12 +564,14 @@ class Model:
                         encoding_read=Encoding(s.encoding_read),
                         encoding_written=Encoding(s.encoding_written))
 
+    @_serialised
     def current_font(self) -> str:
         """The current font as the file gave it first; "" when it gave none."""
         text = ctypes.c_char_p()
         self._call(lib.vorn_current_font, ctypes.byref(text))
         return _native.text_out(text)
 
+    @_serialised
     def size_table(self, size_kind: int) -> TextSize:
         """Size kind 1..10 of the size table, as the file gave it."""
         s = _native.TextSize()
@@ -480,6 +627,7 @@ class Model:
     def a_flags(self, flags: int) -> None:
         self._call(lib.vorn_a_flags, flags)
 
+    @_serialised
     def append(self, kind: Kind, values: Sequence[float], text: str | None = None) -> Entry:
         """Appends one entity of the kind with the numbers of its append operation, in the
         order docs/c-api.md lists, and for texts and dimensions the content; the new entry,
@@ -487,11 +635,12 @@ class Model:
         row = (_native.D * len(values))(*values)
         self._call(lib.vorn_append, Kind(kind), row, len(values),
                    None if text is None else _native.utf8(text))
-        self._changed()
+        self._appended()
         return self[-1]
 
     # ---- The 2.5D text job
 
+    @_serialised
     def list_texts(self) -> list[str]:
         """The 2.5D texts, as the program lists them."""
         count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
@@ -499,6 +648,7 @@ class Model:
                    ctypes.byref(size))
         return _native.items_out(block, count.value, size.value)
 
+    @_serialised
     def preview_texts(self, selected: Sequence[bool]) -> list[str]:
         """The listed texts, converted where selected."""
         count, block, size = _native.I32(), ctypes.c_void_p(), _native.I64()
@@ -506,6 +656,7 @@ class Model:
                    ctypes.byref(block), ctypes.byref(size))
         return _native.items_out(block, count.value, size.value)
 
+    @_serialised
     def convert_texts(self, selected: Sequence[bool]) -> None:
         """Converts the selected listed texts from metres to millimetres, in the model."""
         self._call(lib.vorn_convert_texts, _flags(selected), len(selected))
@@ -558,13 +709,14 @@ class Model:
         report = self._write(write, options)
         return written[0], report
 
+    @_serialised
     def _write(self, call: Any, options: dict[str, int]) -> WriteReport:
         struct = _native.init(lib.vorn_write_options_init_size, _native.WriteOptions)
         for name, value in options.items():
             setattr(struct, name, value)
         out = _native.init(lib.vorn_write_report_init_size, _native.WriteReport)
         status = call(self._live(), ctypes.byref(struct), ctypes.byref(out))
-        message = lib.vorn_last_error(self._live()).decode("utf-8")
+        message = self._last_error()
         if status not in (Status.OK, Status.WRITE, Status.REFUSED):
             self._raise(status)
         report = self._report(out)
@@ -616,6 +768,7 @@ class Model:
 
     # ---- Inspection
 
+    @_serialised
     def carried(self, index: int) -> dict[str, str]:
         """What the file carries of the entry at index: every value its kind writes and a read
         gives back, by its field as json() names it ("att.LGrp", "lin.att.Col", "txt.st" ...),
@@ -638,11 +791,16 @@ class Model:
         is, else the first difference, as "entry 3 (Text): txt.cn 5 -> 1"."""
         if not isinstance(back, Model):
             raise TypeError("back must be a Model")
-        text = ctypes.c_char_p()
-        self._call(lib.vorn_written_back_difference, back._live(), Polylines(polylines),
-                   ctypes.byref(text))
-        return _native.text_out(text)
+        # Both models' locks, always in the same order, so that two threads comparing the two
+        # models each way round do not wait for each other for ever.
+        first, second = sorted((self, back), key=id)
+        with first._lock, second._lock:
+            text = ctypes.c_char_p()
+            self._call(lib.vorn_written_back_difference, back._live(), Polylines(polylines),
+                       ctypes.byref(text))
+            return _native.text_out(text)
 
+    @_serialised
     def json(self) -> str:
         """The whole model as one JSON text: the settings and every entity in reading order."""
         data, size = ctypes.c_void_p(), _native.I64()
@@ -663,17 +821,49 @@ def _flags(selected: Sequence[bool]) -> Any:
     return (ctypes.c_uint8 * len(selected))(*(1 if s else 0 for s in selected))
 
 
-def _flat(rows: Any) -> Any:
-    """Rows of numbers as one flat buffer of doubles."""
+def _flat(rows: Any, count: int, width: int, kind: Kind) -> Any:
+    """Rows of numbers as one flat buffer of count rows of width doubles: a numpy array or a
+    memoryview of that shape, a flat buffer of count * width doubles, or a sequence of count
+    rows of width numbers. ValueError for another shape, TypeError for what is no number."""
+    def wrong(shape: object) -> ValueError:
+        return ValueError(f"the model has {count} entries of kind {kind.label}, of {width} "
+                          f"numbers each, not rows of shape {shape}")
+
     if _numpy is not None and isinstance(rows, _numpy.ndarray):
+        if not (_numpy.issubdtype(rows.dtype, _numpy.number) and
+                not _numpy.issubdtype(rows.dtype, _numpy.complexfloating)):
+            raise TypeError(f"the rows must hold real numbers, not {rows.dtype}")
+        if rows.shape not in ((count, width), (count * width,)):
+            raise wrong(rows.shape)
         return memoryview(_numpy.ascontiguousarray(rows, dtype=float).reshape(-1))
-    if isinstance(rows, memoryview):
-        if rows.format == "d" and rows.c_contiguous:
-            return rows.cast("B").cast("d")
-        rows = rows.tolist()
+    if isinstance(rows, memoryview) and rows.format == "d" and rows.c_contiguous:
+        if rows.shape not in ((count, width), (count * width,)):
+            raise wrong(rows.shape)
+        return rows.cast("B").cast("d")
     if isinstance(rows, array) and rows.typecode == "d":
+        if len(rows) != count * width:
+            raise wrong((len(rows),))
         return memoryview(rows)
-    return array("d", (float(v) for row in rows for v in row))
+    if isinstance(rows, memoryview):
+        rows = rows.tolist()
+    if not _sequence(rows):
+        raise TypeError(f"the rows must be a sequence of rows, not {type(rows).__name__}")
+    if len(rows) != count:
+        raise wrong(f"({len(rows)}, ...)")
+    flat = array("d")
+    for row in rows:
+        if not _sequence(row):
+            raise TypeError(f"a row must be a sequence of numbers, not {type(row).__name__}")
+        if len(row) != width:
+            raise wrong(f"({count}, {len(row)})")
+        flat.extend(map(_native.checked_float, row))
+    return flat
+
+
+def _sequence(value: Any) -> bool:
+    """Whether value is a sequence of items (a list, a tuple, a numpy row), not a text."""
+    return (hasattr(value, "__len__") and hasattr(value, "__iter__") and
+            not isinstance(value, (str, bytes, bytearray)))
 
 
 def read(path: PathLike) -> Model:
