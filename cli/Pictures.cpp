@@ -6,6 +6,7 @@
 #include <vorn/Render.h>
 #include <vorn/Utf8.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,11 +20,16 @@ namespace vorn::cli {
 
 namespace {
 
-// The picture to standard output ("-o -" too) or to the file -o names.
-int WritePicture(const std::string& svg, const std::string& target, std::ostream& out,
-                 std::ostream& err) {
+// The picture, which draw hands piece by piece to its sink, to standard output ("-o -" too) or
+// to the file -o names.
+int WritePicture(const std::function<bool(const programs::ByteSink&)>& draw,
+                 const std::string& target, std::ostream& out, std::ostream& err) {
   if (target == "-") {
-    out << svg;
+    // A failed write leaves out failed, which RunCli reports.
+    draw([&out](std::string_view piece) {
+      out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      return static_cast<bool>(out);
+    });
     return kExitOk;
   }
   TSaveResult saved;
@@ -31,7 +37,7 @@ int WritePicture(const std::string& svg, const std::string& target, std::ostream
   if (!path) {
     saved.failure = TSaveFailure::Other;
   } else {
-    saved = programs::WriteBytes(*path, svg);
+    saved = programs::WriteBytes(*path, draw);
   }
   if (saved.failure == TSaveFailure::None) return kExitOk;
   err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
@@ -101,7 +107,8 @@ int RenderFile(const TJGdata& jg, const Request& req, std::ostream& out, std::os
     for (std::size_t k = 0; k < flags->size(); ++k)
       if ((*flags)[k]) options.highlighted.push_back(static_cast<int>(k));
   }
-  return WritePicture(RenderSvg(jg, options), req.out.value_or("-"), out, err);
+  return WritePicture([&](const programs::ByteSink& sink) { return RenderSvg(jg, options, sink); },
+                      req.out.value_or("-"), out, err);
 }
 
 int DiffFiles(const TJGdata& a, const Request& req, std::ostream& out, std::ostream& err) {
@@ -115,9 +122,10 @@ int DiffFiles(const TJGdata& a, const Request& req, std::ostream& out, std::ostr
   } else {
     PrintText(diff, out);
   }
-  if (req.out &&
-      WritePicture(RenderDiffSvg(a, *b, diff, req.picture), *req.out, out, err) != kExitOk)
-    return kExitError;
+  const auto picture = [&](const programs::ByteSink& sink) {
+    return sink(RenderDiffSvg(a, *b, diff, req.picture));
+  };
+  if (req.out && WritePicture(picture, *req.out, out, err) != kExitOk) return kExitError;
   return diff.Same() ? kExitOk : kExitRefused;
 }
 

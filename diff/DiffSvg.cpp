@@ -24,14 +24,16 @@ std::string RenderDiffSvg(const TJGdata& a, const TJGdata& b, const TDiff& diff,
     if (removed[k]) box.Add(EntryExtents(a, orderA[k]));
 
   // Unchanged under the changes, the removed under the added.
-  render::TPicture picture(box, options);
+  const render::TPicture picture(box, options);
+  std::string svg = picture.Head();
   for (std::size_t k = 0; k < orderB.size(); ++k)
-    if (!added[k] && !EntryExtents(b, orderB[k]).empty) picture.Draw(b, orderB[k], kSame);
+    if (!added[k] && !EntryExtents(b, orderB[k]).empty) picture.Draw(svg, b, orderB[k], kSame);
   for (std::size_t k = 0; k < orderA.size(); ++k)
-    if (removed[k] && !EntryExtents(a, orderA[k]).empty) picture.Draw(a, orderA[k], kRemoved);
+    if (removed[k] && !EntryExtents(a, orderA[k]).empty) picture.Draw(svg, a, orderA[k], kRemoved);
   for (std::size_t k = 0; k < orderB.size(); ++k)
-    if (added[k] && !EntryExtents(b, orderB[k]).empty) picture.Draw(b, orderB[k], kAdded);
-  return picture.Finish();
+    if (added[k] && !EntryExtents(b, orderB[k]).empty) picture.Draw(svg, b, orderB[k], kAdded);
+  svg += render::TPicture::kTail;
+  return svg;
 }
 
 }  // namespace vorn

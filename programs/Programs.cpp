@@ -31,8 +31,9 @@ TSaveResult WriteTextLines(const std::u16string& path, const std::vector<std::u1
   return platform::WriteFileAtomic(path, bytes);
 }
 
-TSaveResult WriteBytes(const std::u16string& path, std::string_view bytes) {
-  return platform::WriteFileAtomic(path, bytes);
+TSaveResult WriteBytes(const std::u16string& path,
+                       const std::function<bool(const ByteSink&)>& fill) {
+  return platform::WriteFileAtomic(path, fill);
 }
 
 }  // namespace vorn::programs

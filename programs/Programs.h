@@ -5,6 +5,7 @@
 
 #include <vorn/Status.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,12 @@ std::vector<std::u16string> ReadTextLines(const std::u16string& path);
 // file is replaced whole or left as it was.
 TSaveResult WriteTextLines(const std::u16string& path, const std::vector<std::u16string>& lines);
 
-// Writes the bytes as the file, atomically and as a save replaces a file.
-TSaveResult WriteBytes(const std::u16string& path, std::string_view bytes);
+// Takes the next bytes of a file in order; false when they could not be written.
+using ByteSink = std::function<bool(std::string_view)>;
+
+// Writes the file from the bytes fill hands to its sink, piece by piece, atomically and as a
+// save replaces a file; fill returns false when a piece could not be written.
+TSaveResult WriteBytes(const std::u16string& path,
+                       const std::function<bool(const ByteSink&)>& fill);
 
 }  // namespace vorn::programs

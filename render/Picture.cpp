@@ -11,11 +11,14 @@ namespace vorn::render {
 
 namespace {
 
-// Twelve significant digits: finer than any drawing needs, and the last digits of a sine,
+// The shortest digits that read back as v where they are few (the numbers of a file), else
+// twelve significant digits: finer than any drawing needs, and the last digits of a sine,
 // which may differ between the systems' libraries, stay out of the picture.
 void Num(std::string& out, double v) {
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 12).ptr;
+  auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  if (end - buf > 13)
+    end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 12).ptr;
   out.append(buf, end);
 }
 
@@ -326,41 +329,43 @@ class TPicture::Sink final : public TShapeSink {
 
 TPicture::TPicture(const TExtents& box, const TRenderOptions& options)
     : view_(FitView(box, options.width, options.height)),
-      black_(options.background == TBackground::Black) {
+      width_(std::max(options.width, 1)),
+      height_(std::max(options.height, 1)),
+      black_(options.background == TBackground::Black) {}
+
+std::string TPicture::Head() const {
+  std::string out;
   // The view's top edge is -(y + h) once y is flipped.
   const double top = -(view_.y + view_.h);
-  out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"";
-  out_ += std::to_string(std::max(options.width, 1));
-  out_ += "\" height=\"";
-  out_ += std::to_string(std::max(options.height, 1));
-  out_ += "\" viewBox=\"";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" xml:space=\"preserve\" width=\"";
+  out += std::to_string(width_);
+  out += "\" height=\"";
+  out += std::to_string(height_);
+  out += "\" viewBox=\"";
   for (const double v : {view_.x, top, view_.w}) {
-    Num(out_, v);
-    out_ += ' ';
+    Num(out, v);
+    out += ' ';
   }
-  Num(out_, view_.h);
-  out_ += "\">\n<rect x=\"";
-  Num(out_, view_.x);
-  out_ += "\" y=\"";
-  Num(out_, top);
-  out_ += "\" width=\"";
-  Num(out_, view_.w);
-  out_ += "\" height=\"";
-  Num(out_, view_.h);
-  out_ += black_ ? "\" fill=\"#000000\"/>\n" : "\" fill=\"#ffffff\"/>\n";
-  out_ += "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-width=\"";
-  Num(out_, view_.unit);
-  out_ += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  Num(out, view_.h);
+  out += "\">\n<rect x=\"";
+  Num(out, view_.x);
+  out += "\" y=\"";
+  Num(out, top);
+  out += "\" width=\"";
+  Num(out, view_.w);
+  out += "\" height=\"";
+  Num(out, view_.h);
+  out += black_ ? "\" fill=\"#000000\"/>\n" : "\" fill=\"#ffffff\"/>\n";
+  out += "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-width=\"";
+  Num(out, view_.unit);
+  out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  return out;
 }
 
-bool TPicture::Draw(const TJGdata& jg, TEntNo e, std::optional<int> colour, double extra) {
-  Sink sink(out_, view_, black_, colour, extra);
+bool TPicture::Draw(std::string& out, const TJGdata& jg, TEntNo e, std::optional<int> colour,
+                    double extra) const {
+  Sink sink(out, view_, black_, colour, extra);
   return EntryShapes(jg, e, sink);
-}
-
-std::string TPicture::Finish() {
-  out_ += "</g>\n</svg>\n";
-  return std::move(out_);
 }
 
 }  // namespace vorn::render

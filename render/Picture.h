@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Shapes.h"
 
@@ -24,17 +25,20 @@ class TPicture {
  public:
   TPicture(const TExtents& box, const TRenderOptions& options);
 
-  // Draws the entry e; with a colour, every shape of it in that colour (red + 256 green +
-  // 65536 blue), with extra pixels added to its lines. False when it has nothing to draw.
-  bool Draw(const TJGdata& jg, TEntNo e, std::optional<int> colour = std::nullopt,
-            double extra = 0);
-  // The whole document.
-  std::string Finish();
+  // The document's start, up to the first entry, and its end after the last.
+  std::string Head() const;
+  static constexpr std::string_view kTail = "</g>\n</svg>\n";
+
+  // Appends the entry e to out; with a colour, every shape of it in that colour (red + 256
+  // green + 65536 blue), with extra pixels added to its lines. False when it has nothing to
+  // draw.
+  bool Draw(std::string& out, const TJGdata& jg, TEntNo e, std::optional<int> colour = std::nullopt,
+            double extra = 0) const;
 
  private:
   class Sink;
-  std::string out_;
   TView view_;
+  int width_, height_;
   bool black_;
 };
 

@@ -3,7 +3,9 @@
 // patterns and widths kept. docs/library.md ("Pictures") gives the tables.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Gaibu.h"
@@ -23,6 +25,13 @@ struct TRenderOptions {
 
 // The SVG document (UTF-8) of every entry of jg, in reading order. One pixel of the picture is
 // the unit of line widths, dash patterns, dots and marks; everything else is in drawing units.
+// Large drawings are drawn on several threads (at most jg.MaxThreads); the document is the
+// same however the work is cut.
 std::string RenderSvg(const TJGdata& jg, const TRenderOptions& options = {});
+
+// The same document handed to write piece by piece, in order, so that the whole never stands
+// in memory twice; false as soon as write returns false.
+bool RenderSvg(const TJGdata& jg, const TRenderOptions& options,
+               const std::function<bool(std::string_view)>& write);
 
 }  // namespace vorn
