@@ -1,7 +1,8 @@
 // One entry of a model, by its index in reading order: its kind, attributes, geometry (as
 // numbers, by name and as points, from the library's description of the kind) and texts.
 // An Entry reads the model each time, so it always gives what the model holds; it serves until
-// entries are removed, inserted or replaced, which renumbers them.
+// entries are removed, inserted or replaced, which renumbers them. Each getter and setter holds
+// the model's lock while it reads the model's window or calls the library.
 using System;
 
 namespace Vorn {
@@ -35,16 +36,20 @@ public sealed class Entry {
   /// ellipse becomes an arc.</summary>
   public Kind Kind {
     get {
-      int k = At();
-      return (Kind)model.kinds[k];
+      lock (model.sync) {
+        int k = At();
+        return (Kind)model.kinds[k];
+      }
     }
   }
 
   /// <summary>The description of the entry's kind: its fields, points and texts.</summary>
   public KindInfo Info {
     get {
-      int k = At();
-      return model.kindInfo[model.kinds[k]];
+      lock (model.sync) {
+        int k = At();
+        return model.kindInfo[model.kinds[k]];
+      }
     }
   }
 
@@ -53,8 +58,10 @@ public sealed class Entry {
   /// 0..15, which the file cannot carry; nothing changed.</exception>
   public Attributes Attributes {
     get {
-      int k = At();
-      return model.attrs[k];
+      lock (model.sync) {
+        int k = At();
+        return model.attrs[k];
+      }
     }
     set { model.SetAttributes(this, value); }
   }
@@ -63,9 +70,11 @@ public sealed class Entry {
   public int IpNo {
     get { return Attributes.IpNo; }
     set {
-      Attributes a = Attributes;
-      a.IpNo = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.IpNo = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -75,9 +84,11 @@ public sealed class Entry {
   public int LayerGroup {
     get { return Attributes.LayerGroup; }
     set {
-      Attributes a = Attributes;
-      a.LayerGroup = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.LayerGroup = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -87,9 +98,11 @@ public sealed class Entry {
   public int Layer {
     get { return Attributes.Layer; }
     set {
-      Attributes a = Attributes;
-      a.Layer = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.Layer = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -97,9 +110,11 @@ public sealed class Entry {
   public int Colour {
     get { return Attributes.Colour; }
     set {
-      Attributes a = Attributes;
-      a.Colour = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.Colour = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -107,9 +122,11 @@ public sealed class Entry {
   public int LineType {
     get { return Attributes.LineType; }
     set {
-      Attributes a = Attributes;
-      a.LineType = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.LineType = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -117,9 +134,11 @@ public sealed class Entry {
   public int Width {
     get { return Attributes.Width; }
     set {
-      Attributes a = Attributes;
-      a.Width = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.Width = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -127,9 +146,11 @@ public sealed class Entry {
   public int Flags {
     get { return Attributes.Flags; }
     set {
-      Attributes a = Attributes;
-      a.Flags = value;
-      Attributes = a;
+      lock (model.sync) {
+        Attributes a = Attributes;
+        a.Flags = value;
+        Attributes = a;
+      }
     }
   }
 
@@ -140,12 +161,14 @@ public sealed class Entry {
   /// number in the range of int (<see cref="Status.Argument"/>); nothing changed.</exception>
   public double[] Geometry {
     get {
-      int k = At();
-      int at = model.rowAt[k];
-      double[] values = model.values;
-      var row = new double[model.rowAt[k + 1] - at];
-      for (int j = 0; j < row.Length; ++j) row[j] = values[at + j];
-      return row;
+      lock (model.sync) {
+        int k = At();
+        int at = model.rowAt[k];
+        double[] values = model.values;
+        var row = new double[model.rowAt[k + 1] - at];
+        for (int j = 0; j < row.Length; ++j) row[j] = values[at + j];
+        return row;
+      }
     }
     set { model.SetGeometry(this, value); }
   }
@@ -155,14 +178,18 @@ public sealed class Entry {
   /// that name.</exception>
   public double this[string name] {
     get {
-      int k = At();
-      return model.values[model.rowAt[k] + model.kindInfo[model.kinds[k]].Required(name)];
+      lock (model.sync) {
+        int k = At();
+        return model.values[model.rowAt[k] + model.kindInfo[model.kinds[k]].Required(name)];
+      }
     }
     set {
-      int field = Info.Required(name);
-      double[] row = Geometry;
-      row[field] = value;
-      Geometry = row;
+      lock (model.sync) {
+        int field = Info.Required(name);
+        double[] row = Geometry;
+        row[field] = value;
+        Geometry = row;
+      }
     }
   }
 
@@ -170,27 +197,31 @@ public sealed class Entry {
   /// (<see cref="KindInfo.Points"/>), in their order. Setting them changes those fields.</summary>
   public Point[] Points {
     get {
-      int k = At();
-      KindInfo info = model.kindInfo[model.kinds[k]];
-      int at = model.rowAt[k];
-      double[] values = model.values;
-      var points = new Point[info.pointX.Length];
-      for (int j = 0; j < points.Length; ++j)
-        points[j] = new Point(values[at + info.pointX[j]], values[at + info.pointY[j]]);
-      return points;
+      lock (model.sync) {
+        int k = At();
+        KindInfo info = model.kindInfo[model.kinds[k]];
+        int at = model.rowAt[k];
+        double[] values = model.values;
+        var points = new Point[info.pointX.Length];
+        for (int j = 0; j < points.Length; ++j)
+          points[j] = new Point(values[at + info.pointX[j]], values[at + info.pointY[j]]);
+        return points;
+      }
     }
     set {
       if (value == null) throw new ArgumentNullException(nameof(value));
-      KindInfo info = Info;
-      if (value.Length != info.pointX.Length)
-        throw new ArgumentException("a " + info.Name + " has " + info.pointX.Length +
-                                    " points, not " + value.Length, nameof(value));
-      double[] row = Geometry;
-      for (int j = 0; j < value.Length; ++j) {
-        row[info.pointX[j]] = value[j].X;
-        row[info.pointY[j]] = value[j].Y;
+      lock (model.sync) {
+        KindInfo info = Info;
+        if (value.Length != info.pointX.Length)
+          throw new ArgumentException("a " + info.Name + " has " + info.pointX.Length +
+                                      " points, not " + value.Length, nameof(value));
+        double[] row = Geometry;
+        for (int j = 0; j < value.Length; ++j) {
+          row[info.pointX[j]] = value[j].X;
+          row[info.pointY[j]] = value[j].Y;
+        }
+        Geometry = row;
       }
-      Geometry = row;
     }
   }
 
@@ -201,7 +232,9 @@ public sealed class Entry {
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Content {
-    get { return Info.HasContent ? model.Text(this, TextField.Content) : null; }
+    get {
+      lock (model.sync) return Info.HasContent ? model.Text(this, TextField.Content) : null;
+    }
     set { model.SetText(this, TextField.Content, value); }
   }
 
@@ -211,7 +244,9 @@ public sealed class Entry {
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Font {
-    get { return Info.HasFont ? model.Text(this, TextField.Font) : null; }
+    get {
+      lock (model.sync) return Info.HasFont ? model.Text(this, TextField.Font) : null;
+    }
     set { model.SetText(this, TextField.Font, value); }
   }
 

@@ -14,12 +14,18 @@ using System.Collections.Generic;
 namespace Vorn {
 
 /// <summary>One drawing selection as the host handed it over: the model of an exchange file.
-/// Dispose it (or let a <c>using</c> block do it) to free the library's memory. A model is
-/// used by one thread at a time.</summary>
+/// Dispose it (or let a <c>using</c> block do it) to free the library's memory. A model may
+/// be used from several threads: its calls, and those of its entries, take turns (a lock per
+/// model), so each gives what it gives on one thread; separate models work in parallel.</summary>
 public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   const int WindowSize = 2048;  // entries a window holds
 
   readonly ModelHandle handle;
+  // Held by every member that calls the library or reads the window: the calls on one model,
+  // and what the handle hands out until its next call, belong to one thread at a time.
+  internal readonly object sync = new object();
+  static long made;  // models made so far
+  readonly long serial = System.Threading.Interlocked.Increment(ref made);
   internal readonly KindInfo[] kindInfo = KindInfo.Table;
   bool disposed;
   int count;  // entries, as the library last counted them
@@ -82,14 +88,16 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// <summary>Frees the library's model. Any later use of the model or of its entries throws
   /// <see cref="ObjectDisposedException"/>.</summary>
   public void Dispose() {
-    if (disposed) return;
-    disposed = true;
-    handle.Dispose();
-    Changed();
-    kinds = null;
-    attrs = null;
-    values = null;
-    rowAt = null;
+    lock (sync) {
+      if (disposed) return;
+      disposed = true;
+      handle.Dispose();
+      Changed();
+      kinds = null;
+      attrs = null;
+      values = null;
+      rowAt = null;
+    }
   }
 
   // ---- Entries
@@ -97,8 +105,10 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// <summary>The number of entries.</summary>
   public int Count {
     get {
-      Alive();
-      return count;
+      lock (sync) {
+        Alive();
+        return count;
+      }
     }
   }
 
@@ -106,11 +116,13 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// appended entities last).</summary>
   public Entry this[int index] {
     get {
-      Alive();
-      if ((uint)index >= (uint)count)
-        throw new ArgumentOutOfRangeException(nameof(index), index,
-                                              "the model has " + count + " entries");
-      return new Entry(this, index, order);
+      lock (sync) {
+        Alive();
+        if ((uint)index >= (uint)count)
+          throw new ArgumentOutOfRangeException(nameof(index), index,
+                                                "the model has " + count + " entries");
+        return new Entry(this, index, order);
+      }
     }
   }
 
@@ -118,8 +130,10 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// covers the entries there were when it began); removing, inserting or replacing entries
   /// ends it with <see cref="InvalidOperationException"/>.</summary>
   public Enumerator GetEnumerator() {
-    Alive();
-    return new Enumerator(this);
+    lock (sync) {
+      Alive();
+      return new Enumerator(this);
+    }
   }
 
   IEnumerator<Entry> IEnumerable<Entry>.GetEnumerator() {
@@ -156,15 +170,17 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
 
     /// <summary>Goes to the next entry; false after the last.</summary>
     public bool MoveNext() {
-      model.Alive();
-      if (model.order != order) throw Renumbered();
-      if (index + 1 >= end) {
-        index = end;
-        current = null;
-        return false;
+      lock (model.sync) {
+        model.Alive();
+        if (model.order != order) throw Renumbered();
+        if (index + 1 >= end) {
+          index = end;
+          current = null;
+          return false;
+        }
+        current = new Entry(model, ++index, order);
+        return true;
       }
-      current = new Entry(model, ++index, order);
-      return true;
     }
 
     /// <summary>Goes back to before the first entry.</summary>
@@ -184,15 +200,17 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// as the file holds it (numbers in fifteen significant digits), in the order of ToJson. Two
   /// entries of one kind are the same drawing when these agree.</summary>
   public IReadOnlyList<KeyValuePair<string, string>> CarriedValues(int index) {
-    int count;
-    Check(NativeMethods.vorn_carried_count(H, index, out count));
-    var carried = new List<KeyValuePair<string, string>>(count);
-    for (int n = 0; n < count; ++n) {
-      IntPtr field, value;
-      Check(NativeMethods.vorn_carried_at(H, index, n, out field, out value));
-      carried.Add(new KeyValuePair<string, string>(Utf8.DecodeEnded(field), Utf8.DecodeEnded(value)));
+    lock (sync) {
+      int count;
+      Check(NativeMethods.vorn_carried_count(H, index, out count));
+      var carried = new List<KeyValuePair<string, string>>(count);
+      for (int n = 0; n < count; ++n) {
+        IntPtr field, value;
+        Check(NativeMethods.vorn_carried_at(H, index, n, out field, out value));
+        carried.Add(new KeyValuePair<string, string>(Utf8.DecodeEnded(field), Utf8.DecodeEnded(value)));
+      }
+      return carried;
     }
-    return carried;
   }
 
   /// <summary>Whether back, a model read from the file this model's write-back wrote (with the
@@ -201,18 +219,25 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// the first difference, as "entry 3 (Text): txt.cn 5 -> 1".</summary>
   public string WrittenBackDifference(Model back, Polylines polylines = Polylines.InPlace) {
     if (back == null) throw new ArgumentNullException("back");
-    IntPtr text;
-    Check(NativeMethods.vorn_written_back_difference(H, back.H, (int)polylines, out text));
-    return Utf8.DecodeEnded(text);
+    // Both models' locks, always in the order they were made, so that two threads comparing
+    // the two models each way round do not wait for each other for ever.
+    Model first = serial < back.serial ? this : back, second = first == this ? back : this;
+    lock (first.sync) lock (second.sync) {
+      IntPtr text;
+      Check(NativeMethods.vorn_written_back_difference(H, back.H, (int)polylines, out text));
+      return Utf8.DecodeEnded(text);
+    }
   }
 
   /// <summary>The whole model as one JSON object: the settings and every entity in reading
   /// order, the members named as the C++ model's fields.</summary>
   public string ToJson() {
-    IntPtr json;
-    long size;
-    Check(NativeMethods.vorn_model_json(H, out json, out size));
-    return Utf8.Decode(json, checked((int)size));
+    lock (sync) {
+      IntPtr json;
+      long size;
+      Check(NativeMethods.vorn_model_json(H, out json, out size));
+      return Utf8.Decode(json, checked((int)size));
+    }
   }
 
   // ---- What the entries use
@@ -283,26 +308,30 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   }
 
   internal unsafe void SetGeometry(Entry e, double[] row) {
-    if (row == null) throw new ArgumentNullException("value");
-    Valid(e);
-    fixed (double* p = row) Check(NativeMethods.vorn_set_entry_geometry(handle, e.index, p, row.Length));
-    int k = InWindow(e.index);
-    if (k < 0) return;
-    long size;
-    fixed (double* v = values) {
-      Check(NativeMethods.vorn_entries_geometry(handle, e.index, 1, v + rowAt[k],
-                                                rowAt[k + 1] - rowAt[k], out size));
+    lock (sync) {
+      if (row == null) throw new ArgumentNullException("value");
+      Valid(e);
+      fixed (double* p = row) Check(NativeMethods.vorn_set_entry_geometry(handle, e.index, p, row.Length));
+      int k = InWindow(e.index);
+      if (k < 0) return;
+      long size;
+      fixed (double* v = values) {
+        Check(NativeMethods.vorn_entries_geometry(handle, e.index, 1, v + rowAt[k],
+                                                  rowAt[k + 1] - rowAt[k], out size));
+      }
     }
   }
 
   internal unsafe void SetAttributes(Entry e, Attributes a) {
-    Carried.Layer(a.LayerGroup, "layer groups", "value");
-    Carried.Layer(a.Layer, "layers", "value");
-    Valid(e);
-    Check(NativeMethods.vorn_set_entry_attr(handle, e.index, ref a));
-    int k = InWindow(e.index);
-    if (k < 0) return;
-    fixed (Attributes* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+    lock (sync) {
+      Carried.Layer(a.LayerGroup, "layer groups", "value");
+      Carried.Layer(a.Layer, "layers", "value");
+      Valid(e);
+      Check(NativeMethods.vorn_set_entry_attr(handle, e.index, ref a));
+      int k = InWindow(e.index);
+      if (k < 0) return;
+      fixed (Attributes* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+    }
   }
 
   // The entry's place in the window, else -1.
@@ -312,17 +341,26 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   }
 
   internal unsafe string Text(Entry e, TextField field) {
-    Valid(e);
-    IntPtr text;
-    int length;
-    Check(NativeMethods.vorn_entry_text(handle, e.index, (int)field, &text, &length));
-    return field == TextField.Font ? fonts.Decode(text, length) : Utf8.Decode(text, length);
+    lock (sync) {
+      Valid(e);
+      IntPtr text;
+      int length;
+      Check(NativeMethods.vorn_entry_text(handle, e.index, (int)field, &text, &length));
+      return field == TextField.Font ? fonts.Decode(text, length) : Utf8.Decode(text, length);
+    }
   }
 
   internal void SetText(Entry e, TextField field, string text) {
-    Carried.Text(text, "text", "value");
-    Valid(e);
-    Check(NativeMethods.vorn_set_entry_text(handle, e.index, (int)field, text));
+    lock (sync) {
+      Carried.Text(text, "text", "value");
+      Valid(e);
+      Check(NativeMethods.vorn_set_entry_text(handle, e.index, (int)field, text));
+    }
+  }
+
+  // Makes the call on the handle under the model's lock, and checks its status.
+  internal void Locked(Func<ModelHandle, int> call) {
+    lock (sync) Check(call(H));
   }
 
   internal void Check(int status) {

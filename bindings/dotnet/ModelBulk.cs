@@ -11,18 +11,22 @@ public sealed partial class Model {
 
   /// <summary>The kinds of all the entries, in reading order.</summary>
   public unsafe Kind[] EntryKinds() {
-    var kinds = new Kind[Count];
-    fixed (Kind* k = kinds) Check(NativeMethods.vorn_entries(H, 0, kinds.Length, (int*)k, null));
-    return kinds;
+    lock (sync) {
+      var kinds = new Kind[Count];
+      fixed (Kind* k = kinds) Check(NativeMethods.vorn_entries(H, 0, kinds.Length, (int*)k, null));
+      return kinds;
+    }
   }
 
   /// <summary>The attributes of all the entries, in reading order.</summary>
   public unsafe Attributes[] EntryAttributes() {
-    var attributes = new Attributes[Count];
-    fixed (Attributes* a = attributes) {
-      Check(NativeMethods.vorn_entries(H, 0, attributes.Length, null, a));
+    lock (sync) {
+      var attributes = new Attributes[Count];
+      fixed (Attributes* a = attributes) {
+        Check(NativeMethods.vorn_entries(H, 0, attributes.Length, null, a));
+      }
+      return attributes;
     }
-    return attributes;
   }
 
   /// <summary>The indexes of the entries of the kind, in reading order.</summary>
@@ -43,14 +47,16 @@ public sealed partial class Model {
   /// <summary>The geometry rows of every entry of the kind (see <see cref="Numbers(Kind)"/>),
   /// and the entries' indexes, one per row.</summary>
   public unsafe double[] Numbers(Kind kind, out int[] indexes) {
-    int length = KindInfo.Of(kind).FieldCount;
-    int n = KindCounts()[(int)kind];
-    indexes = new int[n];
-    var rows = new double[n * length];
-    fixed (int* ip = indexes) fixed (double* vp = rows) {
-      Check(NativeMethods.vorn_kind_entries(H, (int)kind, ip, vp, n, out n));
+    lock (sync) {
+      int length = KindInfo.Of(kind).FieldCount;
+      int n = KindCounts()[(int)kind];
+      indexes = new int[n];
+      var rows = new double[n * length];
+      fixed (int* ip = indexes) fixed (double* vp = rows) {
+        Check(NativeMethods.vorn_kind_entries(H, (int)kind, ip, vp, n, out n));
+      }
+      return rows;
     }
-    return rows;
   }
 
   /// <summary>Sets the geometry of every entry of the kind, in reading order, from rows laid
@@ -58,27 +64,31 @@ public sealed partial class Model {
   /// <exception cref="VornException">Another number of rows, or an integer field that is not a
   /// whole number in the range of int (<see cref="Status.Argument"/>); nothing changed.</exception>
   public unsafe void SetNumbers(Kind kind, double[] rows) {
-    if (rows == null) throw new ArgumentNullException(nameof(rows));
-    KindInfo info = KindInfo.Of(kind);
-    if (rows.Length % info.FieldCount != 0)
-      throw new ArgumentException(rows.Length + " numbers are no whole number of rows of " +
-                                  info.FieldCount + " (a " + info.Name + "'s)", nameof(rows));
-    fixed (double* p = rows) {
-      Check(NativeMethods.vorn_set_kind_geometry(H, (int)kind, p, rows.Length / info.FieldCount));
+    lock (sync) {
+      if (rows == null) throw new ArgumentNullException(nameof(rows));
+      KindInfo info = KindInfo.Of(kind);
+      if (rows.Length % info.FieldCount != 0)
+        throw new ArgumentException(rows.Length + " numbers are no whole number of rows of " +
+                                    info.FieldCount + " (a " + info.Name + "'s)", nameof(rows));
+      fixed (double* p = rows) {
+        Check(NativeMethods.vorn_set_kind_geometry(H, (int)kind, p, rows.Length / info.FieldCount));
+      }
+      Changed();
     }
-    Changed();
   }
 
   /// <summary>The text field of every entry of the kind, in reading order.</summary>
   /// <exception cref="VornException">The kind has no such field
   /// (<see cref="Status.WrongKind"/>).</exception>
   public string[] Texts(Kind kind, TextField field) {
-    KindInfo.Of(kind);
-    int n;
-    IntPtr block;
-    long size;
-    Check(NativeMethods.vorn_kind_texts(H, (int)kind, (int)field, out n, out block, out size));
-    return Utf8.Split(block, size, n, field == TextField.Font ? fonts : null);
+    lock (sync) {
+      KindInfo.Of(kind);
+      int n;
+      IntPtr block;
+      long size;
+      Check(NativeMethods.vorn_kind_texts(H, (int)kind, (int)field, out n, out block, out size));
+      return Utf8.Split(block, size, n, field == TextField.Font ? fonts : null);
+    }
   }
 
   unsafe int[] KindCounts() {

@@ -20,26 +20,32 @@ public sealed partial class Model {
 
   /// <summary>Removes the entries at the indexes (see <see cref="Remove(int[])"/>).</summary>
   public unsafe void Remove(IEnumerable<int> indexes) {
-    int[] list = Listed(indexes, nameof(indexes));
-    if (list.Length == 0) return;
-    fixed (int* p = list) Check(NativeMethods.vorn_remove_entries(H, p, list.Length));
-    Renumbered(true);
+    lock (sync) {
+      int[] list = Listed(indexes, nameof(indexes));
+      if (list.Length == 0) return;
+      fixed (int* p = list) Check(NativeMethods.vorn_remove_entries(H, p, list.Length));
+      Renumbered(true);
+    }
   }
 
   /// <summary>Moves the last count entries (those appended last) to stand before the entry at
   /// index, in their order: index 0 puts them first.</summary>
   /// <exception cref="VornException">count or index out of range; nothing moved.</exception>
   public void InsertAppended(int index, int count) {
-    Check(NativeMethods.vorn_insert_appended(H, index, count));
-    Renumbered(false);
+    lock (sync) {
+      Check(NativeMethods.vorn_insert_appended(H, index, count));
+      Renumbered(false);
+    }
   }
 
   /// <summary>Replaces the entry at index by the last count entries (those appended last), in
   /// their order; count 0 removes it.</summary>
   /// <exception cref="VornException">index or count out of range; nothing changed.</exception>
   public void Replace(int index, int count) {
-    Check(NativeMethods.vorn_replace_entry(H, index, count));
-    Renumbered(true);
+    lock (sync) {
+      Check(NativeMethods.vorn_replace_entry(H, index, count));
+      Renumbered(true);
+    }
   }
   // ---- Appending
 
@@ -65,13 +71,15 @@ public sealed partial class Model {
   }
 
   unsafe Entry Appended(Kind kind, double[] numbers, string content) {
-    if (numbers == null) throw new ArgumentNullException(nameof(numbers));
-    fixed (double* p = numbers) {
-      Check(NativeMethods.vorn_append(H, (int)kind, p, numbers.Length, content));
+    lock (sync) {
+      if (numbers == null) throw new ArgumentNullException(nameof(numbers));
+      fixed (double* p = numbers) {
+        Check(NativeMethods.vorn_append(H, (int)kind, p, numbers.Length, content));
+      }
+      Recount();
+      kindCounts = null;
+      return new Entry(this, count - 1, order);
     }
-    Recount();
-    kindCounts = null;
-    return new Entry(this, count - 1, order);
   }
   // ---- Transforms
 
@@ -85,23 +93,25 @@ public sealed partial class Model {
   /// the map exactly: nothing changed, the report says which.</exception>
   public unsafe TransformReport Transform(Matrix matrix, IEnumerable<int> indexes = null,
                                           bool refuseInexact = false) {
-    int[] list = indexes == null ? null : Listed(indexes, nameof(indexes));
-    var report = NativeMethods.NewTransformReport();
-    int status, none = 0;
-    fixed (int* given = list) {
-      // An empty list transforms nothing; a null pointer would transform everything.
-      int* p = list == null ? null : list.Length == 0 ? &none : given;
-      status = NativeMethods.vorn_transform(H, ref matrix, p, list == null ? 0 : list.Length,
-                                            refuseInexact ? 1 : 0, ref report);
+    lock (sync) {
+      int[] list = indexes == null ? null : Listed(indexes, nameof(indexes));
+      var report = NativeMethods.NewTransformReport();
+      int status, none = 0;
+      fixed (int* given = list) {
+        // An empty list transforms nothing; a null pointer would transform everything.
+        int* p = list == null ? null : list.Length == 0 ? &none : given;
+        status = NativeMethods.vorn_transform(H, ref matrix, p, list == null ? 0 : list.Length,
+                                              refuseInexact ? 1 : 0, ref report);
+      }
+      if (status != NativeMethods.ERefused) Check(status);
+      string message = LastError();
+      IntPtr text;
+      Check(NativeMethods.vorn_inexact_text(H, out text));
+      var transformed = new TransformReport(report, Utf8.DecodeEnded(text));
+      if (status == NativeMethods.ERefused) throw new VornRefusedException(message, transformed);
+      Changed();
+      return transformed;
     }
-    if (status != NativeMethods.ERefused) Check(status);
-    string message = LastError();
-    IntPtr text;
-    Check(NativeMethods.vorn_inexact_text(H, out text));
-    var transformed = new TransformReport(report, Utf8.DecodeEnded(text));
-    if (status == NativeMethods.ERefused) throw new VornRefusedException(message, transformed);
-    Changed();
-    return transformed;
   }
 }
 

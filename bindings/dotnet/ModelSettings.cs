@@ -11,18 +11,22 @@ public sealed partial class Model {
   /// <summary>The host's current settings as the file gave them, and the encodings.</summary>
   public Settings Settings {
     get {
-      var s = NativeMethods.NewSettings();
-      Check(NativeMethods.vorn_get_settings(H, ref s));
-      return new Settings(s);
+      lock (sync) {
+        var s = NativeMethods.NewSettings();
+        Check(NativeMethods.vorn_get_settings(H, ref s));
+        return new Settings(s);
+      }
     }
   }
 
   /// <summary>The current font name as the file gave it first; "" when it gave none.</summary>
   public string CurrentFont {
     get {
-      IntPtr font;
-      Check(NativeMethods.vorn_current_font(H, out font));
-      return Utf8.DecodeEnded(font);
+      lock (sync) {
+        IntPtr font;
+        Check(NativeMethods.vorn_current_font(H, out font));
+        return Utf8.DecodeEnded(font);
+      }
     }
   }
 
@@ -30,17 +34,21 @@ public sealed partial class Model {
   /// gave none).</summary>
   /// <exception cref="VornException">Another size kind (<see cref="Status.Argument"/>).</exception>
   public TextSize SizeTable(int sizeKind) {
-    NativeTextSize size;
-    Check(NativeMethods.vorn_size_table(H, sizeKind, out size));
-    return new TextSize(size);
+    lock (sync) {
+      NativeTextSize size;
+      Check(NativeMethods.vorn_size_table(H, sizeKind, out size));
+      return new TextSize(size);
+    }
   }
 
   /// <summary>The name of layer 0..15 of layer group 0..15 as the file gave it; "" when it
   /// gave none.</summary>
   public string LayerName(int group, int layer) {
-    IntPtr name;
-    Check(NativeMethods.vorn_layer_name(H, group, layer, out name));
-    return Utf8.DecodeEnded(name);
+    lock (sync) {
+      IntPtr name;
+      Check(NativeMethods.vorn_layer_name(H, group, layer, out name));
+      return Utf8.DecodeEnded(name);
+    }
   }
 
   /// <summary>The encoding a write-back writes: <see cref="FileEncoding.Ansi"/> or
@@ -48,37 +56,45 @@ public sealed partial class Model {
   /// any other.</summary>
   public FileEncoding OutputEncoding {
     get { return Settings.EncodingWritten; }
-    set { Check(NativeMethods.vorn_set_output_encoding(H, (int)value)); }
+    set {
+      lock (sync) Check(NativeMethods.vorn_set_output_encoding(H, (int)value));
+    }
   }
   // ---- The 2.5D text job
 
   /// <summary>The 2.5D texts, in reading order, as stored.</summary>
   public IReadOnlyList<string> ListTexts() {
-    int n;
-    IntPtr items;
-    long size;
-    Check(NativeMethods.vorn_list_texts(H, out n, out items, out size));
-    return Utf8.Split(items, size, n);
+    lock (sync) {
+      int n;
+      IntPtr items;
+      long size;
+      Check(NativeMethods.vorn_list_texts(H, out n, out items, out size));
+      return Utf8.Split(items, size, n);
+    }
   }
 
   /// <summary>The preview of the listed texts: converted where selected, unchanged elsewhere,
   /// a full-width space where the result is empty. Missing flags count as not selected.</summary>
   public unsafe IReadOnlyList<string> PreviewTexts(IEnumerable<bool> selected) {
-    byte[] flags = Flags(selected);
-    int n;
-    IntPtr items;
-    long size;
-    fixed (byte* p = flags) {
-      Check(NativeMethods.vorn_preview_texts(H, p, flags.Length, out n, out items, out size));
+    lock (sync) {
+      byte[] flags = Flags(selected);
+      int n;
+      IntPtr items;
+      long size;
+      fixed (byte* p = flags) {
+        Check(NativeMethods.vorn_preview_texts(H, p, flags.Length, out n, out items, out size));
+      }
+      return Utf8.Split(items, size, n);
     }
-    return Utf8.Split(items, size, n);
   }
 
   /// <summary>Converts, in the model, the listed 2.5D texts that are selected.</summary>
   public unsafe void ConvertTexts(IEnumerable<bool> selected) {
-    byte[] flags = Flags(selected);
-    fixed (byte* p = flags) Check(NativeMethods.vorn_convert_texts(H, p, flags.Length));
-    Changed();
+    lock (sync) {
+      byte[] flags = Flags(selected);
+      fixed (byte* p = flags) Check(NativeMethods.vorn_convert_texts(H, p, flags.Length));
+      Changed();
+    }
   }
 
   static byte[] Flags(IEnumerable<bool> selected) {

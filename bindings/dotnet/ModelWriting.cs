@@ -12,10 +12,12 @@ public sealed partial class Model {
   /// and whether the options refuse them (<see cref="WriteReport.Refused"/>; nothing is thrown
   /// for it). The model and every file stay as they are.</summary>
   public WriteReport CheckWrite(WriteOptions options = null) {
-    var o = (options ?? new WriteOptions()).ToNative();
-    var report = NativeMethods.NewWriteReport();
-    Check(NativeMethods.vorn_check_write(H, ref o, ref report));
-    return Reported(report);
+    lock (sync) {
+      var o = (options ?? new WriteOptions()).ToNative();
+      var report = NativeMethods.NewWriteReport();
+      Check(NativeMethods.vorn_check_write(H, ref o, ref report));
+      return Reported(report);
+    }
   }
 
   /// <summary>Writes the model back to the file at path, replacing it atomically.</summary>
@@ -23,11 +25,13 @@ public sealed partial class Model {
   /// untouched, the report says what would have been lost.</exception>
   /// <exception cref="VornWriteException">The file could not be written: it is as it was.</exception>
   public WriteReport Write(string path, WriteOptions options = null) {
-    Carried.Path(path, nameof(path));
-    var o = (options ?? new WriteOptions()).ToNative();
-    var report = NativeMethods.NewWriteReport();
-    WriteDone(NativeMethods.vorn_write_file(H, path, ref o, ref report), report);
-    return Reported(report);
+    lock (sync) {
+      Carried.Path(path, nameof(path));
+      var o = (options ?? new WriteOptions()).ToNative();
+      var report = NativeMethods.NewWriteReport();
+      WriteDone(NativeMethods.vorn_write_file(H, path, ref o, ref report), report);
+      return Reported(report);
+    }
   }
 
   /// <summary>The bytes a write-back would put in the file.</summary>
@@ -40,15 +44,17 @@ public sealed partial class Model {
   /// <summary>The bytes a write-back would put in the file, and its report.</summary>
   /// <exception cref="VornRefusedException">The options refused the losses.</exception>
   public byte[] WriteBytes(WriteOptions options, out WriteReport report) {
-    var o = (options ?? new WriteOptions()).ToNative();
-    var r = NativeMethods.NewWriteReport();
-    IntPtr bytes;
-    long size;
-    WriteDone(NativeMethods.vorn_write_bytes(H, ref o, ref r, out bytes, out size), r);
-    var copy = new byte[size];
-    System.Runtime.InteropServices.Marshal.Copy(bytes, copy, 0, copy.Length);
-    report = Reported(r);
-    return copy;
+    lock (sync) {
+      var o = (options ?? new WriteOptions()).ToNative();
+      var r = NativeMethods.NewWriteReport();
+      IntPtr bytes;
+      long size;
+      WriteDone(NativeMethods.vorn_write_bytes(H, ref o, ref r, out bytes, out size), r);
+      var copy = new byte[size];
+      System.Runtime.InteropServices.Marshal.Copy(bytes, copy, 0, copy.Length);
+      report = Reported(r);
+      return copy;
+    }
   }
 
   // Throws for a write-back that did not succeed.

@@ -47,7 +47,7 @@ internal static unsafe class Utf8 {
 
   // Strings already made for texts that come again and again, such as fonts: finding a string
   // here takes a fraction of making it. Direct-mapped by a hash of the bytes; each model has its
-  // own, as a model is used by one thread at a time.
+  // own, used under the model's lock.
   public sealed class Cache {
     const int Slots = 256;    // a power of 2
     const int Longest = 64;   // bytes of the longest text kept

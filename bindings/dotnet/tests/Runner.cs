@@ -19,7 +19,8 @@ static partial class Tests {
     {"bulk", Bulk},         {"write", Write},       {"append", Append},
     {"edit", Edit},         {"transform", Transform}, {"settings", SettingsAndNames},
     {"textjob", TextJob},   {"dispose", Dispose},   {"layout", Layout},
-    {"carried", NotCarried}, {"verdict", Verdict}, {"declarations", Declarations},
+    {"carried", NotCarried}, {"verdict", Verdict}, {"threads", Threads},
+    {"declarations", Declarations},
   };
   static readonly string[] alone = {"declarations"};
 
