@@ -1,8 +1,9 @@
 // One entry of a model, by its index in reading order: its kind, attributes, geometry (as
 // numbers, by name and as points, from the library's description of the kind) and texts.
 // An Entry reads the model each time, so it always gives what the model holds; it serves until
-// entries are removed, inserted or replaced, which renumbers them. Each getter and setter holds
-// the model's lock while it reads the model's window or calls the library.
+// entries are removed, inserted or replaced, which renumbers them. Each setter, and each getter
+// that calls the library, holds the model's lock; the getters that read the model's window read
+// it without, and read again when it changed meanwhile (Model.ReadFrom).
 using System;
 
 namespace Vorn {
@@ -14,7 +15,8 @@ public sealed class Entry {
   internal readonly int index;
   internal readonly int order;
   // The entry's place in the model's window, while the window's view is the one noted.
-  internal int slot, view;
+  internal int slot;
+  internal volatile int view;
 
   internal Entry(Model model, int index, int order) {
     this.model = model;
@@ -36,9 +38,10 @@ public sealed class Entry {
   /// ellipse becomes an arc.</summary>
   public Kind Kind {
     get {
-      lock (model.sync) {
-        int k = At();
-        return (Kind)model.kinds[k];
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
+        var kind = (Kind)model.kinds[k];
+        if (model.Unchanged(before)) return kind;
       }
     }
   }
@@ -46,9 +49,10 @@ public sealed class Entry {
   /// <summary>The description of the entry's kind: its fields, points and texts.</summary>
   public KindInfo Info {
     get {
-      lock (model.sync) {
-        int k = At();
-        return model.kindInfo[model.kinds[k]];
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
+        KindInfo info = model.kindInfo[model.kinds[k]];
+        if (model.Unchanged(before)) return info;
       }
     }
   }
@@ -58,9 +62,10 @@ public sealed class Entry {
   /// 0..15, which the file cannot carry; nothing changed.</exception>
   public Attributes Attributes {
     get {
-      lock (model.sync) {
-        int k = At();
-        return model.attrs[k];
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
+        Attributes a = model.attrs[k];
+        if (model.Unchanged(before)) return a;
       }
     }
     set { model.SetAttributes(this, value); }
@@ -161,13 +166,14 @@ public sealed class Entry {
   /// number in the range of int (<see cref="Status.Argument"/>); nothing changed.</exception>
   public double[] Geometry {
     get {
-      lock (model.sync) {
-        int k = At();
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
         int at = model.rowAt[k];
         double[] values = model.values;
-        var row = new double[model.rowAt[k + 1] - at];
+        // A window changing meanwhile can give any length: the read is then made again.
+        var row = new double[Math.Min(Math.Max(model.rowAt[k + 1] - at, 0), NativeMethods.GeometryMax)];
         for (int j = 0; j < row.Length; ++j) row[j] = values[at + j];
-        return row;
+        if (model.Unchanged(before)) return row;
       }
     }
     set { model.SetGeometry(this, value); }
@@ -178,9 +184,14 @@ public sealed class Entry {
   /// that name.</exception>
   public double this[string name] {
     get {
-      lock (model.sync) {
-        int k = At();
-        return model.values[model.rowAt[k] + model.kindInfo[model.kinds[k]].Required(name)];
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
+        KindInfo info = model.kindInfo[model.kinds[k]];
+        int field = info.IndexOf(name);
+        double value = field < 0 ? 0 : model.values[model.rowAt[k] + field];
+        if (!model.Unchanged(before)) continue;
+        if (field < 0) info.Required(name);  // throws
+        return value;
       }
     }
     set {
@@ -197,15 +208,15 @@ public sealed class Entry {
   /// (<see cref="KindInfo.Points"/>), in their order. Setting them changes those fields.</summary>
   public Point[] Points {
     get {
-      lock (model.sync) {
-        int k = At();
+      while (true) {
+        int k, before = model.ReadFrom(this, out k);
         KindInfo info = model.kindInfo[model.kinds[k]];
         int at = model.rowAt[k];
         double[] values = model.values;
         var points = new Point[info.pointX.Length];
         for (int j = 0; j < points.Length; ++j)
           points[j] = new Point(values[at + info.pointX[j]], values[at + info.pointY[j]]);
-        return points;
+        if (model.Unchanged(before)) return points;
       }
     }
     set {
@@ -232,9 +243,7 @@ public sealed class Entry {
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Content {
-    get {
-      lock (model.sync) return Info.HasContent ? model.Text(this, TextField.Content) : null;
-    }
+    get { return Info.HasContent ? model.Text(this, TextField.Content) : null; }
     set { model.SetText(this, TextField.Content, value); }
   }
 
@@ -244,15 +253,8 @@ public sealed class Entry {
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Font {
-    get {
-      lock (model.sync) return Info.HasFont ? model.Text(this, TextField.Font) : null;
-    }
+    get { return Info.HasFont ? model.Text(this, TextField.Font) : null; }
     set { model.SetText(this, TextField.Font, value); }
-  }
-
-  // The entry's place in the model's window.
-  int At() {
-    return view == model.view ? slot : model.Slot(this);
   }
 
   /// <summary>The kind's name and the index: "Line 3".</summary>

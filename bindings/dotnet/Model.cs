@@ -10,6 +10,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Threading;
 
 namespace Vorn {
 
@@ -92,11 +93,9 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
       if (disposed) return;
       disposed = true;
       handle.Dispose();
+      // The window's arrays stay, for a getter on another thread that reads them meanwhile;
+      // the new view sends every later one to Valid, which throws.
       Changed();
-      kinds = null;
-      attrs = null;
-      values = null;
-      rowAt = null;
     }
   }
 
@@ -253,6 +252,44 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     if (disposed) throw new ObjectDisposedException(nameof(Model));
   }
 
+  // Counts the changes of the window, each made under the lock: odd while one is under way. An
+  // entry's getter reads the window without the lock (a lock for each more than doubled the
+  // time of a walk), and keeps what it read when the count was the same, and even, before and
+  // after. The count is volatile: its reads are acquire reads, and on x86-64, the one machine
+  // vorn.dll and libvorn-c.so are built for, loads keep their order, so the window's loads stand
+  // between the two reads of the count.
+  volatile int changes;
+
+  // Begins a read of the entry's place in the window: the place k, and the count of changes the
+  // read must end with (Unchanged). Takes the lock, and the entry's run into the window, when
+  // the window lacks the entry or is changing.
+  internal int ReadFrom(Entry e, out int k) {
+    int before = changes;
+    if ((before & 1) == 0 && e.view == view) {
+      k = e.slot;
+      return before;
+    }
+    lock (sync) {
+      k = Slot(e);
+      return changes;
+    }
+  }
+
+  // Whether the window stayed as it was since the read that ReadFrom began with before.
+  internal bool Unchanged(int before) {
+    return changes == before;
+  }
+
+  // Bracket a change of the window: Changing before it, ChangeMade after it (in a finally).
+  void Changing() {
+    changes = changes + 1;
+    Thread.MemoryBarrier();  // the odd count stands before any store into the window
+  }
+
+  void ChangeMade() {
+    changes = changes + 1;
+  }
+
   // Throws unless the entry still names what it named when it was taken.
   internal void Valid(Entry e) {
     Alive();
@@ -266,19 +303,30 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     int k = e.index - windowFirst;
     if ((uint)k >= (uint)windowCount) k = Fill(e.index);
     e.slot = k;
-    e.view = view;
+    e.view = view;  // after the slot, which a getter reads after the view (volatile)
     return k;
   }
 
   // After a call that may have changed many records, their kinds among them: the window is
   // read again when next used, the kinds counted again when next asked.
   void Changed() {
+    Changing();
     windowCount = 0;
     ++view;
     kindCounts = null;
+    ChangeMade();
   }
 
-  unsafe int Fill(int index) {
+  int Fill(int index) {
+    Changing();
+    try {
+      return Filled(index);
+    } finally {
+      ChangeMade();
+    }
+  }
+
+  unsafe int Filled(int index) {
     if (kinds == null) {
       kinds = new int[WindowSize];
       attrs = new Attributes[WindowSize];
@@ -315,9 +363,14 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
       int k = InWindow(e.index);
       if (k < 0) return;
       long size;
-      fixed (double* v = values) {
-        Check(NativeMethods.vorn_entries_geometry(handle, e.index, 1, v + rowAt[k],
-                                                  rowAt[k + 1] - rowAt[k], out size));
+      Changing();
+      try {
+        fixed (double* v = values) {
+          Check(NativeMethods.vorn_entries_geometry(handle, e.index, 1, v + rowAt[k],
+                                                    rowAt[k + 1] - rowAt[k], out size));
+        }
+      } finally {
+        ChangeMade();
       }
     }
   }
@@ -330,7 +383,12 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
       Check(NativeMethods.vorn_set_entry_attr(handle, e.index, ref a));
       int k = InWindow(e.index);
       if (k < 0) return;
-      fixed (Attributes* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+      Changing();
+      try {
+        fixed (Attributes* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+      } finally {
+        ChangeMade();
+      }
     }
   }
 
