@@ -3,12 +3,14 @@
 # start the emulator at build time.
 include(GoogleTest)
 
-# tests/support/TestSupport.h and the folder of fixture files it names.
+# tests/support/TestSupport.h, the folder of fixture files it names, and the folder of the
+# installed headers.
 add_library(vorn_test_support INTERFACE)
 target_include_directories(vorn_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(vorn_test_support INTERFACE vorn_internal)
 target_compile_definitions(vorn_test_support INTERFACE
-                           VORN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+                           VORN_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                           VORN_PUBLIC_HEADERS="${PROJECT_SOURCE_DIR}/include/vorn")
 
 # vorn_add_gtest(<target> NAME <test> SOURCES <file>... [LIBRARIES <target>...])
 function(vorn_add_gtest target)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "LineBlocks.h"
+
 namespace vorn {
 namespace {
 
@@ -25,7 +27,7 @@ TEST(LineStore, LinesComeBackAsTheyWentIn) {
     if (k % 7 == 0) want.back() += u'\u00E9';
   }
   for (const std::u16string& line : want) store.push_back(line);
-  EXPECT_GT(store.blocks(), 3u);
+  EXPECT_GT(TLineBlocks::Of(store).size(), 3u);
   ASSERT_EQ(store.size(), want.size());
   EXPECT_EQ(All(store), want);
   for (std::size_t i = 0; i < want.size(); i += 997) EXPECT_EQ(store[i], want[i]) << i;
@@ -39,7 +41,8 @@ TEST(LineStore, OnlyPrintableAsciiIsKeptAsBytes) {
   for (const std::u16string_view line : {u"0 1.5 -2 3e4", u"", u"a\u007F", u"\u00A0", u"\t"})
     store.push_back(line);
   std::vector<bool> plain;
-  store.ForEachStored(0, [&](TLineStore::Stored line) { plain.push_back(line.plain); });
+  TLineBlocks::ForEachStored(TLineBlocks::Of(store)[0],
+                             [&](TLineBlocks::Stored line) { plain.push_back(line.plain); });
   EXPECT_EQ(plain, (std::vector<bool>{true, true, false, false, false}));
 }
 
@@ -50,11 +53,11 @@ TEST(LineStore, RunsOfPlainLinesComeWithTheirLineEnds) {
   for (const std::u16string_view line : {u"a 1", u"", u"\u65E5", u"b 2", u"c", u"\t", u"d"})
     store.push_back(line);
   std::vector<std::string> pieces;
-  store.ForEachRun(
-      0, [&](std::string_view lines) { pieces.emplace_back(lines); },
-      [&](TLineStore::Stored line) {
+  TLineBlocks::ForEachRun(
+      TLineBlocks::Of(store)[0], [&](std::string_view lines) { pieces.emplace_back(lines); },
+      [&](TLineBlocks::Stored line) {
         EXPECT_FALSE(line.plain);
-        const std::u16string text = TLineStore::TextOf(line);
+        const std::u16string text = TLineBlocks::TextOf(line);
         pieces.push_back("other " + std::to_string(text.size()) + " " +
                          std::to_string(static_cast<int>(text[0])));
       });
@@ -76,6 +79,32 @@ TEST(LineStore, AppendMovesTheOtherStoresLinesAfterItsOwn) {
   EXPECT_EQ(All(head).size(), 120000u);
   head.push_back(u"after");
   EXPECT_EQ(head[120000], u"after");
+}
+
+// A copy holds lines of its own; a store moved from is empty and takes new lines.
+TEST(LineStore, CopiesAreApartAndAStoreMovedFromStartsAgain) {
+  TLineStore store;
+  store.push_back(u"a 1");
+  store.push_back(u"\u65E5");
+  TLineStore copy(store);
+  copy.push_back(u"copy only");
+  TLineStore assigned;
+  assigned.push_back(u"replaced");
+  assigned = store;
+  store.push_back(u"store only");
+  EXPECT_EQ(All(copy), (std::vector<std::u16string>{u"a 1", u"\u65E5", u"copy only"}));
+  EXPECT_EQ(All(assigned), (std::vector<std::u16string>{u"a 1", u"\u65E5"}));
+
+  TLineStore moved(std::move(store));
+  EXPECT_EQ(moved.size(), 3u);
+  EXPECT_TRUE(store.empty());
+  EXPECT_EQ(All(store), std::vector<std::u16string>{});
+  store.push_back(u"again");
+  EXPECT_EQ(All(store), std::vector<std::u16string>{u"again"});
+  EXPECT_EQ(store[0], u"again");
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned[2], u"store only");
+  EXPECT_EQ(moved.capacity(), 0u);
 }
 
 }  // namespace

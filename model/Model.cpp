@@ -3,13 +3,16 @@
 #include <vorn/Gaibu.h>
 #include <vorn/MyFunc.h>
 
+#include <memory>
+
+#include "ModelInternals.h"
 #include "NewRecord.h"
 #include "Platform.h"
 #include "Rules.h"
 
 namespace vorn {
 
-TJGdata::TJGdata() : EscPoll(EscPressed) {
+TJGdata::TJGdata() : EscPoll(EscPressed), internals_(std::make_unique<TModelInternals>()) {
   DataInit();
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "CommandWords.h"
+#include "LineBlocks.h"
+#include "ModelInternals.h"
 #include "Platform.h"
 
 namespace vorn {
@@ -29,7 +31,7 @@ void AppendFileLine(std::u16string& text, std::u16string_view line) {
 
 void TJGdata::SendMem(std::u16string_view s) {
   // A writer that only follows its state keeps no line.
-  if (!t_Follow) t_Mem.push_back(s);
+  if (!TModelInternals::Follow(*this)) t_Mem.push_back(s);
 }
 
 void TJGdata::S_Comment(std::u16string_view s) {
@@ -64,15 +66,15 @@ bool TJGdata::WriteOutput(const std::function<bool(std::string_view)>& sink) con
     return sink(bytes);
   }
   std::u16string text;  // a converted line's text, reused
-  for (std::size_t b = 0; b < t_Mem.blocks(); ++b) {
-    t_Mem.ForEachRun(
-        b,
+  for (const TLineBlocks::Block& block : TLineBlocks::Of(t_Mem)) {
+    TLineBlocks::ForEachRun(
+        block,
         [&](std::string_view lines) {
           convert();
           bytes += lines;
         },
-        [&](TLineStore::Stored line) {
-          TLineStore::TextOf(line, text);
+        [&](TLineBlocks::Stored line) {
+          TLineBlocks::TextOf(line, text);
           AppendFileLine(run, text);
         });
     convert();

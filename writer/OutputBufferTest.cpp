@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LineBlocks.h"
 #include "Platform.h"
 #include "TestSupport.h"
 
@@ -138,7 +139,7 @@ TEST(OutputBuffer, LineOfTheBufferItselfCanBeAppended) {
   const std::u16string first(100, u'x');
   jg.SendMem(first);
   for (int k = 1; k < 2000; ++k) jg.SendMem(jg.t_Mem[jg.t_Mem.size() - 1]);
-  ASSERT_GT(jg.t_Mem.blocks(), 1u);
+  ASSERT_GT(TLineBlocks::Of(jg.t_Mem).size(), 1u);
   ASSERT_EQ(jg.t_Mem.size(), 2000u);
   for (const std::u16string& line : jg.t_Mem) EXPECT_EQ(line, first);
 }

@@ -69,7 +69,8 @@ void Send(TJGdata& jg, Build&& build) {
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!rules::LineShape(x1, y1, x2, y2)) return;
-  const TLineEnd before = t_LineEnd;
+  TModelInternals::TLineEnd& end = TModelInternals::LineEnd(*this);
+  const TModelInternals::TLineEnd before = end;
   Send(*this, [&](std::u16string& l) {
     // A line that begins where the line before it ended starts with that line's last two
     // numbers as written (equal values have one text, 0 and -0 included).
@@ -83,7 +84,7 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
     AppendDblStr(l, x2);
     l += u' ';
     AppendDblStr(l, y2);
-    t_LineEnd = {x2, y2, at};
+    end = {x2, y2, at};
   });
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -327,6 +328,9 @@ struct TJGstate {
   const TJGstate& State() const { return *this; }
 };
 
+// What the library keeps of a model for its own work; the library defines it.
+struct TModelInternals;
+
 class TJGdata : public TJGstate {
  public:
   TJGdata();
@@ -543,27 +547,12 @@ class TJGdata : public TJGstate {
                 double ada, double ari);
 
  private:
-  friend struct TModelInternals;  // the library's own access (ModelInternals.h)
+  friend struct TModelInternals;
+  // What the library's reader, writer and runner keep of a model besides its fields.
+  std::unique_ptr<TModelInternals> internals_;
 
   void DataInit();
   void DataFree();
-
-  // The writer's entity line under construction, reused from one line to the next.
-  std::u16string t_Line;
-  // Where t_Line holds the text of its last two numbers (x, y) when S_Line built it; npos
-  // after any other line. A line that begins where that one ended (the next side of a
-  // polyline) takes their text from it.
-  struct TLineEnd {
-    double x = 0, y = 0;
-    std::size_t at = std::u16string::npos;
-  };
-  TLineEnd t_LineEnd;
-  // The writer only follows its state: lines are not kept. A pass over what other threads
-  // write sets it.
-  bool t_Follow = false;
-  // How work is cut into pieces; tests force small ones. 0: by the machine.
-  std::size_t pieceUnits_ = 0;     // units of text per reading piece
-  std::size_t pieceEntities_ = 0;  // entities per writing piece
 
   // Pen colour and line type running numbers to codes; with a mode argument, only mode 1 maps.
   int ColCode(int col) const;
