@@ -10,7 +10,7 @@
 
 #include "vorn.h"
 
-_Static_assert(sizeof(vorn_read_report) == 124, "vorn_read_report");
+_Static_assert(sizeof(vorn_read_report) == 128, "vorn_read_report");
 _Static_assert(offsetof(vorn_read_report, first_ignored) == 20, "first_ignored");
 _Static_assert(offsetof(vorn_read_report, recognised) == 60, "recognised");
 _Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_numbers");
@@ -812,9 +812,15 @@ static void Settings(void) {
   FAILS(m, vorn_size_table(m, 11, &t), VORN_E_ARGUMENT);
   vorn_read_report_init(&report);
   CHECK(vorn_read_bytes(m, kUtf16, (int64_t)sizeof kUtf16 - 1, &report) == VORN_OK);
-  CHECK(report.encoding == VORN_ENCODING_UTF16LE);
+  CHECK(report.encoding == VORN_ENCODING_UTF16LE && !report.odd_byte);
   CHECK(vorn_get_settings(m, &s) == VORN_OK && s.encoding_read == VORN_ENCODING_UTF16LE &&
         s.encoding_written == VORN_ENCODING_ANSI);
+  /* A UTF-16 file of odd length: its last byte, half a code unit, is said. */
+  CHECK(vorn_read_bytes(m,
+                        "\xFF\xFE"
+                        "1\0x",
+                        5, &report) == VORN_OK);
+  CHECK(report.odd_byte == 1);
   vorn_free(m);
 }
 

@@ -22,7 +22,8 @@ static_assert(offsetof(vorn_read_report, first_bad_numbers_n) == 72);
 static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76);
 static_assert(offsetof(vorn_read_report, block_references) == 116);
 static_assert(offsetof(vorn_read_report, encoding) == 120);
-static_assert(sizeof(vorn_read_report) == 124);
+static_assert(offsetof(vorn_read_report, odd_byte) == 124);
+static_assert(sizeof(vorn_read_report) == 128);
 
 static_assert(sizeof(vorn_attr) == 28);
 static_assert(offsetof(vorn_attr, layer_group) == 4);

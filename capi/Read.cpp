@@ -21,6 +21,7 @@ vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
   out.first_bad_numbers_n = Listed(r.firstBadNumbers, out.first_bad_numbers);
   out.block_references = CountBlockReferences(jg);
   out.encoding = static_cast<int32_t>(r.encoding);
+  out.odd_byte = r.oddByte;
   return out;
 }
 

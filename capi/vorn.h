@@ -127,6 +127,8 @@ typedef struct vorn_read_report {
   int32_t block_references; /* block references read: a write-back cannot carry them back */
   /* Interface version 2: */
   int32_t encoding; /* VORN_ENCODING_*: the code page, or what the byte-order mark named */
+  /* Interface version 4: */
+  int32_t odd_byte; /* a UTF-16 file of odd length: its last byte, half a code unit, was not read */
 } vorn_read_report;
 
 /* Sets report->size to size and the rest of its size bytes to zero. */

@@ -30,6 +30,7 @@ internal unsafe struct NativeReadReport {
   public fixed int FirstBadNumbers[NativeMethods.Listed];
   public int BlockReferences;
   public int Encoding;  // interface version 2
+  public int OddByte;   // interface version 4
 }
 
 [StructLayout(LayoutKind.Sequential)]

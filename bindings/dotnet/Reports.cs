@@ -19,6 +19,7 @@ public sealed class ReadReport {
     FirstBadNumbers = Listed.Copy(r.FirstBadNumbers, r.FirstBadNumbersN);
     BlockReferences = r.BlockReferences;
     Encoding = (FileEncoding)r.Encoding;
+    OddByte = r.OddByte != 0;
   }
 
   /// <summary><see cref="ReadStatus.Ok"/>, or why nothing was read.</summary>
@@ -38,6 +39,8 @@ public sealed class ReadReport {
   public int BadNumbers { get; }
   /// <summary>Their first ten line numbers (from 1).</summary>
   public IReadOnlyList<int> FirstBadNumbers { get; }
+  /// <summary>A UTF-16 file of odd length: its last byte, half a code unit, was not read.</summary>
+  public bool OddByte { get; }
   /// <summary>Block references read: a write-back cannot carry them back.</summary>
   public int BlockReferences { get; }
   /// <summary>How the text was encoded: the code page, or what the byte-order mark named.</summary>

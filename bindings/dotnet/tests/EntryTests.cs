@@ -74,6 +74,11 @@ static partial class Tests {
       Equal(20, m.Count, "entries of " + WithBlock);
       Equal(1, m.ReadReport.BlockReferences, "block references of " + WithBlock);
       Check(m.ReadReport.Recognised, WithBlock + " is not recognised");
+      Check(!m.ReadReport.OddByte, WithBlock + " has no odd byte");
+    }
+    // A UTF-16 file of odd length: its last byte, half a code unit, is said.
+    using (Model m = Model.ReadBytes(new byte[] {0xFF, 0xFE, (byte)'1', 0, (byte)'x'})) {
+      Check(m.ReadReport.OddByte, "the odd byte of a UTF-16 file");
     }
   }
 

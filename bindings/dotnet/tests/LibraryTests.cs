@@ -94,7 +94,7 @@ static partial class Tests {
   // The structs as this assembly lays them out, against their sizes in C (docs/c-api.md).
   static void Layout() {
     var sizes = new[] {
-      new {Type = typeof(NativeReadReport), Size = 124},
+      new {Type = typeof(NativeReadReport), Size = 128},
       new {Type = typeof(NativeWriteOptions), Size = 40},
       new {Type = typeof(NativeWriteReport), Size = 200},
       new {Type = typeof(NativeChange), Size = 16 + 3 * IntPtr.Size},

@@ -106,12 +106,12 @@ OK_WITH_NULLS = {"vorn_entries", "vorn_kind_counts", "vorn_check_write", "vorn_w
 def test_the_structs_have_the_layout_of_vorn_h():
     n = _native
     pointer = ctypes.sizeof(ctypes.c_void_p)
-    sizes = {n.ReadReport: 124, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
+    sizes = {n.ReadReport: 128, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
              n.Settings: 64, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
              n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer}
     assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
-    offsets = [(n.ReadReport.encoding, 120), (n.WriteOptions.refuse_losses, 20),
-               (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
+    offsets = [(n.ReadReport.encoding, 120), (n.ReadReport.odd_byte, 124),
+               (n.WriteOptions.refuse_losses, 20), (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
                (n.WriteReport.first_texts_not_held, 80), (n.Settings.text_width, 32),
                (n.Settings.text_spacing, 48), (n.Settings.encoding_read, 56),
                (n.Settings.encoding_written, 60), (n.TextSize.colour, 24), (n.Matrix.f, 40),

@@ -340,6 +340,12 @@ def test_settings_size_table_and_encodings_as_the_file_gave_them(bom, codec, enc
     text = SETTINGS if codec != "cp932" else SETTINGS.replace("\u00e9", "e")
     with vorn.Model.from_bytes(bom + text.encode(codec)) as model:
         assert model.read_report.encoding == encoding
+        assert not model.read_report.odd_byte
+    # A UTF-16 file of odd length: its last byte, half a code unit, is said.
+    if codec.startswith("utf-16"):
+        with vorn.Model.from_bytes(bom + text.encode(codec) + b"x") as model:
+            assert model.read_report.odd_byte
+    with vorn.Model.from_bytes(bom + text.encode(codec)) as model:
         assert model.settings() == vorn.Settings(
             layer_group=3, layer=10, colour=5, line_type=2, width=7, size_kind=0, text_colour=6,
             text_width=2.5, text_height=3.0, text_spacing=0.5, encoding_read=encoding,

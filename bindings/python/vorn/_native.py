@@ -64,7 +64,8 @@ class ReadReport(ctypes.Structure):
     _fields_ = [("size", U32), ("status", I32), ("lines", I32), ("ignored", I32),
                 ("first_ignored_n", I32), ("first_ignored", Listed), ("recognised", I32),
                 ("nul_line", I32), ("bad_numbers", I32), ("first_bad_numbers_n", I32),
-                ("first_bad_numbers", Listed), ("block_references", I32), ("encoding", I32)]
+                ("first_bad_numbers", Listed), ("block_references", I32), ("encoding", I32),
+                ("odd_byte", I32)]
 
 
 ATTR_NAMES = ("ip_no", "layer_group", "layer", "colour", "line_type", "width", "flags")

@@ -21,6 +21,7 @@ class ReadReport:
     first_bad_numbers: list[int]
     block_references: int  # read, but a write-back cannot carry them back
     encoding: Encoding  # the code page, or what the byte-order mark named
+    odd_byte: bool  # a UTF-16 file of odd length: its last byte, half a code unit, was not read
 
     @classmethod
     def _of(cls, s: _native.ReadReport) -> ReadReport:
@@ -29,7 +30,8 @@ class ReadReport:
                    recognised=bool(s.recognised), nul_line=s.nul_line,
                    bad_numbers=s.bad_numbers,
                    first_bad_numbers=list(s.first_bad_numbers[:s.first_bad_numbers_n]),
-                   block_references=s.block_references, encoding=Encoding(s.encoding))
+                   block_references=s.block_references, encoding=Encoding(s.encoding),
+                   odd_byte=bool(s.odd_byte))
 
 
 @dataclasses.dataclass(frozen=True)
