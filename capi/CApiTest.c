@@ -38,6 +38,15 @@ _Static_assert(offsetof(vorn_change, field) == 16 &&
 _Static_assert(sizeof(vorn_settings) == 64 && offsetof(vorn_settings, text_width) == 32 &&
                    offsetof(vorn_settings, encoding_written) == 60,
                "vorn_settings");
+_Static_assert(sizeof(vorn_extents) == 40 && offsetof(vorn_extents, min_x) == 8 &&
+                   offsetof(vorn_extents, max_y) == 32,
+               "vorn_extents");
+_Static_assert(sizeof(vorn_render_options) == 16 && offsetof(vorn_render_options, background) == 12,
+               "vorn_render_options");
+_Static_assert(sizeof(vorn_diff_report) == 24 && offsetof(vorn_diff_report, same) == 20,
+               "vorn_diff_report");
+_Static_assert(sizeof(vorn_diff_entry) == 24 && offsetof(vorn_diff_entry, fields) == 20,
+               "vorn_diff_entry");
 _Static_assert(sizeof(vorn_text_size) == 32 && offsetof(vorn_text_size, colour) == 24,
                "vorn_text_size");
 
@@ -870,6 +879,114 @@ static void Versions(void) {
   vorn_free(m);
 }
 
+/* Counts the times needle stands in text. */
+static int Occurrences(const char* text, const char* needle) {
+  int n = 0;
+  for (text = strstr(text, needle); text != NULL; text = strstr(text + 1, needle)) ++n;
+  return n;
+}
+
+/* Extents, the picture and what changed, on a line, a circle and a text. */
+static void Pictures(void) {
+  static const char kA[] = "1 2 30 -4\r\nci 5 5 2\r\ncn0 2 3 1 1\r\nch 10 20 1 0 \"abc\r\n";
+  /* The circle's radius 2 -> 3 and a point added at the end. */
+  static const char kB[] =
+      "1 2 30 -4\r\nci 5 5 3\r\ncn0 2 3 1 1\r\nch 10 20 1 0 \"abc\r\npt 1 1\r\n";
+  static const struct {
+    int32_t index;
+    double min_x, min_y, max_x, max_y;
+  } kEach[] = {{0, 1, -4, 30, 2}, {1, 3, 3, 7, 7}, {2, 10, 20, 18, 23}};
+  vorn_model* a = vorn_create();
+  vorn_model* b = vorn_create();
+  vorn_model* back = vorn_create();
+  vorn_extents e;
+  vorn_render_options options;
+  vorn_diff_report report;
+  vorn_diff_entry d;
+  const int32_t chosen[] = {1, 2, 1}, bad[] = {3};
+  const char *svg = NULL, *field = NULL, *before = NULL, *after = NULL, *bytes = NULL;
+  int64_t size = 0;
+  size_t k;
+  CHECK(vorn_read_bytes(a, kA, (int64_t)strlen(kA), NULL) == VORN_OK);
+  CHECK(vorn_read_bytes(b, kB, (int64_t)strlen(kB), NULL) == VORN_OK);
+
+  for (k = 0; k < sizeof kEach / sizeof kEach[0]; ++k) {
+    vorn_extents_init(&e);
+    CHECK(vorn_entry_extents(a, kEach[k].index, &e) == VORN_OK && !e.empty);
+    CHECK(e.min_x == kEach[k].min_x && e.min_y == kEach[k].min_y && e.max_x == kEach[k].max_x &&
+          e.max_y == kEach[k].max_y);
+  }
+  CHECK(vorn_entries_extents(a, chosen, 3, &e) == VORN_OK && !e.empty);
+  CHECK(e.min_x == 3 && e.min_y == 3 && e.max_x == 18 && e.max_y == 23);
+  CHECK(vorn_entries_extents(a, NULL, 0, &e) == VORN_OK && !e.empty);
+  CHECK(e.min_x == 1 && e.min_y == -4 && e.max_x == 30 && e.max_y == 23);
+  CHECK(vorn_entries_extents(a, chosen, 0, &e) == VORN_OK && e.empty && e.max_x == 0);
+  FAILS(a, vorn_entry_extents(a, 3, &e), VORN_E_INDEX);
+  FAILS(a, vorn_entries_extents(a, bad, 1, &e), VORN_E_INDEX);
+  FAILS(a, vorn_entries_extents(a, chosen, -1, &e), VORN_E_ARGUMENT);
+  FAILS(a, vorn_entry_extents(a, 0, NULL), VORN_E_ARGUMENT);
+  CHECK(vorn_entries_extents(back, NULL, 0, &e) == VORN_OK && e.empty); /* an empty model */
+
+  /* The picture: an element per entity, the black background, the circle highlighted. */
+  vorn_render_options_init(&options);
+  CHECK(options.width == 800 && options.height == 600 &&
+        options.background == VORN_BACKGROUND_WHITE);
+  options.width = 200;
+  options.background = VORN_BACKGROUND_BLACK;
+  CHECK(vorn_render_svg(a, &options, chosen, 1, &svg, &size) == VORN_OK);
+  CHECK((int64_t)strlen(svg) == size && strncmp(svg, "<svg ", 5) == 0);
+  CHECK(strstr(svg, "width=\"200\" height=\"600\"") != NULL);
+  CHECK(strstr(svg, "fill=\"#000000\"/>") != NULL);
+  CHECK(Occurrences(svg, "<path ") == 2 && Occurrences(svg, "<text ") == 1);
+  CHECK(Occurrences(svg, "stroke=\"#ff00ff\"") == 1 && strstr(svg, ">abc</text>") != NULL);
+  CHECK(vorn_render_svg(a, NULL, NULL, 0, &svg, &size) == VORN_OK);
+  CHECK(strstr(svg, "fill=\"#ffffff\"/>") != NULL && strstr(svg, "#ff00ff") == NULL);
+  FAILS(a, vorn_render_svg(a, NULL, bad, 1, &svg, &size), VORN_E_INDEX);
+  options.height = 0;
+  FAILS(a, vorn_render_svg(a, &options, NULL, 0, &svg, &size), VORN_E_ARGUMENT);
+  options.height = 600;
+  options.background = 2;
+  FAILS(a, vorn_render_svg(a, &options, NULL, 0, &svg, &size), VORN_E_ARGUMENT);
+
+  /* What changed: the circle's radius, and the point added. */
+  vorn_diff_report_init(&report);
+  CHECK(vorn_diff(a, b, &report) == VORN_OK);
+  CHECK(report.entries == 2 && report.removed == 0 && report.added == 1 && report.changed == 1 &&
+        report.same == 2);
+  vorn_diff_entry_init(&d);
+  CHECK(vorn_diff_entry_at(a, 0, &d) == VORN_OK);
+  CHECK(d.change == VORN_DIFF_CHANGED && d.index_a == 1 && d.index_b == 1 &&
+        d.kind == VORN_CIRCLE && d.fields == 1);
+  CHECK(vorn_diff_field_at(a, 0, 0, &field, &before, &after) == VORN_OK);
+  CHECK(strcmp(field, "cr") == 0 && strcmp(before, "2") == 0 && strcmp(after, "3") == 0);
+  CHECK(vorn_diff_entry_at(a, 1, &d) == VORN_OK);
+  CHECK(d.change == VORN_DIFF_ADDED && d.index_a == -1 && d.index_b == 3 && d.kind == VORN_POINT &&
+        d.fields == 0);
+  FAILS(a, vorn_diff_entry_at(a, 2, &d), VORN_E_INDEX);
+  FAILS(a, vorn_diff_field_at(a, 1, 0, &field, &before, &after), VORN_E_INDEX);
+  FAILS(a, vorn_diff(a, NULL, &report), VORN_E_ARGUMENT);
+  /* The other way round the point is removed, and the radius goes back. */
+  CHECK(vorn_diff(b, a, &report) == VORN_OK && report.removed == 1 && report.added == 0);
+  CHECK(vorn_diff_field_at(b, 0, 0, &field, &before, &after) == VORN_OK);
+  CHECK(strcmp(before, "3") == 0 && strcmp(after, "2") == 0);
+  /* The picture: the shared line and text in grey, the old circle red, the new one and the
+     point green. */
+  CHECK(vorn_diff_svg(a, b, NULL, &svg, &size) == VORN_OK && (int64_t)strlen(svg) == size);
+  CHECK(Occurrences(svg, "#a0a0a0") == 2 && Occurrences(svg, "#ff0000") == 1 &&
+        Occurrences(svg, "#00c000") == 2);
+  FAILS(a, vorn_diff_svg(a, NULL, NULL, &svg, &size), VORN_E_ARGUMENT);
+
+  /* A model and its write-back read back are the same drawing. */
+  CHECK(vorn_write_bytes(b, NULL, NULL, &bytes, &size) == VORN_OK);
+  CHECK(vorn_read_bytes(back, bytes, size, NULL) == VORN_OK);
+  CHECK(vorn_diff(b, back, &report) == VORN_OK && report.entries == 0 && report.same == 4);
+  CHECK(vorn_diff(b, b, NULL) == VORN_OK);
+  FAILS(b, vorn_diff_entry_at(b, 0, &d), VORN_E_INDEX);
+  vorn_free(back);
+  vorn_free(b);
+  vorn_free(a);
+}
+
 int main(int argc, char* argv[]) {
   if (argc != 2) {
     fprintf(stderr, "usage: vorn_c_test SAMPLE\n");
@@ -890,6 +1007,7 @@ int main(int argc, char* argv[]) {
   Describe();
   Bulk();
   Versions();
+  Pictures();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
   return failures > 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The handle's life, the versions and the argument checks every part shares.
 #include "Handle.h"
 
+#include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 
 #include <cmath>
@@ -15,6 +16,19 @@ int32_t WholeNumber(double v, const char* name) {
       std::trunc(v) != v)
     Fail(VORN_E_ARGUMENT, std::string(name) + " must be a whole number in the range of int32_t");
   return static_cast<int32_t>(v);
+}
+
+std::span<const int32_t> EntryIndexes(const vorn_model& m, const int32_t* indexes, int32_t count) {
+  if (count < 0) Fail(VORN_E_ARGUMENT, "count is below 0");
+  if (count == 0) return {};
+  const std::span<const int32_t> at(&Arg(indexes, "indexes"), static_cast<std::size_t>(count));
+  const auto n = static_cast<int32_t>(ReadingOrder(*m.jg).size());
+  for (const int32_t i : at) {
+    if (i < 0 || i >= n)
+      Fail(VORN_E_INDEX,
+           "no entry " + std::to_string(i) + " among " + std::to_string(n) + " entries");
+  }
+  return at;
 }
 
 std::u16string Utf16Arg(const char* text, const char* name) {

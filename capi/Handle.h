@@ -2,6 +2,7 @@
 // exception leaves it, each failure becomes a status code and a message kept on the handle.
 #pragma once
 
+#include <vorn/Diff.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Transform.h>
 #include <vorn/WriteBack.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,7 @@ struct vorn_model {
   vorn::TTransformReport transformed;  // of the last transform
   // The field and value vorn_carried_at handed out last.
   std::pair<std::string, std::string> carried;
+  vorn::TDiff diff;  // of the last vorn_diff, whose entries and fields it hands out
 };
 
 namespace vorn::capi {
@@ -85,6 +88,11 @@ T& Arg(T* p, const char* name) {
 
 // A number that stands for an integer field: it must be whole and in the range of int32_t.
 int32_t WholeNumber(double v, const char* name);
+
+// The count entry indexes at indexes, each checked to name an entry of the model's reading
+// order: VORN_E_ARGUMENT for a negative count or a null array with a count, VORN_E_INDEX for an
+// index that names no entry.
+std::span<const int32_t> EntryIndexes(const vorn_model& m, const int32_t* indexes, int32_t count);
 
 // A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8.
 std::u16string Utf16Arg(const char* text, const char* name);

@@ -2,6 +2,7 @@
 // compile time: clients in other languages declare the same fields at the same offsets
 // (docs/c-api.md), so a change here must be a new interface version, never an edit.
 #include <vorn/Changes.h>
+#include <vorn/Diff.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Losses.h>
 #include <vorn/Verdict.h>
@@ -59,6 +60,32 @@ static_assert(offsetof(vorn_change, field) == 16);
 static_assert(offsetof(vorn_change, before) == 16 + sizeof(const char*));
 static_assert(offsetof(vorn_change, after) == 16 + 2 * sizeof(const char*));
 static_assert(sizeof(vorn_change) == 16 + 3 * sizeof(const char*));
+static_assert(sizeof(vorn_extents) == 40);
+static_assert(offsetof(vorn_extents, empty) == 4);
+static_assert(offsetof(vorn_extents, min_x) == 8);
+static_assert(offsetof(vorn_extents, min_y) == 16);
+static_assert(offsetof(vorn_extents, max_x) == 24);
+static_assert(offsetof(vorn_extents, max_y) == 32);
+
+static_assert(sizeof(vorn_render_options) == 16);
+static_assert(offsetof(vorn_render_options, width) == 4);
+static_assert(offsetof(vorn_render_options, height) == 8);
+static_assert(offsetof(vorn_render_options, background) == 12);
+
+static_assert(sizeof(vorn_diff_report) == 24);
+static_assert(offsetof(vorn_diff_report, entries) == 4);
+static_assert(offsetof(vorn_diff_report, removed) == 8);
+static_assert(offsetof(vorn_diff_report, added) == 12);
+static_assert(offsetof(vorn_diff_report, changed) == 16);
+static_assert(offsetof(vorn_diff_report, same) == 20);
+
+static_assert(sizeof(vorn_diff_entry) == 24);
+static_assert(offsetof(vorn_diff_entry, change) == 4);
+static_assert(offsetof(vorn_diff_entry, index_a) == 8);
+static_assert(offsetof(vorn_diff_entry, index_b) == 12);
+static_assert(offsetof(vorn_diff_entry, kind) == 16);
+static_assert(offsetof(vorn_diff_entry, fields) == 20);
+
 static_assert(offsetof(vorn_write_report, left_out) == 24);
 static_assert(offsetof(vorn_write_report, first_left_out_n) == 28);
 static_assert(offsetof(vorn_write_report, first_left_out) == 32);
@@ -109,6 +136,11 @@ static_assert(VORN_RULE_NON_FINITE == static_cast<int>(vorn::TLeftOut::NonFinite
               VORN_RULE_SOLIDE_SHAPE == static_cast<int>(vorn::TLeftOut::SolidEShape) &&
               VORN_RULE_RING_SHAPE == static_cast<int>(vorn::TLeftOut::RingShape) &&
               VORN_RULE_COUNT == vorn::kLeftOutRules);
+static_assert(VORN_BACKGROUND_WHITE == static_cast<int>(vorn::TBackground::White) &&
+              VORN_BACKGROUND_BLACK == static_cast<int>(vorn::TBackground::Black));
+static_assert(VORN_DIFF_REMOVED == static_cast<int>(vorn::TDiffChange::Removed) &&
+              VORN_DIFF_ADDED == static_cast<int>(vorn::TDiffChange::Added) &&
+              VORN_DIFF_CHANGED == static_cast<int>(vorn::TDiffChange::Changed));
 static_assert(VORN_LINE == vorn::kLine && VORN_DIM == vorn::kDim && VORN_SOLIDG == vorn::kSolidG);
 static_assert(VORN_READ_OK == static_cast<int>(vorn::TReadStatus::Read) &&
               VORN_READ_MISSING == static_cast<int>(vorn::TReadStatus::Missing) &&

@@ -1,9 +1,7 @@
 // Transforming entries by an affine map, and the maps a tool starts from.
-#include <vorn/Entities.h>
 #include <vorn/Transform.h>
 
 #include <algorithm>
-#include <span>
 #include <string>
 
 #include "Handle.h"
@@ -75,15 +73,7 @@ vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix, const i
     if (indexes == nullptr) {
       r = vorn::Transform(*m.jg, map, options);
     } else {
-      if (count < 0) Fail(VORN_E_ARGUMENT, "count is below 0");
-      const std::span<const int32_t> at(indexes, static_cast<std::size_t>(count));
-      const auto n = static_cast<int32_t>(vorn::ReadingOrder(*m.jg).size());
-      for (const int32_t i : at) {
-        if (i < 0 || i >= n)
-          Fail(VORN_E_INDEX,
-               "no entry " + std::to_string(i) + " among " + std::to_string(n) + " entries");
-      }
-      r = vorn::Transform(*m.jg, map, at, options);
+      r = vorn::Transform(*m.jg, map, EntryIndexes(m, indexes, count), options);
     }
     m.transformed = r;
     if (r.invalid)

@@ -672,6 +672,120 @@ VORN_API vorn_status vorn_kind_text_field(int32_t kind, int32_t field, const cha
    settings and every entity in reading order, the members named as the C++ model's fields. */
 VORN_API vorn_status vorn_model_json(vorn_model* model, const char** json, int64_t* size);
 
+/* ---- Pictures, extents and what changed (interface version 4); docs/library.md ("Pictures,
+   extents and what changed") gives how each kind is measured and drawn. */
+/* The smallest rectangle, parallel to the axes, that holds what entries draw: exact for lines,
+   circles, arcs and ellipse arcs (their ends and extreme points), points, marks and block
+   references (their point) and solids of every form; a text is its box, computed from its
+   start point, direction, sizes and spacing (not measured on a font); a dimension its line and
+   text. An entry with a number that is not finite adds nothing. */
+typedef struct vorn_extents {
+  uint32_t size; /* set by the caller: sizeof(vorn_extents) */
+  int32_t empty; /* nonzero when the entries draw nothing: the four numbers are then 0 */
+  double min_x, min_y, max_x, max_y;
+} vorn_extents;
+
+/* Sets extents->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_extents_init_size(vorn_extents* extents, uint32_t size);
+#define vorn_extents_init(extents) vorn_extents_init_size((extents), (uint32_t)sizeof(vorn_extents))
+/* The extents of the entry at index, written into the size bytes extents->size names.
+   VORN_E_INDEX for an index that names no entry, VORN_E_ARGUMENT for a null extents or one
+   whose size member is not set. */
+VORN_API vorn_status vorn_entry_extents(vorn_model* model, int32_t index, vorn_extents* extents);
+/* The extents of the entries at the count indexes given (an index given twice counts once), or
+   of every entry of the model when indexes is null (count is then ignored). VORN_E_INDEX when
+   an index names no entry. */
+VORN_API vorn_status vorn_entries_extents(vorn_model* model, const int32_t* indexes, int32_t count,
+                                          vorn_extents* extents);
+
+#define VORN_BACKGROUND_WHITE 0
+#define VORN_BACKGROUND_BLACK 1 /* black pens are then drawn white */
+
+typedef struct vorn_render_options {
+  uint32_t size;      /* set by the caller: sizeof(vorn_render_options) */
+  int32_t width;      /* the picture's size in pixels, 800 by 600 by default: the view fits */
+  int32_t height;     /* the extents into it with a margin, keeping the drawing's proportions */
+  int32_t background; /* VORN_BACKGROUND_WHITE (the default) or VORN_BACKGROUND_BLACK */
+} vorn_render_options;
+
+/* Set the size and the defaults in the size bytes. */
+VORN_API void vorn_render_options_init_size(vorn_render_options* options, uint32_t size);
+#define vorn_render_options_init(options) \
+  vorn_render_options_init_size((options), (uint32_t)sizeof(vorn_render_options))
+
+/* The model as an SVG document (UTF-8): every entry in reading order, in the drawing's own
+   coordinates, y up. The count entries at highlighted (null for none) are drawn on top, in
+   magenta (#ff00ff), two pixels wider. *svg gets the document (owned by the handle), *size its
+   bytes. options may be null (the defaults). VORN_E_ARGUMENT for a width or height below 1 or
+   a background that is not one of VORN_BACKGROUND_*; VORN_E_INDEX when a highlighted index
+   names no entry. */
+VORN_API vorn_status vorn_render_svg(vorn_model* model, const vorn_render_options* options,
+                                     const int32_t* highlighted, int32_t count, const char** svg,
+                                     int64_t* size);
+
+/* What changed from one model to another, entry by entry: the entries of both are aligned in
+   reading order as a line diff aligns lines, two being the same when they are of one kind and
+   equal in every value the file carries (vorn_carried_at), so a model and its write-back read
+   back are the same drawing. Between two entries the alignment keeps, a removed and an added
+   entry of one kind are paired in order as one changed entry, with the fields in which they
+   differ. */
+#define VORN_DIFF_REMOVED 0 /* the entry of the first model is not in the second */
+#define VORN_DIFF_ADDED 1   /* the entry of the second model is not in the first */
+#define VORN_DIFF_CHANGED 2 /* the entry stands in both, with other values */
+
+typedef struct vorn_diff_report {
+  uint32_t size;   /* set by the caller: sizeof(vorn_diff_report) */
+  int32_t entries; /* the differences listed, vorn_diff_entry_at 0 .. entries - 1; 0: the same */
+  int32_t removed; /* of them, VORN_DIFF_REMOVED */
+  int32_t added;   /* VORN_DIFF_ADDED */
+  int32_t changed; /* VORN_DIFF_CHANGED */
+  int32_t same;    /* entries the two models share */
+} vorn_diff_report;
+
+/* Sets report->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_diff_report_init_size(vorn_diff_report* report, uint32_t size);
+#define vorn_diff_report_init(report) \
+  vorn_diff_report_init_size((report), (uint32_t)sizeof(vorn_diff_report))
+
+/* Compares model a with model b (which may be a itself) and keeps the differences on a's
+   handle until its next vorn_diff, for vorn_diff_entry_at and vorn_diff_field_at. report may be
+   null. VORN_E_ARGUMENT for a null b. */
+VORN_API vorn_status vorn_diff(vorn_model* a, vorn_model* b, vorn_diff_report* report);
+
+/* One difference, as vorn_diff lists them: by position in a, the added entries where they
+   stand between the others. */
+typedef struct vorn_diff_entry {
+  uint32_t size;   /* set by the caller: sizeof(vorn_diff_entry) */
+  int32_t change;  /* VORN_DIFF_* */
+  int32_t index_a; /* the entry's index in a (from 0); -1 when added */
+  int32_t index_b; /* its index in b; -1 when removed */
+  int32_t kind;    /* VORN_LINE .. VORN_SOLIDG */
+  int32_t fields;  /* a changed entry's differing fields, vorn_diff_field_at 0 .. fields - 1 */
+} vorn_diff_entry;
+
+/* Sets entry->size to size and the rest of its size bytes to zero. */
+VORN_API void vorn_diff_entry_init_size(vorn_diff_entry* entry, uint32_t size);
+#define vorn_diff_entry_init(entry) \
+  vorn_diff_entry_init_size((entry), (uint32_t)sizeof(vorn_diff_entry))
+/* Difference n (0 .. entries - 1) of the handle's last vorn_diff, written into the size bytes
+   entry->size names. VORN_E_INDEX for an n outside them, VORN_E_ARGUMENT for a null entry or
+   one whose size member is not set. */
+VORN_API vorn_status vorn_diff_entry_at(vorn_model* model, int32_t n, vorn_diff_entry* entry);
+/* Field f (0 .. fields - 1) of difference n: *field its name as vorn-cli dump names it
+   ("att.Col", "x2", "txt.st" ...), *before and *after its value in a and in b as the file holds
+   it (UTF-8), each null where the file carries the field for one of the two only (the sizes of
+   a text whose size kind changed from 0). The texts are owned by the handle until its next
+   vorn_diff. VORN_E_INDEX for an n or f outside them. */
+VORN_API vorn_status vorn_diff_field_at(vorn_model* model, int32_t n, int32_t f, const char** field,
+                                        const char** before, const char** after);
+/* A picture of what changed from a to b (compared again), as vorn_render_svg draws a model:
+   the entries b shares with a in grey (#a0a0a0), those removed and the old form of the changed
+   ones in red (#ff0000), those added and the new form in green (#00c000), over the extents of
+   both. *svg is owned by a's handle. options may be null; VORN_E_ARGUMENT for a null b and the
+   options vorn_render_svg refuses. */
+VORN_API vorn_status vorn_diff_svg(vorn_model* a, vorn_model* b, const vorn_render_options* options,
+                                   const char** svg, int64_t* size);
+
 #ifdef __cplusplus
 }
 #endif

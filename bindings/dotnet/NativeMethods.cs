@@ -95,6 +95,31 @@ internal struct NativeFieldInfo {
   public IntPtr Name;  // a static UTF-8 text
 }
 
+[StructLayout(LayoutKind.Sequential)]
+internal struct NativeExtents {
+  public uint Size;
+  public int Empty;
+  public double MinX, MinY, MaxX, MaxY;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+internal struct NativeRenderOptions {
+  public uint Size;
+  public int Width, Height, Background;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+internal struct NativeDiffReport {
+  public uint Size;
+  public int Entries, Removed, Added, Changed, Same;
+}
+
+[StructLayout(LayoutKind.Sequential)]
+internal struct NativeDiffEntry {
+  public uint Size;
+  public int Change, IndexA, IndexB, Kind, Fields;
+}
+
 internal static unsafe class NativeMethods {
   const string Lib = "vorn";
 
@@ -295,6 +320,36 @@ internal static unsafe class NativeMethods {
   // ---- Inspection
   [DllImport(Lib)] public static extern int vorn_model_json(ModelHandle model, out IntPtr json,
                                                             out long size);
+
+  // ---- Pictures, extents and what changed
+  [DllImport(Lib)] public static extern void vorn_extents_init_size(ref NativeExtents extents,
+                                                                    uint size);
+  [DllImport(Lib)] public static extern int vorn_entry_extents(ModelHandle model, int index,
+                                                               ref NativeExtents extents);
+  [DllImport(Lib)] public static extern int vorn_entries_extents(ModelHandle model, int* indexes,
+                                                                 int count,
+                                                                 ref NativeExtents extents);
+  [DllImport(Lib)] public static extern void vorn_render_options_init_size(
+      ref NativeRenderOptions options, uint size);
+  [DllImport(Lib)] public static extern int vorn_render_svg(ModelHandle model,
+                                                            ref NativeRenderOptions options,
+                                                            int* highlighted, int count,
+                                                            out IntPtr svg, out long size);
+  [DllImport(Lib)] public static extern void vorn_diff_report_init_size(
+      ref NativeDiffReport report, uint size);
+  [DllImport(Lib)] public static extern int vorn_diff(ModelHandle a, ModelHandle b,
+                                                      ref NativeDiffReport report);
+  [DllImport(Lib)] public static extern void vorn_diff_entry_init_size(ref NativeDiffEntry entry,
+                                                                       uint size);
+  [DllImport(Lib)] public static extern int vorn_diff_entry_at(ModelHandle model, int n,
+                                                               ref NativeDiffEntry entry);
+  [DllImport(Lib)] public static extern int vorn_diff_field_at(ModelHandle model, int n, int f,
+                                                               out IntPtr field,
+                                                               out IntPtr before,
+                                                               out IntPtr after);
+  [DllImport(Lib)] public static extern int vorn_diff_svg(ModelHandle a, ModelHandle b,
+                                                          ref NativeRenderOptions options,
+                                                          out IntPtr svg, out long size);
 
   // A struct with a size member, its size and defaults set by the library for all the bytes
   // this assembly lays out.

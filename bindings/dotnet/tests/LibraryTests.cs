@@ -104,6 +104,10 @@ static partial class Tests {
       new {Type = typeof(NativeFieldInfo), Size = 16 + IntPtr.Size},
       new {Type = typeof(Attributes), Size = 28},
       new {Type = typeof(Matrix), Size = 48},
+      new {Type = typeof(NativeExtents), Size = 40},
+      new {Type = typeof(NativeRenderOptions), Size = 16},
+      new {Type = typeof(NativeDiffReport), Size = 24},
+      new {Type = typeof(NativeDiffEntry), Size = 24},
     };
     foreach (var c in sizes) Equal(c.Size, Marshal.SizeOf(c.Type), c.Type.Name + " in bytes");
   }

@@ -108,7 +108,8 @@ def test_the_structs_have_the_layout_of_vorn_h():
     pointer = ctypes.sizeof(ctypes.c_void_p)
     sizes = {n.ReadReport: 128, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
              n.Settings: 64, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
-             n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer}
+             n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer, n.Extents: 40,
+             n.RenderOptions: 16, n.DiffReport: 24, n.DiffEntry: 24}
     assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
     offsets = [(n.ReadReport.encoding, 120), (n.ReadReport.odd_byte, 124),
                (n.WriteOptions.refuse_losses, 20), (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
@@ -121,7 +122,10 @@ def test_the_structs_have_the_layout_of_vorn_h():
                (n.WriteOptions.refuse_ignored_lines, 36), (n.WriteReport.changed, 120),
                (n.WriteReport.first_changes, 132), (n.WriteReport.risks, 172),
                (n.WriteReport.refused_by, 196), (n.Change.rule, 12), (n.Change.field, 16),
-               (n.Change.after, 16 + 2 * pointer)]
+               (n.Change.after, 16 + 2 * pointer), (n.Extents.empty, 4), (n.Extents.min_x, 8),
+               (n.Extents.max_y, 32), (n.RenderOptions.background, 12),
+               (n.DiffReport.entries, 4), (n.DiffReport.same, 20), (n.DiffEntry.index_b, 12),
+               (n.DiffEntry.fields, 20)]
     assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
 
 

@@ -123,6 +123,25 @@ class TransformReport(ctypes.Structure):
                 ("first_inexact", Listed)]
 
 
+class Extents(ctypes.Structure):
+    _fields_ = [("size", U32), ("empty", I32), ("min_x", D), ("min_y", D), ("max_x", D),
+                ("max_y", D)]
+
+
+class RenderOptions(ctypes.Structure):
+    _fields_ = [("size", U32), ("width", I32), ("height", I32), ("background", I32)]
+
+
+class DiffReport(ctypes.Structure):
+    _fields_ = [("size", U32), ("entries", I32), ("removed", I32), ("added", I32),
+                ("changed", I32), ("same", I32)]
+
+
+class DiffEntry(ctypes.Structure):
+    _fields_ = [("size", U32), ("change", I32), ("index_a", I32), ("index_b", I32),
+                ("kind", I32), ("fields", I32)]
+
+
 def _pointer(t):
     return ctypes.POINTER(t)
 
@@ -235,6 +254,18 @@ SIGNATURES = {
     "vorn_kind_text_field": (I32, [A32, A32, OUT_TEXT]),
     # Inspection
     "vorn_model_json": (I32, [P, OUT_BLOCK, PL]),
+    # Pictures, extents and what changed
+    "vorn_extents_init_size": (None, [_pointer(Extents), AU32]),
+    "vorn_entry_extents": (I32, [P, A32, _pointer(Extents)]),
+    "vorn_entries_extents": (I32, [P, PI, A32, _pointer(Extents)]),
+    "vorn_render_options_init_size": (None, [_pointer(RenderOptions), AU32]),
+    "vorn_render_svg": (I32, [P, _pointer(RenderOptions), PI, A32, OUT_BLOCK, PL]),
+    "vorn_diff_report_init_size": (None, [_pointer(DiffReport), AU32]),
+    "vorn_diff": (I32, [P, P, _pointer(DiffReport)]),
+    "vorn_diff_entry_init_size": (None, [_pointer(DiffEntry), AU32]),
+    "vorn_diff_entry_at": (I32, [P, A32, _pointer(DiffEntry)]),
+    "vorn_diff_field_at": (I32, [P, A32, A32, OUT_TEXT, OUT_TEXT, OUT_TEXT]),
+    "vorn_diff_svg": (I32, [P, P, _pointer(RenderOptions), OUT_BLOCK, PL]),
 }
 
 
