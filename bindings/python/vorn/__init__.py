@@ -18,22 +18,24 @@ VORN_LIBRARY names it, inside this package, beside it, or where the system's loa
 """
 from ._native import INTERFACE_VERSION, lib as _lib
 from .entry import ENTRY_CLASSES, Attr, Entry
-from .enums import (ChangeRule, Encoding, Kind, Polylines, ReadStatus, Risk, Role, Rule,
-                    SaveFailure, Status, TextField)
+from .enums import (Background, ChangeRule, DiffChange, Encoding, Kind, Polylines, ReadStatus,
+                    Risk, Role, Rule, SaveFailure, Status, TextField)
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_points, kind_texts
 from .matrix import Matrix
 from .model import Model, read
-from .reports import (Change, FieldInfo, ReadReport, Settings, TextSize, TransformReport,
-                      WriteReport)
+from .pictures import Diff, diff
+from .reports import (Change, Difference, Extents, FieldChange, FieldInfo, ReadReport, Settings,
+                      TextSize, TransformReport, WriteReport)
 
 __all__ = [
-    "INTERFACE_VERSION", "Attr", "Change", "ChangeRule", "Encoding", "Entry", "ENTRY_CLASSES",
-    "FieldInfo", "Kind", "Matrix", "Model", "Polylines", "ReadError", "ReadReport", "ReadStatus",
+    "INTERFACE_VERSION", "Attr", "Background", "Change", "ChangeRule", "Diff", "DiffChange",
+    "Difference", "Encoding", "Entry", "ENTRY_CLASSES", "Extents", "FieldChange", "FieldInfo",
+    "Kind", "Matrix", "Model", "Polylines", "ReadError", "ReadReport", "ReadStatus",
     "RefusedError", "Risk", "Role", "Rule",
     "SaveFailure", "Settings", "Status", "TextField", "TextSize", "TransformReport", "VornError",
     "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
-    "read", "version",
+    "diff", "read", "version",
 ]
 
 

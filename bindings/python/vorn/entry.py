@@ -15,7 +15,7 @@ from typing import TYPE_CHECKING, Any, NamedTuple, Protocol, Sequence
 
 from .enums import Kind, Role, TextField
 from .fields import kind_fields, kind_points, kind_texts
-from .reports import FieldInfo
+from .reports import Extents, FieldInfo
 
 
 class Changes(Protocol):
@@ -118,6 +118,10 @@ class Entry(tuple):
         """The points of the shape, (x, y) each: the numbers a move moves."""
         values = self.geometry
         return [(values[x], values[y]) for x, y in kind_points(self.kind)]
+
+    def extents(self) -> Extents | None:
+        """The entry's extents (Model.extents); None when it draws nothing."""
+        return self._current().model._entry_extents(self.index)
 
     def _current(self) -> Columns:
         cols = self._columns

@@ -166,3 +166,16 @@ class Risk(enum.IntEnum):
     def label(self) -> str:
         """The library's name of the risk: "NulCut", "BadNumbers" ..."""
         return lib.vorn_risk_name(self).decode()
+
+
+class Background(enum.IntEnum):
+    """The background of a picture."""
+    WHITE = 0
+    BLACK = 1  # black pens are then drawn white
+
+
+class DiffChange(enum.IntEnum):
+    """How an entry differs between two drawings (vorn.diff)."""
+    REMOVED = 0  # the entry of the first drawing is not in the second
+    ADDED = 1  # the entry of the second drawing is not in the first
+    CHANGED = 2  # the entry stands in both, with other values

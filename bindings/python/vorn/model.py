@@ -15,11 +15,13 @@ from typing import Any, Iterable, Iterator, Sequence, Union
 from . import _native
 from ._native import lib
 from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
-from .enums import ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure, Status, TextField
+from .enums import (Background, ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure,
+                    Status, TextField)
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_texts
 from .matrix import Matrix, _matrix
-from .reports import Change, ReadReport, Settings, TextSize, TransformReport, WriteReport
+from .reports import (Change, Extents, ReadReport, Settings, TextSize, TransformReport,
+                      WriteReport)
 
 try:
     import numpy as _numpy
@@ -789,16 +791,46 @@ class Model:
         polylines as given), is this model as its report said it would come back: every entry
         not left out, in order, with every carried value but those a change names. "" when it
         is, else the first difference, as "entry 3 (Text): txt.cn 5 -> 1"."""
-        if not isinstance(back, Model):
-            raise TypeError("back must be a Model")
-        # Both models' locks, always in the same order, so that two threads comparing the two
-        # models each way round do not wait for each other for ever.
-        first, second = sorted((self, back), key=id)
-        with first._lock, second._lock:
+        with _both_locked(self, back, "back"):
             text = ctypes.c_char_p()
             self._call(lib.vorn_written_back_difference, back._live(), Polylines(polylines),
                        ctypes.byref(text))
             return _native.text_out(text)
+
+    # ---- Pictures and extents
+
+    def extents(self, indexes: Iterable[int] | None = None) -> Extents | None:
+        """The extents of the entries at the indexes (an index given twice counts once), or of
+        every entry when None; None when they draw nothing. VornError (INDEX) when an index
+        names no entry."""
+        struct = _native.init(lib.vorn_extents_init_size, _native.Extents)
+        at, count = _indexes(indexes)
+        self._call(lib.vorn_entries_extents, at, count, ctypes.byref(struct))
+        return Extents._of(struct)
+
+    def _entry_extents(self, index: int) -> Extents | None:
+        struct = _native.init(lib.vorn_extents_init_size, _native.Extents)
+        self._call(lib.vorn_entry_extents, index, ctypes.byref(struct))
+        return Extents._of(struct)
+
+    @_serialised
+    def to_svg(self, highlight: Iterable[int] = (), size: tuple[int, int] = (800, 600),
+               background: Background = Background.WHITE) -> str:
+        """The model as an SVG document: every entry in reading order, in the drawing's own
+        coordinates, y up, the view fitted to the extents in size (width, height) pixels with a
+        margin. The entries at the indexes highlight are drawn on top, in magenta, two pixels
+        wider. ValueError for a size below 1 pixel; VornError (INDEX) for an index that names
+        no entry."""
+        options = _render_options(size, background)
+        at, count = _indexes(highlight)
+        data, length = ctypes.c_void_p(), _native.I64()
+        self._call(lib.vorn_render_svg, ctypes.byref(options), at or None, count,
+                   ctypes.byref(data), ctypes.byref(length))
+        return _native.block_out(data, length.value).decode("utf-8")
+
+    def _repr_svg_(self) -> str:
+        """The picture a notebook shows for the model."""
+        return self.to_svg()
 
     @_serialised
     def json(self) -> str:
@@ -806,6 +838,47 @@ class Model:
         data, size = ctypes.c_void_p(), _native.I64()
         self._call(lib.vorn_model_json, ctypes.byref(data), ctypes.byref(size))
         return _native.block_out(data, size.value).decode("utf-8")
+
+
+class _both_locked:
+    """Holds the locks of the model and of other, a Model (TypeError naming it name
+    otherwise), always in the same order, so that two threads calling on the two models each
+    way round do not wait for each other for ever."""
+
+    def __init__(self, model: Model, other: object, name: str) -> None:
+        if not isinstance(other, Model):
+            raise TypeError(f"{name} must be a Model")
+        self.locks = [m._lock for m in sorted((model, other), key=id)]
+
+    def __enter__(self) -> None:
+        for lock in self.locks:
+            lock.acquire()
+
+    def __exit__(self, *exc: object) -> None:
+        for lock in reversed(self.locks):
+            lock.release()
+
+
+def _indexes(indexes: Iterable[int] | None) -> tuple[Any, int]:
+    """Entry indexes as the library takes them: a C array and its length; (None, 0) for
+    None."""
+    if indexes is None:
+        return None, 0
+    at = array("i", indexes)
+    return (_native.I32 * len(at)).from_buffer(at) if at else (_native.I32 * 0)(), len(at)
+
+
+def _render_options(size: tuple[int, int], background: Background) -> _native.RenderOptions:
+    """The options of a picture: ValueError for a size that is not two whole numbers of at least
+    1 pixel, or a background that is none of Background's."""
+    options = _native.init(lib.vorn_render_options_init_size, _native.RenderOptions)
+    width, height = size
+    options.width = _native.checked_int(width, 32, "the width")
+    options.height = _native.checked_int(height, 32, "the height")
+    if options.width < 1 or options.height < 1:
+        raise ValueError(f"a picture is at least 1 by 1 pixels, not {width} by {height}")
+    options.background = Background(background)
+    return options
 
 
 def _options(given: dict[str, Any]) -> dict[str, int]:

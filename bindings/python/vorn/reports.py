@@ -1,11 +1,12 @@
-"""What the calls report, as plain data: reads, write-backs, transforms, settings, and what each
-kind's numbers are."""
+"""What the calls report, as plain data: reads, write-backs, transforms, settings, what each
+kind's numbers are, extents and the differences between two drawings."""
 from __future__ import annotations
 
 import dataclasses
 
 from . import _native
-from .enums import ChangeRule, Encoding, Kind, ReadStatus, Risk, Role, Rule, SaveFailure
+from .enums import (ChangeRule, DiffChange, Encoding, Kind, ReadStatus, Risk, Role, Rule,
+                    SaveFailure)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -166,3 +167,47 @@ class FieldInfo:
     def attribute(self) -> str:
         """Its name as an attribute of an entry: "x1", "lin_x1"."""
         return self.name.replace(".", "_")
+
+
+@dataclasses.dataclass(frozen=True)
+class Extents:
+    """The smallest rectangle, parallel to the axes, that holds what entries draw: exact for
+    lines, circles, arcs, ellipse arcs and solids; a text is its box, computed from its sizes,
+    spacing and angle (not measured on a font)."""
+    min_x: float
+    min_y: float
+    max_x: float
+    max_y: float
+
+    @property
+    def width(self) -> float:
+        return self.max_x - self.min_x
+
+    @property
+    def height(self) -> float:
+        return self.max_y - self.min_y
+
+    @classmethod
+    def _of(cls, s: _native.Extents) -> Extents | None:
+        """The extents; None when the entries draw nothing."""
+        return None if s.empty else cls(s.min_x, s.min_y, s.max_x, s.max_y)
+
+
+@dataclasses.dataclass(frozen=True)
+class FieldChange:
+    """A field of a changed entry, named as vorn-cli dump names it, with its value in the
+    first and the second drawing as the file holds it; None where the file carries the field
+    for one of the two only (the sizes of a text whose size kind changed from 0)."""
+    field: str
+    before: str | None
+    after: str | None
+
+
+@dataclasses.dataclass(frozen=True)
+class Difference:
+    """An entry removed, added or changed from one drawing to another."""
+    change: DiffChange
+    index_a: int | None  # its index in the first drawing; None when added
+    index_b: int | None  # its index in the second; None when removed
+    kind: Kind
+    fields: list[FieldChange]  # a changed entry's differing fields, in dump's order
