@@ -262,4 +262,22 @@ public enum NumberMode {
   Running = 1,
 }
 
+/// <summary>The background of a picture (<see cref="RenderOptions.Background"/>).</summary>
+public enum Background {
+  /// <summary>White (the default).</summary>
+  White = 0,
+  /// <summary>Black: black pens are drawn white.</summary>
+  Black = 1,
+}
+
+/// <summary>How an entry differs between two models (<see cref="Difference.Change"/>).</summary>
+public enum DiffChange {
+  /// <summary>The entry of the first model is not in the second.</summary>
+  Removed = 0,
+  /// <summary>The entry of the second model is not in the first.</summary>
+  Added = 1,
+  /// <summary>The entry stands in both, with other values.</summary>
+  Changed = 2,
+}
+
 }

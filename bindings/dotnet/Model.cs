@@ -218,14 +218,19 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   /// the first difference, as "entry 3 (Text): txt.cn 5 -> 1".</summary>
   public string WrittenBackDifference(Model back, Polylines polylines = Polylines.InPlace) {
     if (back == null) throw new ArgumentNullException("back");
-    // Both models' locks, always in the order they were made, so that two threads comparing
-    // the two models each way round do not wait for each other for ever.
-    Model first = serial < back.serial ? this : back, second = first == this ? back : this;
-    lock (first.sync) lock (second.sync) {
+    return Both(back, () => {
       IntPtr text;
       Check(NativeMethods.vorn_written_back_difference(H, back.H, (int)polylines, out text));
       return Utf8.DecodeEnded(text);
-    }
+    });
+  }
+
+  // Runs work under both models' locks, taken always in the order the models were made, so
+  // that two threads working on the two models each way round do not wait for each other for
+  // ever.
+  T Both<T>(Model other, Func<T> work) {
+    Model first = serial < other.serial ? this : other, second = first == this ? other : this;
+    lock (first.sync) lock (second.sync) return work();
   }
 
   /// <summary>The whole model as one JSON object: the settings and every entity in reading
