@@ -1,7 +1,5 @@
 #include "Rules.h"
 
-#include <vorn/Entities.h>
-#include <vorn/Losses.h>
 #include <vorn/MyFunc.h>
 
 #include <charconv>
@@ -51,16 +49,6 @@ bool Solid4Shape(double x1, double y1, double x2, double y2, double x3, double y
 int PackRGB(int r, int g, int b) {
   const auto component = [](int v) { return v < 0 || v > 255 ? 0 : v; };
   return ColorRGB(component(r), component(g), component(b));
-}
-
-const TEntLine* GroupLine(const TJGdata& jg, int pos) {
-  const auto order = ReadingOrder(jg);
-  if (pos < 0 || static_cast<std::size_t>(pos) >= order.size()) return nullptr;
-  const TEntNo e = order[static_cast<std::size_t>(pos)];
-  const TEntLine* line = e.yn == kLine ? RecordAt<kLine>(jg, e.no) : nullptr;
-  return line != nullptr && line->CrvNo > 0 && LineShape(line->x1, line->y1, line->x2, line->y2)
-             ? line
-             : nullptr;
 }
 
 int LayerReadBack(int v) {

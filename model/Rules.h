@@ -219,10 +219,6 @@ inline int ForcedLayer(int forced, int stored) {
   return LayerNumber(forced) ? forced : stored;
 }
 
-// The line a position names when it is written in a polyline group: a curve number above 0,
-// and a length.
-const TEntLine* GroupLine(const TJGdata& jg, int pos);
-
 // The layer group or layer a value comes back as: itself in 0..15; else the first digit of
 // the hexadecimal form it is written in, the one the reader reads.
 int LayerReadBack(int v);

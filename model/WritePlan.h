@@ -29,12 +29,12 @@ struct TPlan {
   std::vector<int> split;
 };
 
-// The plan of jg's write-back, from the fates of its records. With groups, a line that
-// rules::GroupLine names goes on the group of the entry written before it when both are lines
-// of one curve number written with the same layer group, layer, pen colour, line type and
-// width under the forcing values a1..a5 (-1 for none), so that no attribute line (which ends
-// a group) stands between them; entries left out stand between nothing. Without groups no
-// position is in one. Large models are planned in pieces on the machine's cores.
+// The plan of jg's write-back, from the fates of its records. With groups, a line of a curve
+// number above 0 that comes back goes on the group of the entry written before it when both
+// are lines of one curve number written with the same layer group, layer, pen colour, line
+// type and width under the forcing values a1..a5 (-1 for none), so that no attribute line
+// (which ends a group) stands between them; entries left out stand between nothing. Without
+// groups no position is in one. Large models are planned in pieces on the cores.
 TPlan WritePlan(const TJGdata& jg, const TFates& fates, bool groups, const std::array<int, 5>& a);
 
 }  // namespace vorn

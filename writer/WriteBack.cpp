@@ -40,7 +40,13 @@ class PollGuard {
 }  // namespace
 
 int CountBlockReferences(const TJGdata& jg) {
-  return FindLosses(jg).Count(kBlock, TLeftOut::BlockReference);
+  // What the loss report counts by its BlockReference rule, which leaves out every stored
+  // block record: entries of the reading order that name one.
+  int blocks = 0;
+  for (const TEntNo e : ReadingOrder(jg)) {
+    if (e.yn == kBlock && RecordAt<kBlock>(jg, e.no) != nullptr) ++blocks;
+  }
+  return blocks;
 }
 
 namespace {
