@@ -5,6 +5,7 @@
 // the table, and a width where the file has no width lines.
 #include <vorn/Changes.h>
 #include <vorn/Entities.h>
+#include <vorn/Fields.h>
 #include <vorn/Losses.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,14 +26,12 @@ namespace {
 
 using Each = std::function<void(std::string_view, const std::string&)>;
 
+// Hands on the carried values of a record: its attributes by the rules of its kind, then its
+// numbers and texts as the record's description (<vorn/Fields.h>) names them, but those the
+// file does not carry.
 class Carry {
  public:
   Carry(const TJGdata& jg, const Each& each) : jg_(jg), each_(each) {}
-
-  template <class V>
-  void operator()(std::string_view field, const V& v) const {
-    each_(field, changes::Text(v));
-  }
 
   // Layer group, layer and flags of the record itself.
   void Own(const TEntAttr& att, std::string_view prefix) const {
@@ -47,109 +48,84 @@ class Carry {
   void Width(const TEntAttr& att, std::string_view prefix) const {
     if (jg_.WidF) Named(prefix, "att.Wid", att.Wid);
   }
-  // A solid's pen colour, and its own colour value with pen colour 10.
-  void SolidColour(const TEntAttr& att, int color) const {
-    (*this)("att.Col", att.Col);
-    if (att.Col == 10) (*this)("Color", color);
-  }
-  // A text's kind and settings: its sizes and colour only with size kind 0, the free size.
-  void TextSettings(const TEntText& t, bool kind) const {
-    if (kind) (*this)("txt.no", t.no);
-    (*this)("txt.cn", t.cn);
-    if (t.cn == 0) {
-      (*this)("txt.mw", t.mw);
-      (*this)("txt.mh", t.mh);
-      (*this)("txt.md", t.md);
-      (*this)("txt.att.Col", t.att.Col);
-    }
-    (*this)("txt.cc", t.cc);
-    (*this)("txt.fo", t.fo);
-    (*this)("txt.x1", t.x1);
-    (*this)("txt.y1", t.y1);
-    (*this)("txt.x2", t.x2);
-    (*this)("txt.y2", t.y2);
-    (*this)("txt.st", t.st);
-  }
-
- private:
   template <class V>
   void Named(std::string_view prefix, std::string_view name, const V& v) const {
     each_(std::string(prefix).append(name), changes::Text(v));
   }
+  // A text's colour, carried only with size kind 0, the free size.
+  void TextColour(const TEntText& t, std::string_view prefix) const {
+    if (t.cn == 0) Named(prefix, "att.Col", t.att.Col);
+  }
 
+  // The numbers and texts of the record r, owned by the record whose attributes are att; a
+  // part's named after the part. Not carried: a curve number (the file carries the groups),
+  // a dimension text's kind (always "cs"), a solid's colour value under another pen colour
+  // than 10, and a text's sizes with a size kind of the table.
+  template <class R>
+  void Values(const R& r, const TEntAttr& att, std::string_view prefix, bool textKind) const {
+    using D = RecordFields<R>;
+    if constexpr (CompositeRecord<R>) {
+      std::apply(
+          [&](const auto&... part) {
+            (Values(r.*part.member, att, std::string(prefix).append(part.name).append("."), false),
+             ...);
+          },
+          D::kParts);
+    } else {
+      const auto value = [&](const auto& field) {
+        const std::string_view name = field.name;
+        if constexpr (std::is_same_v<R, TEntText>) {
+          if (field.role == TFieldRole::TextSize && r.cn != 0) return;
+          if (name == "no" && !textKind) return;
+        }
+        if (name == "CrvNo" || (name == "Color" && att.Col != 10)) return;
+        Named(prefix, name, r.*field.member);
+        // The free size's colour is written with it, after its spacing.
+        if constexpr (std::is_same_v<R, TEntText>) {
+          if (name == "md") TextColour(r, prefix);
+        }
+      };
+      std::apply([&](const auto&... field) { (value(field), ...); }, D::kGeometry);
+      std::apply([&](const auto&... field) { (Named(prefix, field.name, r.*field.member), ...); },
+                 D::kTexts);
+    }
+  }
+
+ private:
   const TJGdata& jg_;
   const Each& each_;
 };
 
-void Record(const Carry& c, EntKind, const TEntLine& r) {
+// ---- The attributes each kind carries, then its values.
+template <class R>
+void Record(const Carry& c, EntKind kind, const R& r) {
   c.Own(r.att, "");
-  c.Pen(r.att, "", true);
-  c("x1", r.x1), c("y1", r.y1), c("x2", r.x2), c("y2", r.y2);
-}
-void Record(const Carry& c, EntKind, const TEntCircle& r) {
-  c.Own(r.att, "");
-  c.Pen(r.att, "", true);
-  c("cx", r.cx), c("cy", r.cy), c("cr", r.cr);
-}
-void Record(const Carry& c, EntKind, const TEntArc& r) {
-  c.Own(r.att, "");
-  c.Pen(r.att, "", true);
-  c("cx", r.cx), c("cy", r.cy), c("cr", r.cr), c("sa", r.sa), c("ea", r.ea), c("he", r.he),
-      c("ka", r.ka);
+  if constexpr (std::is_same_v<R, TEntLine> || std::is_same_v<R, TEntCircle> ||
+                std::is_same_v<R, TEntArc>) {
+    c.Pen(r.att, "", true);
+  } else if constexpr (std::is_same_v<R, TEntPnt> || std::is_same_v<R, TEntMark>) {
+    c.Pen(r.att, "", false);
+  } else {
+    // Solids: a pen colour (10: their own colour value, among the values), and a width for
+    // "sl" with two corners and for "se".
+    c.Named("", "att.Col", r.att.Col);
+    if (kind == kSolid2 || kind == kSolidE) c.Width(r.att, "");
+  }
+  c.Values(r, r.att, "", true);
 }
 void Record(const Carry& c, EntKind, const TEntText& r) {
   c.Own(r.att, "txt.");
-  c.TextSettings(r, true);
-}
-void Record(const Carry& c, EntKind, const TEntPnt& r) {
-  c.Own(r.att, "");
-  c.Pen(r.att, "", false);
-  c("px", r.px), c("py", r.py);
-}
-void Record(const Carry& c, EntKind, const TEntMark& r) {
-  c.Own(r.att, "");
-  c.Pen(r.att, "", false);
-  c("px", r.px), c("py", r.py), c("bai", r.bai), c("ang", r.ang), c("cod", r.cod);
+  c.Values(r, r.att, "txt.", true);
 }
 // A dimension's colour, line type and width are its line's; its text colour is its text's.
 void Record(const Carry& c, EntKind, const TEntDim& r) {
   c.Own(r.att, "");
-  c("lin.att.Attr", r.lin.att.Attr);
+  c.Named("lin.", "att.Attr", r.lin.att.Attr);
   c.Pen(r.lin.att, "lin.", true);
-  c("lin.x1", r.lin.x1), c("lin.y1", r.lin.y1), c("lin.x2", r.lin.x2), c("lin.y2", r.lin.y2);
-  c.TextSettings(r.txt, false);
+  c.Values(r, r.att, "", false);
 }
+// The file cannot carry a block reference back.
 void Record(const Carry&, EntKind, const TEntBlk&) {}
-void Record(const Carry& c, EntKind, const TEntSld2& r) {
-  c.Own(r.att, "");
-  c.SolidColour(r.att, r.Color);
-  c.Width(r.att, "");
-  c("x1", r.x1), c("y1", r.y1), c("x2", r.x2), c("y2", r.y2);
-}
-void Record(const Carry& c, EntKind, const TEntSld3& r) {
-  c.Own(r.att, "");
-  c.SolidColour(r.att, r.Color);
-  c("x1", r.x1), c("y1", r.y1), c("x2", r.x2), c("y2", r.y2), c("x3", r.x3), c("y3", r.y3);
-}
-void Record(const Carry& c, EntKind, const TEntSld4& r) {
-  c.Own(r.att, "");
-  c.SolidColour(r.att, r.Color);
-  c("x1", r.x1), c("y1", r.y1), c("x2", r.x2), c("y2", r.y2), c("x3", r.x3), c("y3", r.y3),
-      c("x4", r.x4), c("y4", r.y4);
-}
-void Record(const Carry& c, EntKind kind, const TEntSldC& r) {
-  c.Own(r.att, "");
-  c.SolidColour(r.att, r.Color);
-  if (kind == kSolidE) c.Width(r.att, "");
-  c("cx", r.cx), c("cy", r.cy), c("cr", r.cr), c("he", r.he), c("ka", r.ka), c("sa", r.sa),
-      c("da", r.da), c("fl", r.fl);
-}
-void Record(const Carry& c, EntKind, const TEntSldD& r) {
-  c.Own(r.att, "");
-  c.SolidColour(r.att, r.Color);
-  c("cx", r.cx), c("cy", r.cy), c("cr", r.cr), c("he", r.he), c("ka", r.ka), c("sa", r.sa),
-      c("da", r.da), c("ri", r.ri);
-}
 
 // The carried values of an entry by field.
 std::map<std::string, std::string, std::less<>> CarriedOf(const TJGdata& jg, const TEntNo& e) {
