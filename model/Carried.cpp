@@ -8,7 +8,6 @@
 #include <vorn/Fields.h>
 #include <vorn/Losses.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "ChangeRules.h"
+#include "PlannedChanges.h"
 
 namespace vorn {
 
@@ -136,27 +136,6 @@ std::map<std::string, std::string, std::less<>> CarriedOf(const TJGdata& jg, con
   return values;
 }
 
-// The positions of jg's entries a write-back writes, in the order it writes them.
-std::vector<int> WrittenOrder(const TJGdata& jg, TPolylines polylines) {
-  std::vector<int> order, lines;
-  std::vector<std::pair<int, int>> atTheEnd;  // curve number, position
-  const auto entries = ReadingOrder(jg);
-  for (int pos = 0; pos < static_cast<int>(entries.size()); ++pos) {
-    const TEntNo e = entries[static_cast<std::size_t>(pos)];
-    if (LeftOutRule(jg, e)) continue;
-    const TEntLine* line = e.yn == kLine ? RecordAt<kLine>(jg, e.no) : nullptr;
-    if (polylines == TPolylines::AtTheEnd && line != nullptr && line->CrvNo > 0) {
-      atTheEnd.emplace_back(line->CrvNo, pos);
-    } else {
-      order.push_back(pos);
-    }
-  }
-  std::stable_sort(atTheEnd.begin(), atTheEnd.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [curve, pos] : atTheEnd) order.push_back(pos);
-  return order;
-}
-
 }  // namespace
 
 std::string WrittenBackDifference(const TJGdata& jg, const TJGdata& back, TPolylines polylines) {
@@ -166,15 +145,16 @@ std::string WrittenBackDifference(const TJGdata& jg, const TJGdata& back, TPolyl
     changed.emplace(c.pos, c.field);
     if (c.rule == TChange::SolidCorners) reshaped.insert(c.pos);
   });
-  const std::vector<int> order = WrittenOrder(jg, polylines);
+  const std::vector<std::size_t> order =
+      WrittenOrder(jg, polylines, PlanOf(jg, FindFates(jg), polylines).at);
   const auto entries = ReadingOrder(jg);
   const auto again = ReadingOrder(back);
   if (again.size() != order.size())
     return std::to_string(again.size()) + (again.size() == 1 ? " entry comes" : " entries come") +
            " back, not " + std::to_string(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
-    const int pos = order[k];
-    const TEntNo e = entries[static_cast<std::size_t>(pos)];
+    const int pos = static_cast<int>(order[k]);
+    const TEntNo e = entries[order[k]];
     const std::string at =
         "entry " + std::to_string(pos) + " (" + std::string(KindName(e.yn)) + ")";
     if (reshaped.contains(pos)) continue;

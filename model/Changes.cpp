@@ -69,25 +69,11 @@ class Walk {
   }
 
  private:
-  // Where each line of a curve is written after the rest, among the entries written: the
-  // groups in the order of their curve numbers, each in reading order.
+  // Where each line of a curve is written after the rest, among the entries written.
   std::vector<int> MovedToTheEnd() const {
-    const auto order = ReadingOrder(jg_);
-    std::vector<std::pair<int, std::size_t>> lines;  // curve number, position
-    int others = 0;
-    for (std::size_t pos = 0; pos < order.size(); ++pos) {
-      if ((plan_[pos] & kLeftOut) != 0) continue;
-      const TEntLine* line = order[pos].yn == kLine ? RecordAt<kLine>(jg_, order[pos].no) : nullptr;
-      if (line != nullptr && line->CrvNo > 0) {
-        lines.emplace_back(line->CrvNo, pos);
-      } else {
-        ++others;
-      }
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int> moved(order.size(), -1);
-    for (const auto& [curve, pos] : lines) moved[pos] = others++;
+    std::vector<int> moved(plan_.size(), -1);
+    const std::vector<std::size_t> written = WrittenOrder(jg_, polylines_, plan_);
+    for (std::size_t k = 0; k < written.size(); ++k) moved[written[k]] = static_cast<int>(k);
     return moved;
   }
 
@@ -135,6 +121,28 @@ TChangeReport FindChanges(const TJGdata& jg, TPolylines polylines, const TPlan& 
 
 TChangeReport FindChanges(const TJGdata& jg, TPolylines polylines) {
   return FindChanges(jg, polylines, PlanOf(jg, FindFates(jg), polylines));
+}
+
+std::vector<std::size_t> WrittenOrder(const TJGdata& jg, TPolylines polylines,
+                                      const std::vector<std::uint8_t>& plan) {
+  const auto entries = ReadingOrder(jg);
+  std::vector<std::size_t> order;
+  std::vector<std::pair<int, std::size_t>> atTheEnd;  // curve number, position
+  for (std::size_t pos = 0; pos < plan.size(); ++pos) {
+    if ((plan[pos] & kLeftOut) != 0) continue;
+    const TEntNo e = entries[pos];
+    const TEntLine* line = e.yn == kLine ? RecordAt<kLine>(jg, e.no) : nullptr;
+    if (polylines == TPolylines::AtTheEnd && line != nullptr && line->CrvNo > 0) {
+      atTheEnd.emplace_back(line->CrvNo, pos);
+    } else {
+      order.push_back(pos);
+    }
+  }
+  // The groups in the order of their curve numbers, each in reading order.
+  std::stable_sort(atTheEnd.begin(), atTheEnd.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& [curve, pos] : atTheEnd) order.push_back(pos);
+  return order;
 }
 
 TPlan PlanOf(const TJGdata& jg, const TFates& fates, TPolylines polylines) {
