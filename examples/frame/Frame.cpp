@@ -5,7 +5,7 @@
 // The file is read as the host wrote it and rewritten with the commands the host carries out
 // when the tool ends: the selection unchanged, then the frame. On any failure the file is
 // left as it was, which the host takes as a cancel.
-#include <vorn/Entities.h>
+#include <vorn/Extents.h>
 #include <vorn/Gaibu.h>
 #include <vorn/MyFunc.h>
 #include <vorn/Utf8.h>
@@ -18,75 +18,15 @@
 
 namespace {
 
-struct Extent {
-  bool empty = true;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-
-  void Add(double x, double y) {
-    if (empty) {
-      x1 = x2 = x;
-      y1 = y2 = y;
-      empty = false;
-      return;
-    }
-    x1 = std::min(x1, x);
-    y1 = std::min(y1, y);
-    x2 = std::max(x2, x);
-    y2 = std::max(y2, y);
-  }
-  void AddCircle(double cx, double cy, double r) {
-    Add(cx - r, cy - r);
-    Add(cx + r, cy + r);
-  }
-
-  // One overload per record type. Arcs and circular solids count as their full circle,
-  // texts by their start point (x2, y2 of a text is its direction, not a point).
-  void Add(const vorn::TEntLine& r) {
-    Add(r.x1, r.y1);
-    Add(r.x2, r.y2);
-  }
-  void Add(const vorn::TEntCircle& r) { AddCircle(r.cx, r.cy, r.cr); }
-  void Add(const vorn::TEntArc& r) { AddCircle(r.cx, r.cy, r.cr); }
-  void Add(const vorn::TEntText& r) { Add(r.x1, r.y1); }
-  void Add(const vorn::TEntPnt& r) { Add(r.px, r.py); }
-  void Add(const vorn::TEntMark& r) { Add(r.px, r.py); }
-  void Add(const vorn::TEntDim& r) { Add(r.lin); }
-  void Add(const vorn::TEntBlk& r) { Add(r.px, r.py); }
-  void Add(const vorn::TEntSld2& r) {
-    Add(r.x1, r.y1);
-    Add(r.x2, r.y2);
-  }
-  void Add(const vorn::TEntSld3& r) {
-    Add(r.x1, r.y1);
-    Add(r.x2, r.y2);
-    Add(r.x3, r.y3);
-  }
-  void Add(const vorn::TEntSld4& r) {
-    Add(r.x1, r.y1);
-    Add(r.x2, r.y2);
-    Add(r.x3, r.y3);
-    Add(r.x4, r.y4);
-  }
-  void Add(const vorn::TEntSldC& r) { AddCircle(r.cx, r.cy, r.cr); }
-  void Add(const vorn::TEntSldD& r) { AddCircle(r.cx, r.cy, r.cr); }
-};
-
-// Every stored entity, in the order read: the walk hands each one over typed by its kind.
-Extent SelectionExtent(const vorn::TJGdata& jg) {
-  Extent e;
-  vorn::ForEachEntity(jg, [&](vorn::EntKind, const vorn::TEntAttr&, const auto& r) { e.Add(r); });
-  return e;
-}
-
-// Appends the frame: four lines a margin outside the extent, a title band under them and a
+// Appends the frame: four lines a margin outside the extents, a title band under them and a
 // caption on the band. The entities go to the host's current layer.
-void AppendFrame(vorn::TJGdata& jg, const Extent& e) {
+void AppendFrame(vorn::TJGdata& jg, const vorn::TExtents& e) {
   const std::u16string caption = vorn::IntStr(jg.EntN) + u" entities";
-  const double margin = std::max(0.05 * std::max(e.x2 - e.x1, e.y2 - e.y1), 1.0);
-  const double left = e.x1 - margin;
-  const double right = e.x2 + margin;
-  const double bottom = e.y1 - margin;
-  const double top = e.y2 + margin;
+  const double margin = std::max(0.05 * std::max(e.Width(), e.Height()), 1.0);
+  const double left = e.minX - margin;
+  const double right = e.maxX + margin;
+  const double bottom = e.minY - margin;
+  const double top = e.maxY + margin;
   const double band = bottom - margin;  // lower edge of the title band
 
   // The pending attributes still hold what the input left: set every one the frame uses.
@@ -133,7 +73,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  const Extent extent = SelectionExtent(jg);
+  // What the selection draws: arcs to their ends, texts as their boxes.
+  const vorn::TExtents extent = vorn::ModelExtents(jg);
   if (extent.empty) {
     std::cerr << "frame: nothing selected in " << argv[1] << '\n';
     return 1;

@@ -4,6 +4,7 @@
 // Usage: offset JWC_TEMP.TXT DX DY
 // On any failure the file is left as it was, which the host takes as a cancel.
 #include <vorn/Entities.h>
+#include <vorn/Fields.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
@@ -15,48 +16,6 @@
 #include <string>
 
 namespace {
-
-// Moves the points of each record type. Vectors (a text's x2, y2), radii, scales and angles
-// do not move.
-struct Offset {
-  double dx = 0, dy = 0;
-
-  void Move(double& x, double& y) const {
-    x += dx;
-    y += dy;
-  }
-  void operator()(vorn::TEntLine& r) const {
-    Move(r.x1, r.y1);
-    Move(r.x2, r.y2);
-  }
-  void operator()(vorn::TEntCircle& r) const { Move(r.cx, r.cy); }
-  void operator()(vorn::TEntArc& r) const { Move(r.cx, r.cy); }
-  void operator()(vorn::TEntText& r) const { Move(r.x1, r.y1); }
-  void operator()(vorn::TEntPnt& r) const { Move(r.px, r.py); }
-  void operator()(vorn::TEntMark& r) const { Move(r.px, r.py); }
-  void operator()(vorn::TEntDim& r) const {
-    (*this)(r.lin);
-    (*this)(r.txt);
-  }
-  void operator()(vorn::TEntBlk& r) const { Move(r.px, r.py); }
-  void operator()(vorn::TEntSld2& r) const {
-    Move(r.x1, r.y1);
-    Move(r.x2, r.y2);
-  }
-  void operator()(vorn::TEntSld3& r) const {
-    Move(r.x1, r.y1);
-    Move(r.x2, r.y2);
-    Move(r.x3, r.y3);
-  }
-  void operator()(vorn::TEntSld4& r) const {
-    Move(r.x1, r.y1);
-    Move(r.x2, r.y2);
-    Move(r.x3, r.y3);
-    Move(r.x4, r.y4);
-  }
-  void operator()(vorn::TEntSldC& r) const { Move(r.cx, r.cy); }
-  void operator()(vorn::TEntSldD& r) const { Move(r.cx, r.cy); }
-};
 
 // A whole argument as a number, full stop decimals, or nothing.
 std::optional<double> Number(const char* text) {
@@ -84,8 +43,13 @@ int main(int argc, char* argv[]) {
     std::cerr << "offset: cannot read " << argv[1] << '\n';
     return 1;
   }
-  const Offset offset{*dx, *dy};
-  vorn::ForEachEntity(jg, [&](vorn::EntKind, vorn::TEntAttr&, auto& r) { offset(r); });
+  // Only points move: a text's direction (x2, y2), radii, scales and angles stay as they are.
+  vorn::ForEachEntity(jg, [&](vorn::EntKind, vorn::TEntAttr&, auto& r) {
+    vorn::ForEachGeometryField(r, [&](const vorn::TFieldInfo& field, auto& value) {
+      if (field.role == vorn::TFieldRole::PointX) value += *dx;
+      if (field.role == vorn::TFieldRole::PointY) value += *dy;
+    });
+  });
 
   // The host deletes the selection and draws only what comes back: nothing may be lost, the
   // lines after a NUL that cut the read short and block references (which cannot be written
