@@ -35,8 +35,11 @@ _Static_assert(sizeof(vorn_write_report) == 200 &&
 _Static_assert(offsetof(vorn_change, field) == 16 &&
                    sizeof(vorn_change) == 16 + 3 * sizeof(const char*),
                "vorn_change");
-_Static_assert(sizeof(vorn_settings) == 64 && offsetof(vorn_settings, text_width) == 32 &&
-                   offsetof(vorn_settings, encoding_written) == 60,
+_Static_assert(sizeof(vorn_settings) == 64 + 2 * sizeof(const char*) &&
+                   offsetof(vorn_settings, text_width) == 32 &&
+                   offsetof(vorn_settings, encoding_written) == 60 &&
+                   offsetof(vorn_settings, base_point) == 64 &&
+                   offsetof(vorn_settings, font) == 64 + sizeof(const char*),
                "vorn_settings");
 _Static_assert(sizeof(vorn_extents) == 40 && offsetof(vorn_extents, min_x) == 8 &&
                    offsetof(vorn_extents, max_y) == 32,

@@ -93,7 +93,9 @@ static_assert(offsetof(vorn_write_report, texts_not_held) == 72);
 static_assert(offsetof(vorn_write_report, first_texts_not_held_n) == 76);
 static_assert(offsetof(vorn_write_report, first_texts_not_held) == 80);
 
-static_assert(sizeof(vorn_settings) == 64);
+static_assert(offsetof(vorn_settings, base_point) == 64);
+static_assert(offsetof(vorn_settings, font) == 64 + sizeof(const char*));
+static_assert(sizeof(vorn_settings) == 64 + 2 * sizeof(const char*));
 static_assert(offsetof(vorn_settings, layer_group) == 4);
 static_assert(offsetof(vorn_settings, text_colour) == 28);
 static_assert(offsetof(vorn_settings, text_width) == 32);

@@ -1,8 +1,9 @@
 /* vorn.h: the C interface of the vorn library, for tools written in any language that can call
    a C function (C, C#, Delphi, Python, VBA ...). It covers the model of the host's exchange
    file as the C++ library has it: reading, walking and changing the stored entities, appending
-   new ones, the 2.5D text job of the Vorn program, and the write-back. docs/c-api.md gives the
-   contract of every call.
+   new ones, the 2.5D text job of the Vorn program, and the write-back. This header is the
+   contract: every call is documented where it is declared. docs/c-api.md is the guide, with
+   the tables of codes and struct layouts (a test holds them to this header) and the clients.
 
    The rules, for every call:
    - A call returns a vorn_status: VORN_OK, or an error code. After an error,
@@ -10,11 +11,14 @@
      interface as an exception or an abort, whatever the caller passes.
    - Texts are UTF-8 in and out, each ended by a NUL. A text or a block of bytes the library
      hands out belongs to the model handle and stays valid until the next call on that handle
-     (but vorn_last_error) or until the handle is freed; copy it to keep it.
+     (but vorn_last_error) or until the handle is freed; copy it to keep it. Such a text or
+     block may be passed straight back into a call on the same handle: a call reads its
+     arguments before it hands anything out.
    - Only fixed-size integers, doubles and the plain structs below cross the interface. Flags
      are int32_t: 0 is false, anything else true.
    - A handle is used by one thread at a time; distinct handles may be used by distinct threads
-     at once. The library starts worker threads of its own only within a call.
+     at once. The library starts worker threads of its own only within a call, no more than
+     vorn_set_max_threads allows.
    - The interface is versioned (VORN_INTERFACE_VERSION): a later release adds calls and adds
      fields at the end of the structs that carry a size member, and keeps the calls and
      fields of earlier versions as they are. A struct's size member tells the library how
@@ -42,7 +46,7 @@ extern "C" {
 
 /* The version of the interface this header declares; vorn_interface_version() gives the
    library's. A client built against version N runs with any library of version N or later. */
-#define VORN_INTERFACE_VERSION 4
+#define VORN_INTERFACE_VERSION 5
 
 /* ---- Status codes */
 typedef int32_t vorn_status;
@@ -58,6 +62,8 @@ typedef int32_t vorn_status;
 #define VORN_E_MEMORY 9      /* memory ran out; the call did not finish */
 #define VORN_E_INTERNAL 10   /* a fault of the library, caught at the interface */
 #define VORN_E_REFUSED 11    /* a refuse_ option held the write-back or the transform back */
+/* Interface version 5: */
+#define VORN_E_BUSY 12 /* a call on a handle from within its own progress callback: not done */
 
 /* ---- Entity kinds: the codes of the C++ library's EntKind */
 #define VORN_LINE 1
@@ -151,6 +157,22 @@ VORN_API vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_re
 VORN_API vorn_status vorn_read_bytes(vorn_model* model, const void* bytes, int64_t size,
                                      vorn_read_report* report);
 
+/* The words of a read status (VORN_READ_*) to follow a file's name and a colon, as vorn-cli
+   prints them (interface version 5): "no such file", "is a folder", "is not a regular file (a
+   pipe, a device or a socket)", "is not a file name", "cannot be read", "cannot be decoded"; ""
+   for VORN_READ_OK and for a code that names no status. A static text. */
+VORN_API const char* vorn_read_status_text(int32_t status);
+/* The words of the risks of the handle's last read (interface version 5), each in one line of
+   English (UTF-8, owned by the handle), "" when the read ran no such risk or the model was never
+   read:
+   vorn_nul_cut_text:    "a NUL character on line 12 cuts the file short";
+   vorn_bad_number_text: "2 lines hold numbers that are no numbers, read as 0 (lines 3, 9)",
+                         with ", ..." after the listed lines when there are more;
+   vorn_ignored_text:    "1 line that no command takes is left out (line 4)". */
+VORN_API vorn_status vorn_nul_cut_text(vorn_model* model, const char** text);
+VORN_API vorn_status vorn_bad_number_text(vorn_model* model, const char** text);
+VORN_API vorn_status vorn_ignored_text(vorn_model* model, const char** text);
+
 /* ---- Walking the entries in reading order; index runs from 0 to count - 1 */
 VORN_API vorn_status vorn_entry_count(vorn_model* model, int32_t* count);
 /* The entry's kind, VORN_LINE .. VORN_SOLIDG. */
@@ -167,10 +189,50 @@ typedef struct vorn_attr {
   int32_t flags; /* bits 1, 2, 4, 8, 16 for the lines "z1" .. "z5" */
 } vorn_attr;
 
+/* The entry's own attributes (a dimension's, not its line's or its text's). */
 VORN_API vorn_status vorn_entry_attr(vorn_model* model, int32_t index, vorn_attr* attr);
 /* Sets them: VORN_E_ARGUMENT, nothing changed, for a layer group or layer outside 0..15, which
-   the file cannot carry. */
+   the file cannot carry. VORN_E_KIND, nothing changed, for a change to an attribute the writer
+   does not write for the entry's kind (vorn_kind_attribute: a point number, a text's line type
+   and width, a dimension's own colour, line type and width ...; interface version 5); the
+   message names the attribute and the kind. Setting the value an attribute already has is
+   allowed, so that what vorn_entry_attr gives can be set back as it stands. */
 VORN_API vorn_status vorn_set_entry_attr(vorn_model* model, int32_t index, const vorn_attr* attr);
+
+/* ---- Attributes by name (interface version 5): every attribute an entry of a kind carries in
+   the model, by its field as vorn_model_json names it: "att.IPNo", "att.LGrp", "att.Lay",
+   "att.Col", "att.Ltp", "att.Wid", "att.Attr" for the kinds with one attribute set (a text's
+   are "txt.att.IPNo" .. "txt.att.Attr", as its record stands in the JSON under "txt"), and for
+   a dimension its own "att.*", its line's "lin.att.*" and its text's "txt.att.*". Each is
+   written back or not, as the writer writes it for the kind: a point number ("hhp") never; a
+   line's, circle's and arc's group, layer, colour, line type, width and flags; a text's group,
+   layer, colour (its text colour, written with the free size kind 0 only) and flags; a point's
+   and a mark's group, layer, colour, width and flags; a solid's group, layer, colour and flags,
+   and a width for Solid2 and SolidE; a dimension's own group, layer and flags, its line's
+   colour, line type, width and flags, its text's colour; nothing of a block reference. A width
+   is written only in a file with width lines; the change report says when one comes back as 0.
+   These calls take no model handle, return their status alone (vorn_last_error does not apply)
+   and write nothing on an error. */
+/* The number of attributes of the kind (VORN_LINE .. VORN_SOLIDG). VORN_E_KIND for a code that
+   names no kind, VORN_E_ARGUMENT for a null count. */
+VORN_API vorn_status vorn_kind_attribute_count(int32_t kind, int32_t* count);
+/* Attribute n (0 .. count - 1) of the kind: *name its field (a static text), *written nonzero
+   when the writer writes it for the kind (written may be null). VORN_E_KIND for a code that
+   names no kind, VORN_E_INDEX for an n outside its attributes, VORN_E_ARGUMENT for a null
+   name. */
+VORN_API vorn_status vorn_kind_attribute(int32_t kind, int32_t n, const char** name,
+                                         int32_t* written);
+/* The attribute of the entry at index by its name (UTF-8). VORN_E_INDEX for an index that
+   names no entry, VORN_E_KIND when the entry's kind has no attribute of that name. */
+VORN_API vorn_status vorn_entry_attribute(vorn_model* model, int32_t index, const char* name,
+                                          int32_t* value);
+/* Sets it. Nothing changes on an error: VORN_E_KIND when the kind has no attribute of that
+   name, or when the writer does not write it for the kind and value is not the one it has
+   (the message names the attribute and the kind): no call succeeds without effect on what is
+   written back. VORN_E_ARGUMENT for a layer group or layer outside 0..15, as
+   vorn_set_entry_attr. */
+VORN_API vorn_status vorn_set_entry_attribute(vorn_model* model, int32_t index, const char* name,
+                                              int32_t value);
 
 /* The entry's geometry as numbers, in the order docs/c-api.md lists for each kind (integer
    fields such as a text's kind are whole numbers). *count gets the number of values of the
@@ -245,6 +307,25 @@ VORN_API vorn_status vorn_set_kind_geometry(vorn_model* model, int32_t kind, con
    may be null); the block is owned by the handle. VORN_E_KIND for a kind without that field. */
 VORN_API vorn_status vorn_kind_texts(vorn_model* model, int32_t kind, int32_t field, int32_t* count,
                                      const char** texts, int64_t* size);
+/* Tables the library allocates (interface version 5), so that no call is needed to learn a
+   count first: the arrays are owned by the handle as its other handed-out blocks are, valid
+   until its next call (but vorn_last_error). Each output pointer may be null: that array is
+   not made. */
+/* Every entry of the kind, in reading order, as vorn_kind_entries gives them: *rows entries,
+   (*indexes)[r] the entry index of row r, its geometry at (*values)[r * *width], *width the
+   kind's number of geometry numbers (vorn_kind_field_count). Arrays of no row may be null.
+   VORN_E_KIND for a code that names no kind; rows and width must not be null
+   (VORN_E_ARGUMENT). */
+VORN_API vorn_status vorn_kind_table(vorn_model* model, int32_t kind, const int32_t** indexes,
+                                     const double** values, int32_t* rows, int32_t* width);
+/* The count entries from first on, as vorn_entries and vorn_entries_geometry give them:
+   (*kinds)[k] and (*attrs)[k] of entry first + k; (*starts)[k] the place in *values of its
+   geometry row, count + 1 places in all, the last one the number of all the rows' values, so
+   that row k runs from (*starts)[k] to (*starts)[k + 1] (an entry that names no stored record
+   has an empty row). VORN_E_INDEX, nothing made, when the run leaves the entries. */
+VORN_API vorn_status vorn_entries_table(vorn_model* model, int32_t first, int32_t count,
+                                        const int32_t** kinds, const vorn_attr** attrs,
+                                        const int64_t** starts, const double** values);
 
 /* ---- Removing, inserting and replacing entries (interface version 2). The others keep their
    order; the indexes of the entries after a change move with it. */
@@ -316,13 +397,29 @@ VORN_API vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix
    leaves every one out, which the verdict says. */
 VORN_API vorn_status vorn_inexact_text(vorn_model* model, const char** text);
 
+/* Appends a copy of each entry at the count indexes given, in the order given (an index given
+   twice is copied twice), after every entry (interface version 5): a new record with every field
+   of the original, all three attribute sets of a dimension, a text's font and sizes and a
+   solid's colour value included. The copies of the lines of one polyline form a polyline of
+   their own. With a matrix (null: no map) the copies then follow it as vorn_transform moves
+   entries, with its report and its refusals, the originals staying where they are; the
+   handle's vorn_inexact_text then words the copies. positions (may be null) gets count
+   indexes: the new entries' in the order given. report may be null. Nothing is appended on an
+   error: VORN_E_ARGUMENT for a negative count, a null indexes with a count, or a matrix
+   vorn_transform refuses; VORN_E_INDEX when an index names no entry; VORN_E_REFUSED when
+   refuse_inexact is set and a copy cannot follow the map exactly. */
+VORN_API vorn_status vorn_copy_entries(vorn_model* model, const int32_t* indexes, int32_t count,
+                                       const vorn_matrix* matrix, int32_t refuse_inexact,
+                                       int32_t* positions, vorn_transform_report* report);
+
 /* ---- Drawing settings */
 /* The name of layer 0..15 of layer group 0..15 as the file gave it (UTF-8, owned by the
    handle); "" when it gave none. */
 VORN_API vorn_status vorn_layer_name(vorn_model* model, int32_t group, int32_t layer,
                                      const char** name);
 
-/* The host's current settings, as the file gave them first (interface version 2). */
+/* The host's current settings, each as the first line of its kind in the file gave it (the
+   defaults where none did; interface version 2). */
 typedef struct vorn_settings {
   uint32_t size;       /* set by the caller: sizeof(vorn_settings) */
   int32_t layer_group; /* current layer group 0..15 ("lg") */
@@ -337,16 +434,29 @@ typedef struct vorn_settings {
   double text_spacing;
   int32_t encoding_read;    /* VORN_ENCODING_* of the last read; ANSI for a new model */
   int32_t encoding_written; /* what a write-back writes: VORN_ENCODING_ANSI or _UTF8 */
+  /* Interface version 5: with the fields above, everything a text in the current style takes
+     (vorn_append_text). */
+  int32_t base_point; /* current text base point 0..8 ("cc"); 0 when the file gave none */
+  const char* font;   /* the font a new text gets: the current font ("cn$"), or the default
+                         font (vorn_default_font) when the file gave none or "<>"; UTF-8, owned
+                         by the handle */
 } vorn_settings;
 
 /* Sets settings->size to size and the rest of its size bytes to zero. */
 VORN_API void vorn_settings_init_size(vorn_settings* settings, uint32_t size);
 #define vorn_settings_init(settings) \
   vorn_settings_init_size((settings), (uint32_t)sizeof(vorn_settings))
+/* The settings, written into the size bytes settings->size names. VORN_E_ARGUMENT for a null
+   settings or one whose size member is not set. */
 VORN_API vorn_status vorn_get_settings(vorn_model* model, vorn_settings* settings);
 /* The current font name as the file gave it first ("cn$"; UTF-8, owned by the handle); "" when
    it gave none. */
 VORN_API vorn_status vorn_current_font(vorn_model* model, const char** font);
+/* The default font, "<\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF>"
+   in UTF-8 (nine characters: "<", the full-width letters M and S, a blank, the katakana
+   go-shi-kku and ">"): what a font that is empty or "<>" becomes when the file gave no
+   current font (interface version 5). A static text. */
+VORN_API const char* vorn_default_font(void);
 
 /* One text size kind of the size table. */
 typedef struct vorn_text_size {
@@ -355,41 +465,96 @@ typedef struct vorn_text_size {
   double spacing; /* spacing between characters ("hcd") */
   int32_t colour; /* text colour ("hcc") */
 } vorn_text_size;
-/* Size kind 1..10 of the size table, as the file gave it (the defaults where it gave none). */
+/* Size kind 1..10 of the size table, as the file gave it (the defaults where it gave none).
+   VORN_E_ARGUMENT for another size kind or a null size. */
 VORN_API vorn_status vorn_size_table(vorn_model* model, int32_t size_kind, vorn_text_size* size);
-/* Sets the encoding a write-back writes: VORN_ENCODING_ANSI or VORN_ENCODING_UTF8. A read sets
-   it to UTF-8 for a UTF-8 file and to ANSI for any other. Where the ANSI code page is itself
-   UTF-8, ANSI writes UTF-8. */
+/* Sets the encoding a write-back writes: VORN_ENCODING_ANSI or VORN_ENCODING_UTF8
+   (VORN_E_ARGUMENT for another). A read sets it to UTF-8 for a UTF-8 file and to ANSI for any
+   other. Where the ANSI code page is itself UTF-8, ANSI writes UTF-8. */
 VORN_API vorn_status vorn_set_output_encoding(vorn_model* model, int32_t encoding);
+/* Whether the file a write-back writes (its encoding: vorn_get_settings' encoding_written) can
+   hold text (UTF-8) as it stands (interface version 5): *offset gets the byte offset in text of
+   the first character it cannot hold, a control character (below U+0020) included, or -1 when
+   it holds them all. Code page 932 is judged by the table the library converts with, which
+   differs from other converters' for a few characters (U+301C, U+2212, U+00A2 ...).
+   VORN_E_TEXT for a text that is not valid UTF-8. */
+VORN_API vorn_status vorn_first_not_held(vorn_model* model, const char* text, int32_t* offset);
 
-/* ---- Appending, with the pending attributes the setters below leave (the A_ operations). A
-   value the file cannot carry is refused with VORN_E_ARGUMENT, and the pending one stays: a
-   layer group or layer outside 0..15, a font with a control character (below U+0020). */
+/* ---- Appending, with the pending attributes the setters below leave (the A_ operations of
+   the C++ library). A setter writes nothing: it sets the pending value that the entities
+   appended after it take. A value the file cannot carry is refused with VORN_E_ARGUMENT, and
+   the pending one stays: a layer group or layer outside 0..15, a font with a control character
+   (below U+0020). The pending values are reset after a read.
+   A mode argument says how a colour or line type is numbered: mode 1 is a running number
+   without gaps, which the setter maps to its code (pen colours 1..9, then 10 onward for the
+   codes 101 onward; line types 1..9, then 10..18 for the codes 11..19, then 19 onward for the
+   codes 31 onward; 0 or below: the current one of vorn_get_settings); any other mode passes the
+   number on as the code itself. */
+/* The layer group 0..15 ("lg") of appended entities. */
 VORN_API vorn_status vorn_a_layer_group(vorn_model* model, int32_t group);
+/* The layer 0..15 within the group ("ly"). */
 VORN_API vorn_status vorn_a_layer(vorn_model* model, int32_t layer);
+/* The pen colour ("lc") of lines, circles, arcs, dimension lines and solids. */
 VORN_API vorn_status vorn_a_colour(vorn_model* model, int32_t colour, int32_t mode);
+/* The line type ("lt"). */
 VORN_API vorn_status vorn_a_line_type(vorn_model* model, int32_t line_type, int32_t mode);
+/* The line width ("lw"): -1 is the current width, a width outside 0..30000 becomes 0. */
 VORN_API vorn_status vorn_a_width(vorn_model* model, int32_t width);
+/* The text size of texts and dimension texts ("cn"): size_kind 1..10 takes the sizes and colour
+   of the size table; 0 is the free size of width, height and spacing (drawing units) and
+   colour (a text colour, numbered as mode says); a size_kind outside 0..10 becomes the current
+   one, and when that is 0 the current free size and colour too. */
 VORN_API vorn_status vorn_a_text_size(vorn_model* model, int32_t size_kind, double width,
                                       double height, double spacing, int32_t colour, int32_t mode);
+/* The text base point 0..8 ("cc"); another value becomes 0. */
 VORN_API vorn_status vorn_a_base_point(vorn_model* model, int32_t base_point);
+/* The font name (UTF-8) of texts and dimension texts ("cn$"): "" or "<>" is the current font
+   (the default font when the file gave none). VORN_E_TEXT for a text that is not valid UTF-8. */
 VORN_API vorn_status vorn_a_font(vorn_model* model, const char* font);
+/* The colour of points and marks ("pn"). */
 VORN_API vorn_status vorn_a_point_colour(vorn_model* model, int32_t colour, int32_t mode);
+/* The colour value of solids drawn with pen colour 10 ("lc10"): red + 256 green + 65536 blue;
+   a value outside 0..0xFFFFFF becomes 0. */
 VORN_API vorn_status vorn_a_solid_colour(vorn_model* model, int32_t colour);
+/* The same from its parts, each 0..255; a part outside becomes 0. */
 VORN_API vorn_status vorn_a_solid_rgb(vorn_model* model, int32_t red, int32_t green, int32_t blue);
+/* The flags of the next entity appended: bits 1, 2, 4, 8, 16 for "z1" .. "z5"; other bits are
+   dropped and "z4" gives way to "z5". Each append clears them. */
 VORN_API vorn_status vorn_a_flags(vorn_model* model, int32_t flags);
 
-/* Appends one entity of the kind with the numbers of its append operation, in the order
-   docs/c-api.md lists (count must match), and for texts and dimensions the content text
-   (UTF-8; null for the other kinds). Block references cannot be appended (VORN_E_KIND); a
+/* Appends one entity of the kind with the pending attributes and the numbers of its append
+   operation, count of them in this order (whole numbers where marked integer):
+     VORN_LINE     x1, y1, x2, y2
+     VORN_CIRCLE   cx, cy, r
+     VORN_ARC      cx, cy, r, start, end, ratio, tilt
+     VORN_TEXT     text kind (integer, 0..9), x1, y1, x2, y2 (start point and direction)
+     VORN_POINT    x, y
+     VORN_MARK     x, y, scale, angle, code (integer)
+     VORN_DIM      the line's x1, y1, x2, y2, the text's x1, y1, x2, y2
+     VORN_SOLID2, VORN_SOLID3, VORN_SOLID4   the corners, x1, y1 .. x4, y4
+     VORN_SOLIDC, VORN_SOLIDE   cx, cy, r, ratio, tilt, start, sweep, code (integer)
+     VORN_SOLIDO, VORN_SOLIDG   cx, cy, r, ratio, tilt, start, sweep, inner radius
+   and for texts and dimensions the content text (UTF-8; null for the other kinds). Block
+   references cannot be appended (VORN_E_KIND); another count, an integer that is not whole, a
    shape the append rules leave out and a content with a control character give
    VORN_E_ARGUMENT, with nothing appended. The new entry is the last of the reading order. */
 VORN_API vorn_status vorn_append(vorn_model* model, int32_t kind, const double* values,
                                  int32_t count, const char* text);
+/* Appends a text in the drawing's current style (interface version 5): the content text (UTF-8)
+   from the start point (x, y) at angle_degrees (counter-clockwise from +x; quarter turns
+   exact), as a text of kind 0 ("ch") with the current size kind (with the free size's width,
+   height, spacing and colour, or those of the size table), the font a new text gets, the
+   current layer group, layer and base point and no flags: the settings of vorn_get_settings,
+   whatever the pending attributes (which it leaves as they are). VORN_E_TEXT for a text that
+   is not valid UTF-8; VORN_E_ARGUMENT, nothing appended, for a content with a control
+   character, a content of blanks alone or an empty one, or a number that is not finite. */
+VORN_API vorn_status vorn_append_text(vorn_model* model, const char* text, double x, double y,
+                                      double angle_degrees);
 
 /* ---- The Vorn job: the 2.5D texts, their preview and their conversion from metres to
    millimetres. A list of texts is handed out as one block of bytes: each item in UTF-8
    followed by a NUL, count items in all; the block is owned by the handle. */
+/* The 2.5D texts of the model, in reading order, as they stand: *count items, *size bytes. */
 VORN_API vorn_status vorn_list_texts(vorn_model* model, int32_t* count, const char** items,
                                      int64_t* size);
 /* The preview of the listed items: converted where selected[k] is nonzero, unchanged
@@ -603,6 +768,13 @@ VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
 /* The system's own words (UTF-8, owned by the handle) for why the handle's last
    vorn_write_file failed; "" after a save that succeeded, or when the system gave none. */
 VORN_API vorn_status vorn_save_text(vorn_model* model, const char** text);
+/* Why the handle's last vorn_write_file failed, in the words vorn-cli prints after "TARGET:
+   cannot be written: " (UTF-8, owned by the handle; interface version 5): "read-only", "in
+   use", "no space", "no folder", "a folder in its place", "a pipe, device or socket in its
+   place", "not a file name" or "other", then the system's own words in parentheses when it
+   gave some: "read-only (Permission denied)". "" after a save that succeeded or when no file
+   was written (a refusal, or no vorn_write_file since the handle was made). */
+VORN_API vorn_status vorn_save_failure_text(vorn_model* model, const char** text);
 /* The same write-back into memory: *bytes gets the file's bytes (owned by the handle), *size
    their number; none after VORN_E_REFUSED. */
 VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,
@@ -615,6 +787,29 @@ VORN_API vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_option
    is, else the first difference, as "entry 3 (Text): txt.cn 5 -> 1" (UTF-8, owned by model). */
 VORN_API vorn_status vorn_written_back_difference(vorn_model* model, vorn_model* back,
                                                   int32_t polylines, const char** text);
+
+/* ---- Threads and progress (interface version 5). Both stay with the handle across reads. */
+/* The most threads a read or a write-back runs at once, the calling one included: 1 starts no
+   thread, 0 (the default) leaves it to the machine (every core for a large file).
+   VORN_E_ARGUMENT for a negative n. */
+VORN_API vorn_status vorn_set_max_threads(vorn_model* model, int32_t n);
+
+/* What a progress report is of (vorn_progress_fn's work). */
+#define VORN_WORK_READING 0 /* a file or bytes being read; units are bytes of its text */
+#define VORN_WORK_WRITING 1 /* the entries being written back; units are entries */
+
+/* Told how far a read (vorn_read_file, vorn_read_bytes) or a write-back (vorn_write_file,
+   vorn_write_bytes) of the handle has got: at the start (done 0), about every hundredth of the
+   work, and last at the end, the only report with done equal to total. It is called on the
+   thread that made the call, while the call runs. It may not call back into the library on the
+   same handle: such a call returns VORN_E_BUSY and does nothing (vorn_last_error still
+   answers, and a vorn_free of the handle waits until the call returns). It must return: no
+   longjmp out of it, and no C++ exception or other unwinding through the library. It may use
+   other handles. */
+typedef void (*vorn_progress_fn)(void* user, int32_t work, int64_t done, int64_t total);
+/* Sets the callback and the user pointer it is given; a null callback clears it (the
+   default). */
+VORN_API vorn_status vorn_set_progress(vorn_model* model, vorn_progress_fn callback, void* user);
 
 /* ---- What each kind's geometry numbers are (interface version 2): the library's own
    description of its records, so that a tool can find a kind's points, lengths and angles
