@@ -60,11 +60,11 @@ public sealed class Entry {
   /// <summary>All the attributes at once.</summary>
   /// <exception cref="ArgumentOutOfRangeException">Set with a layer group or layer outside
   /// 0..15, which the file cannot carry; nothing changed.</exception>
-  public Attributes Attributes {
+  public Attr Attr {
     get {
       while (true) {
         int k, before = model.ReadFrom(this, out k);
-        Attributes a = model.attrs[k];
+        Attr a = model.attrs[k];
         if (model.Unchanged(before)) return a;
       }
     }
@@ -73,12 +73,12 @@ public sealed class Entry {
 
   /// <summary>The indicated-point number; 0 for none.</summary>
   public int IpNo {
-    get { return Attributes.IpNo; }
+    get { return Attr.IpNo; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.IpNo = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
@@ -87,12 +87,12 @@ public sealed class Entry {
   /// <exception cref="ArgumentOutOfRangeException">Set to another, which the file cannot
   /// carry; nothing changed.</exception>
   public int LayerGroup {
-    get { return Attributes.LayerGroup; }
+    get { return Attr.LayerGroup; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.LayerGroup = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
@@ -101,60 +101,60 @@ public sealed class Entry {
   /// <exception cref="ArgumentOutOfRangeException">Set to another, which the file cannot
   /// carry; nothing changed.</exception>
   public int Layer {
-    get { return Attributes.Layer; }
+    get { return Attr.Layer; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.Layer = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
 
   /// <summary>The pen colour; the text colour of texts, the point colour of points.</summary>
   public int Colour {
-    get { return Attributes.Colour; }
+    get { return Attr.Colour; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.Colour = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
 
   /// <summary>The line type.</summary>
   public int LineType {
-    get { return Attributes.LineType; }
+    get { return Attr.LineType; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.LineType = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
 
   /// <summary>The line width.</summary>
   public int Width {
-    get { return Attributes.Width; }
+    get { return Attr.Width; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.Width = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
 
   /// <summary>Bits 1, 2, 4, 8, 16 for the lines "z1" .. "z5".</summary>
   public int Flags {
-    get { return Attributes.Flags; }
+    get { return Attr.Flags; }
     set {
       lock (model.sync) {
-        Attributes a = Attributes;
+        Attr a = Attr;
         a.Flags = value;
-        Attributes = a;
+        Attr = a;
       }
     }
   }
@@ -239,7 +239,7 @@ public sealed class Entry {
   /// <summary>The content of a text or a dimension, the name of a block reference; null for
   /// the kinds without one.</summary>
   /// <exception cref="VornException">Set on a kind without content
-  /// (<see cref="Status.WrongKind"/>).</exception>
+  /// (<see cref="Status.Kind"/>).</exception>
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Content {
@@ -249,7 +249,7 @@ public sealed class Entry {
 
   /// <summary>The font of a text or a dimension; null for the kinds without one.</summary>
   /// <exception cref="VornException">Set on a kind without a font
-  /// (<see cref="Status.WrongKind"/>).</exception>
+  /// (<see cref="Status.Kind"/>).</exception>
   /// <exception cref="ArgumentException">Set to a text with a control character (below U+0020,
   /// "\0" included), which no line of the file can carry; nothing changed.</exception>
   public string Font {

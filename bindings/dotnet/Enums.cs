@@ -47,7 +47,7 @@ public enum Status {
   /// <summary>An entry index that names no entry.</summary>
   Index = 3,
   /// <summary>The entry's kind has no such field, or cannot be appended.</summary>
-  WrongKind = 4,
+  Kind = 4,
   /// <summary>A buffer was too small (Vorn.Net gives the library room enough: it never reaches
   /// a caller).</summary>
   Buffer = 5,
@@ -67,7 +67,7 @@ public enum Status {
 }
 
 /// <summary>What a geometry number of a kind is (<see cref="GeometryField.Role"/>).</summary>
-public enum FieldRole {
+public enum Role {
   /// <summary>The x of a point the shape is placed at or passes through.</summary>
   PointX = 1,
   /// <summary>The y of that point, the field after its x.</summary>
@@ -97,7 +97,7 @@ public enum TextField {
 }
 
 /// <summary>How a file's text is encoded.</summary>
-public enum FileEncoding {
+public enum Encoding {
   /// <summary>The system's ANSI code page (code page 932 off Windows), without a mark.</summary>
   Ansi = 0,
   /// <summary>UTF-8 with its byte-order mark.</summary>
@@ -151,7 +151,7 @@ public enum SaveFailure {
 
 /// <summary>Why a write-back leaves an entry out. The shape rules carry the names of the
 /// writer's rules: an entry that breaks one draws nothing.</summary>
-public enum LossRule {
+public enum Rule {
   /// <summary>A number of its geometry is a NaN or an infinity.</summary>
   NonFinite = 0,
   /// <summary>The file cannot carry block references back.</summary>

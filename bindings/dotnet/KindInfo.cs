@@ -9,7 +9,7 @@ namespace Vorn {
 
 /// <summary>One geometry number of a kind, as the library describes it.</summary>
 public sealed class GeometryField {
-  internal GeometryField(int index, string name, FieldRole role, int partner, bool integer) {
+  internal GeometryField(int index, string name, Role role, int partner, bool integer) {
     Index = index;
     Name = name;
     Role = role;
@@ -22,7 +22,7 @@ public sealed class GeometryField {
   /// <summary>The C++ member's name: "x1", "cr"; a dimension's "lin.x1" .. "txt.y2".</summary>
   public string Name { get; }
   /// <summary>What the number is.</summary>
-  public FieldRole Role { get; }
+  public Role Role { get; }
   /// <summary>The index of the other coordinate of a point or vector; -1 for other roles.</summary>
   public int Partner { get; }
   /// <summary>An integer field: it takes whole numbers only.</summary>
@@ -66,14 +66,14 @@ public sealed class KindInfo {
     for (int k = 0; k < count; ++k) {
       var info = NativeMethods.NewFieldInfo();
       Described(NativeMethods.vorn_kind_field((int)kind, k, ref info));
-      var field = new GeometryField(k, Utf8.DecodeEnded(info.Name), (FieldRole)info.Role,
+      var field = new GeometryField(k, Utf8.DecodeEnded(info.Name), (Role)info.Role,
                                     info.Partner, info.Integer != 0);
       fields.Add(field);
       indexOf.Add(field.Name, k);
     }
     var points = new List<PointFields>();
     foreach (GeometryField x in fields) {
-      if (x.Role == FieldRole.PointX) points.Add(new PointFields(x, fields[x.Partner]));
+      if (x.Role == Role.PointX) points.Add(new PointFields(x, fields[x.Partner]));
     }
     FieldCount = count;
     pointX = points.ConvertAll(p => p.X.Index).ToArray();
@@ -164,7 +164,7 @@ public sealed class KindInfo {
     if (kind == 0) return null;
     IntPtr name;
     int status = NativeMethods.vorn_kind_text_field((int)kind, (int)field, out name);
-    if (status == (int)Status.WrongKind) return null;
+    if (status == (int)Status.Kind) return null;
     Described(status);
     return Utf8.DecodeEnded(name);
   }

@@ -23,7 +23,7 @@ public static class Library {
   }
 
   /// <summary>The name of a rule: "NonFinite", "BlockReference", "LineShape" ...</summary>
-  public static string RuleName(LossRule rule) {
+  public static string RuleName(Rule rule) {
     return Utf8.DecodeEnded(NativeMethods.vorn_rule_name(RuleCode(rule)));
   }
 
@@ -43,7 +43,7 @@ public static class Library {
   }
 
   // The code of a rule, which must name one.
-  internal static int RuleCode(LossRule rule) {
+  internal static int RuleCode(Rule rule) {
     if (rule < 0 || (int)rule >= NativeMethods.RuleCount)
       throw new System.ArgumentOutOfRangeException(nameof(rule), rule, "no rule has this code");
     return (int)rule;

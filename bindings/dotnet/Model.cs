@@ -38,7 +38,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   int windowFirst, windowCount;
   internal int view = 1;
   internal int[] kinds;
-  internal Attributes[] attrs;
+  internal Attr[] attrs;
   internal double[] values;
   internal int[] rowAt;
   // The entries' fonts: a drawing has a few, which a walk meets again and again.
@@ -195,8 +195,8 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   // ---- Inspection
 
   /// <summary>What the file carries of the entry at index: every value its kind writes and a
-  /// read gives back, by its field as ToJson names it ("att.LGrp", "lin.att.Col", "txt.st" ...),
-  /// as the file holds it (numbers in fifteen significant digits), in the order of ToJson. Two
+  /// read gives back, by its field as Json names it ("att.LGrp", "lin.att.Col", "txt.st" ...),
+  /// as the file holds it (numbers in fifteen significant digits), in the order of Json. Two
   /// entries of one kind are the same drawing when these agree.</summary>
   public IReadOnlyList<KeyValuePair<string, string>> CarriedValues(int index) {
     lock (sync) {
@@ -235,7 +235,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
 
   /// <summary>The whole model as one JSON object: the settings and every entity in reading
   /// order, the members named as the C++ model's fields.</summary>
-  public string ToJson() {
+  public string Json() {
     lock (sync) {
       IntPtr json;
       long size;
@@ -334,7 +334,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   unsafe int Filled(int index) {
     if (kinds == null) {
       kinds = new int[WindowSize];
-      attrs = new Attributes[WindowSize];
+      attrs = new Attr[WindowSize];
       values = new double[WindowSize * NativeMethods.GeometryMax];
       rowAt = new int[WindowSize + 1];
     }
@@ -343,7 +343,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     int first = index - index % WindowSize;
     int n = Math.Min(WindowSize, count - first);
     long size;
-    fixed (int* k = kinds) fixed (Attributes* a = attrs) {
+    fixed (int* k = kinds) fixed (Attr* a = attrs) {
       Check(NativeMethods.vorn_entries(handle, first, n, k, a));
     }
     fixed (double* v = values) {
@@ -380,7 +380,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     }
   }
 
-  internal unsafe void SetAttributes(Entry e, Attributes a) {
+  internal unsafe void SetAttributes(Entry e, Attr a) {
     lock (sync) {
       Carried.Layer(a.LayerGroup, "layer groups", "value");
       Carried.Layer(a.Layer, "layers", "value");
@@ -390,7 +390,7 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
       if (k < 0) return;
       Changing();
       try {
-        fixed (Attributes* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+        fixed (Attr* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
       } finally {
         ChangeMade();
       }

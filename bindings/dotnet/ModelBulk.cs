@@ -19,10 +19,10 @@ public sealed partial class Model {
   }
 
   /// <summary>The attributes of all the entries, in reading order.</summary>
-  public unsafe Attributes[] EntryAttributes() {
+  public unsafe Attr[] EntryAttributes() {
     lock (sync) {
-      var attributes = new Attributes[Count];
-      fixed (Attributes* a = attributes) {
+      var attributes = new Attr[Count];
+      fixed (Attr* a = attributes) {
         Check(NativeMethods.vorn_entries(H, 0, attributes.Length, null, a));
       }
       return attributes;
@@ -79,7 +79,7 @@ public sealed partial class Model {
 
   /// <summary>The text field of every entry of the kind, in reading order.</summary>
   /// <exception cref="VornException">The kind has no such field
-  /// (<see cref="Status.WrongKind"/>).</exception>
+  /// (<see cref="Status.Kind"/>).</exception>
   public string[] Texts(Kind kind, TextField field) {
     lock (sync) {
       KindInfo.Of(kind);

@@ -57,7 +57,7 @@ public sealed partial class Model {
   /// entry is the last of the reading order. Texts and dimensions take their content too.</summary>
   /// <exception cref="VornException">A count that does not fit the kind, or a shape the
   /// append rules leave out (<see cref="Status.Argument"/>); a block reference, which cannot be
-  /// appended (<see cref="Status.WrongKind"/>). Nothing is appended.</exception>
+  /// appended (<see cref="Status.Kind"/>). Nothing is appended.</exception>
   public Entry Append(Kind kind, params double[] values) {
     return Appended(kind, values, null);
   }

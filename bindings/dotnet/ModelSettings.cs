@@ -51,10 +51,10 @@ public sealed partial class Model {
     }
   }
 
-  /// <summary>The encoding a write-back writes: <see cref="FileEncoding.Ansi"/> or
-  /// <see cref="FileEncoding.Utf8"/>. A read sets it to UTF-8 for a UTF-8 file and to ANSI for
+  /// <summary>The encoding a write-back writes: <see cref="Encoding.Ansi"/> or
+  /// <see cref="Encoding.Utf8"/>. A read sets it to UTF-8 for a UTF-8 file and to ANSI for
   /// any other.</summary>
-  public FileEncoding OutputEncoding {
+  public Encoding OutputEncoding {
     get { return Settings.EncodingWritten; }
     set {
       lock (sync) Check(NativeMethods.vorn_set_output_encoding(H, (int)value));

@@ -160,9 +160,9 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_entry_kind(ModelHandle model, int index,
                                                             out int kind);
   [DllImport(Lib)] public static extern int vorn_entry_attr(ModelHandle model, int index,
-                                                            out Attributes attr);
+                                                            out Attr attr);
   [DllImport(Lib)] public static extern int vorn_set_entry_attr(ModelHandle model, int index,
-                                                                ref Attributes attr);
+                                                                ref Attr attr);
   [DllImport(Lib)] public static extern int vorn_entry_geometry(ModelHandle model, int index,
                                                                 double* values, int capacity,
                                                                 out int count);
@@ -182,7 +182,7 @@ internal static unsafe class NativeMethods {
 
   // ---- Many entries in one call
   [DllImport(Lib)] public static extern int vorn_entries(ModelHandle model, int first, int count,
-                                                         int* kinds, Attributes* attrs);
+                                                         int* kinds, Attr* attrs);
   [DllImport(Lib)] public static extern int vorn_entries_geometry(ModelHandle model, int first,
                                                                   int count, double* values,
                                                                   long capacity, out long size);

@@ -56,7 +56,7 @@ public sealed class FieldChange {
     After = after;
   }
 
-  /// <summary>The field as <see cref="Model.ToJson"/> names it ("att.Col", "x2", "txt.st" ...).</summary>
+  /// <summary>The field as <see cref="Model.Json"/> names it ("att.Col", "x2", "txt.st" ...).</summary>
   public string Field { get; }
   /// <summary>Its value in the first model as the file holds it; null where only the second
   /// carries the field.</summary>

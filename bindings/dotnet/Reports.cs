@@ -18,7 +18,7 @@ public sealed class ReadReport {
     BadNumbers = r.BadNumbers;
     FirstBadNumbers = Listed.Copy(r.FirstBadNumbers, r.FirstBadNumbersN);
     BlockReferences = r.BlockReferences;
-    Encoding = (FileEncoding)r.Encoding;
+    Encoding = (Encoding)r.Encoding;
     OddByte = r.OddByte != 0;
   }
 
@@ -44,7 +44,7 @@ public sealed class ReadReport {
   /// <summary>Block references read: a write-back cannot carry them back.</summary>
   public int BlockReferences { get; }
   /// <summary>How the text was encoded: the code page, or what the byte-order mark named.</summary>
-  public FileEncoding Encoding { get; }
+  public Encoding Encoding { get; }
 }
 
 /// <summary>How a write-back writes, and what it refuses. A new object holds the library's
@@ -120,7 +120,7 @@ public sealed class Change {
   public Kind Kind { get; }
   /// <summary>Why the value comes back different.</summary>
   public ChangeRule Rule { get; }
-  /// <summary>The field as <see cref="Model.ToJson"/> names it: "att.Wid", "txt.cn", "bai" ...</summary>
+  /// <summary>The field as <see cref="Model.Json"/> names it: "att.Wid", "txt.cn", "bai" ...</summary>
   public string Field { get; }
   /// <summary>The value as it stands, as text: numbers as the file writes them.</summary>
   public string Before { get; }
@@ -237,12 +237,12 @@ public sealed class WriteReport {
   }
 
   /// <summary>Entries left out by the rule.</summary>
-  public int LeftOutCount(LossRule rule) {
+  public int LeftOutCount(Rule rule) {
     return leftOut[Library.RuleCode(rule), 0];
   }
 
   /// <summary>Entries of the kind left out by the rule.</summary>
-  public int LeftOutCount(LossRule rule, Kind kind) {
+  public int LeftOutCount(Rule rule, Kind kind) {
     return leftOut[Library.RuleCode(rule), (int)KindInfo.Of(kind).Kind];
   }
 }
@@ -299,8 +299,8 @@ public sealed class Settings {
     TextWidth = s.TextWidth;
     TextHeight = s.TextHeight;
     TextSpacing = s.TextSpacing;
-    EncodingRead = (FileEncoding)s.EncodingRead;
-    EncodingWritten = (FileEncoding)s.EncodingWritten;
+    EncodingRead = (Encoding)s.EncodingRead;
+    EncodingWritten = (Encoding)s.EncodingWritten;
   }
 
   /// <summary>The current layer group, 0..15 ("lg").</summary>
@@ -323,11 +323,11 @@ public sealed class Settings {
   public double TextHeight { get; }
   /// <summary>The spacing between characters of the free size.</summary>
   public double TextSpacing { get; }
-  /// <summary>The encoding of the last read; <see cref="FileEncoding.Ansi"/> for a new model.</summary>
-  public FileEncoding EncodingRead { get; }
-  /// <summary>What a write-back writes: <see cref="FileEncoding.Ansi"/> or
-  /// <see cref="FileEncoding.Utf8"/>.</summary>
-  public FileEncoding EncodingWritten { get; }
+  /// <summary>The encoding of the last read; <see cref="Encoding.Ansi"/> for a new model.</summary>
+  public Encoding EncodingRead { get; }
+  /// <summary>What a write-back writes: <see cref="Encoding.Ansi"/> or
+  /// <see cref="Encoding.Utf8"/>.</summary>
+  public Encoding EncodingWritten { get; }
 }
 
 /// <summary>One text size kind of the size table.</summary>

@@ -1,5 +1,5 @@
 // The small values the library's calls take and give: an entry's attributes, a point, a map.
-// Attributes and Matrix are laid out as vorn_attr and vorn_matrix, and cross as they are.
+// Attr and Matrix are laid out as vorn_attr and vorn_matrix, and cross as they are.
 using System.Globalization;
 using System.Runtime.InteropServices;
 
@@ -8,7 +8,7 @@ namespace Vorn {
 /// <summary>The attributes every entry has; a dimension's are those of the dimension itself.
 /// docs/format.md tells what each means.</summary>
 [StructLayout(LayoutKind.Sequential)]
-public struct Attributes {
+public struct Attr {
   int ipNo, layerGroup, layer, colour, lineType, width, flags;
 
   /// <summary>The indicated-point number; 0 for none.</summary>

@@ -51,7 +51,7 @@ static class Walk {
   static Sums EveryEntry(Model model) {
     var sums = new Sums();
     foreach (Entry e in model) {
-      Attributes a = e.Attributes;
+      Attr a = e.Attr;
       sums.Integers += (int)e.Kind + a.IpNo + a.LayerGroup + a.Layer + a.Colour + a.LineType +
                        a.Width + a.Flags;
       foreach (double v in e.Geometry) sums.Numbers += v;
@@ -63,7 +63,7 @@ static class Walk {
   static Sums Bulk(Model model) {
     var sums = new Sums();
     Kind[] kinds = model.EntryKinds();
-    Attributes[] attributes = model.EntryAttributes();
+    Attr[] attributes = model.EntryAttributes();
     // Where each entry's row stands among its kind's, so that the numbers add up in reading
     // order, as in C.
     var rows = new double[NativeCodes][];
@@ -76,7 +76,7 @@ static class Walk {
       if (kind.HasFont) sums.TextBytes += Utf8Length(model.Texts(kind.Kind, TextField.Font));
     }
     for (int i = 0; i < kinds.Length; ++i) {
-      Attributes a = attributes[i];
+      Attr a = attributes[i];
       sums.Integers += (int)kinds[i] + a.IpNo + a.LayerGroup + a.Layer + a.Colour + a.LineType +
                        a.Width + a.Flags;
       double[] numbers = rows[(int)kinds[i]];

@@ -26,11 +26,11 @@ static partial class Tests {
         Check(!r.Saved, of + "saved");
         Equal(1, r.BlocksLeftOut, of + "blocks left out");
         Equal(2, r.LeftOut, of + "left out");
-        Equal(1, r.LeftOutCount(LossRule.BlockReference), of + "left out as block references");
-        Equal(1, r.LeftOutCount(LossRule.BlockReference, Kind.Block), of + "blocks left out as such");
-        Equal(0, r.LeftOutCount(LossRule.BlockReference, Kind.Line), of + "lines left out as blocks");
-        Equal(1, r.LeftOutCount(LossRule.CircleShape, Kind.Circle), of + "circles without a radius");
-        Equal(0, r.LeftOutCount(LossRule.LineShape), of + "lines without a length");
+        Equal(1, r.LeftOutCount(Rule.BlockReference), of + "left out as block references");
+        Equal(1, r.LeftOutCount(Rule.BlockReference, Kind.Block), of + "blocks left out as such");
+        Equal(0, r.LeftOutCount(Rule.BlockReference, Kind.Line), of + "lines left out as blocks");
+        Equal(1, r.LeftOutCount(Rule.CircleShape, Kind.Circle), of + "circles without a radius");
+        Equal(0, r.LeftOutCount(Rule.LineShape), of + "lines without a length");
         Equal(2, r.FirstLeftOut.Count, of + "first left out");
         foreach (int i in r.FirstLeftOut) {
           Kind kind = m[i].Kind;
@@ -50,7 +50,7 @@ static partial class Tests {
       Equal(1, r.TextsNotHeld, "texts not held in code page 932");
       EqualItems(new[] {2}, r.FirstTextsNotHeld, "the text not held");
       Check(r.Refused, "a text not held is not refused");
-      m.OutputEncoding = FileEncoding.Utf8;
+      m.OutputEncoding = Encoding.Utf8;
       Equal(0, m.CheckWrite(NothingLost).TextsNotHeld, "texts not held in UTF-8");
       byte[] bytes = m.WriteBytes(NothingLost);
       EqualItems(new byte[] {0xEF, 0xBB, 0xBF}, new ArraySegment<byte>(bytes, 0, 3), "UTF-8's mark");
@@ -112,7 +112,7 @@ static partial class Tests {
 
       var refused = new[] {
         new {What = "a block reference", F = (Func<Entry>)(() => m.Append(Kind.Block, 0, 0)),
-             Status = Status.WrongKind},
+             Status = Status.Kind},
         new {What = "a line of three numbers", F = (Func<Entry>)(() => m.Append(Kind.Line, 0, 0, 1)),
              Status = Status.Argument},
         new {What = "a circle without a radius", F = (Func<Entry>)(() => m.Append(Kind.Circle, 0, 0, 0)),
@@ -215,7 +215,7 @@ static partial class Tests {
       foreach (Entry e in m) {
         double[] now = e.Geometry;
         foreach (GeometryField f in e.Info.Fields) {
-          double by = f.Role == FieldRole.PointX ? 3 : f.Role == FieldRole.PointY ? -4 : 0;
+          double by = f.Role == Role.PointX ? 3 : f.Role == Role.PointY ? -4 : 0;
           Equal(before[e.Index][f.Index] + by, now[f.Index], e + " " + f.Name + " moved");
         }
       }
@@ -250,7 +250,7 @@ static partial class Tests {
 
     // A block reference cannot follow a mirror: refused, with the report, nothing changed.
     using (Model m = Model.Read(Fixture(WithBlock))) {
-      string json = m.ToJson();
+      string json = m.Json();
       var refused = Throws<VornRefusedException>(() => m.Transform(Matrix.Mirror(0, 0, 0, 1), null, true),
                                                  "a block mirrored exactly");
       if (refused != null) {
@@ -262,7 +262,7 @@ static partial class Tests {
         Check(r.InexactByKind.TryGetValue(Kind.Block, out block) && block == 1, "the block is not inexact");
         Check(refused.WriteReport == null, "a transform's refusal carries a write report");
       }
-      Equal(json, m.ToJson(), "the model after the refusal");
+      Equal(json, m.Json(), "the model after the refusal");
       TransformReport mirrored = m.Transform(Matrix.Mirror(0, 0, 0, 1));
       EqualItems(new[] {Kind.Block}, mirrored.InexactByKind.Keys, "kinds mirrored inexactly");
       // A block reference is left out of every write-back: the verdict says so, not the words

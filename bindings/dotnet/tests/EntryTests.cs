@@ -3,7 +3,6 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
-using System.Text;
 using Vorn;
 
 static partial class Tests {
@@ -17,11 +16,11 @@ static partial class Tests {
     public byte[] Bytes;
     public int Count, Lines, Ignored, NulLine, BadNumbers;
     public int[] FirstIgnored = {}, FirstBadNumbers = {};
-    public FileEncoding Encoding;
+    public Encoding Encoding;
   }
 
   static byte[] Ascii(string text) {
-    return Encoding.ASCII.GetBytes(text);
+    return System.Text.Encoding.ASCII.GetBytes(text);
   }
 
   static void Read() {
@@ -35,7 +34,7 @@ static partial class Tests {
                     Lines = 1, NulLine = 2},
       new ReadCase {Name = "UTF-8", Bytes = new byte[] {0xEF, 0xBB, 0xBF, 0x63, 0x69, 0x20, 0x31,
                                                         0x20, 0x32, 0x20, 0x33},  // "ci 1 2 3"
-                    Count = 1, Lines = 1, Encoding = FileEncoding.Utf8},
+                    Count = 1, Lines = 1, Encoding = Encoding.Utf8},
     };
     foreach (ReadCase c in cases) {
       using (Model m = Model.ReadBytes(c.Bytes)) {
@@ -151,7 +150,7 @@ static partial class Tests {
         Equal(e.Info.Points.Count, points.Length, at + ": points");
         for (int k = 0; k < points.Length && k < e.Info.Points.Count; ++k) {
           PointFields p = e.Info.Points[k];
-          Equal(FieldRole.PointY, p.Y.Role, at + ": role of " + p.Y.Name);
+          Equal(Role.PointY, p.Y.Role, at + ": role of " + p.Y.Name);
           Equal(p.Y.Index, p.X.Partner, at + ": partner of " + p.X.Name);
           Equal(g[p.X.Index], points[k].X, at + ": x of point " + k);
           Equal(g[p.Y.Index], points[k].Y, at + ": y of point " + k);
@@ -163,8 +162,8 @@ static partial class Tests {
     foreach (KindInfo info in KindInfo.All) {
       int points = 0;
       foreach (GeometryField f in info.Fields) {
-        if (f.Role == FieldRole.PointX) ++points;
-        Equal(f.Role == FieldRole.Code, f.IsInteger, info.Name + " " + f.Name + " is an integer");
+        if (f.Role == Role.PointX) ++points;
+        Equal(f.Role == Role.Code, f.IsInteger, info.Name + " " + f.Name + " is an integer");
       }
       Equal(points, info.Points.Count, info.Name + ": points");
     }
@@ -215,9 +214,9 @@ static partial class Tests {
         new {What = "numbers one short", F = (Action)(() => line.Geometry = new double[4]),
              Status = Status.Argument},
         new {What = "content for a line", F = (Action)(() => line.Content = "x"),
-             Status = Status.WrongKind},
+             Status = Status.Kind},
         new {What = "a font for a point", F = (Action)(() => m[7].Font = "x"),
-             Status = Status.WrongKind},
+             Status = Status.Kind},
       };
       foreach (var c in wrong) {
         var e = Throws<VornException>(c.F, c.What);
@@ -229,10 +228,10 @@ static partial class Tests {
 
       line.Colour = 7;
       line.Layer = 9;
-      Attributes a = m[5].Attributes;
+      Attr a = m[5].Attr;
       a.Flags = 16;
       a.IpNo = 4;
-      m[5].Attributes = a;
+      m[5].Attr = a;
       m[6].Content = "新しい \"text\"";
       m[6].Font = "<Arial>";
 
@@ -245,7 +244,7 @@ static partial class Tests {
         e.Points = points;
         double[] now = e.Geometry;
         foreach (GeometryField f in e.Info.Fields) {
-          double moved = f.Role == FieldRole.PointX ? 10 : f.Role == FieldRole.PointY ? -5 : 0;
+          double moved = f.Role == Role.PointX ? 10 : f.Role == Role.PointY ? -5 : 0;
           Equal(old[f.Index] + moved, now[f.Index], e + " " + f.Name + " moved by its points");
         }
       }
@@ -269,20 +268,20 @@ static partial class Tests {
   static void NotCarried() {
     using (Model m = Model.Read(Fixture(EveryKind))) {
       Entry line = m[0], text = m[6], dim = m[9];
-      string before = m.ToJson();
+      string before = m.Json();
       foreach (int n in new[] {-1, 16, 0x7FFFFFFF, int.MinValue}) {
         var layers = new[] {
           new {What = "layer group " + n + " of an entry", F = (Action)(() => line.LayerGroup = n)},
           new {What = "layer " + n + " of an entry", F = (Action)(() => line.Layer = n)},
           new {What = "attributes of layer group " + n, F = (Action)(() => {
-            Attributes a = line.Attributes;
+            Attr a = line.Attr;
             a.LayerGroup = n;
-            line.Attributes = a;
+            line.Attr = a;
           })},
           new {What = "attributes of layer " + n, F = (Action)(() => {
-            Attributes a = line.Attributes;
+            Attr a = line.Attr;
             a.Layer = n;
-            line.Attributes = a;
+            line.Attr = a;
           })},
           new {What = "pending layer group " + n, F = (Action)(() => m.Pending.SetLayerGroup(n))},
           new {What = "pending layer " + n, F = (Action)(() => m.Pending.SetLayer(n))},
@@ -314,7 +313,7 @@ static partial class Tests {
                 c.What + ": " + e.Message);
         }
       }
-      Equal(before, m.ToJson(), "the model after the refusals, pending attributes included");
+      Equal(before, m.Json(), "the model after the refusals, pending attributes included");
 
       // 0 and 15, blanks and DEL are taken.
       line.LayerGroup = 15;
@@ -339,7 +338,7 @@ static partial class Tests {
   static void Bulk() {
     using (Model m = Model.Read(Fixture(WithBlock))) {
       Kind[] kinds = m.EntryKinds();
-      Attributes[] attributes = m.EntryAttributes();
+      Attr[] attributes = m.EntryAttributes();
       Equal(m.Count, kinds.Length, "kinds");
       var seen = new bool[m.Count];
       foreach (KindInfo info in KindInfo.All) {
@@ -364,10 +363,10 @@ static partial class Tests {
       foreach (Entry e in m) {
         Check(seen[e.Index], e + " is in no kind's rows");
         Equal(e.Kind, kinds[e.Index], e + ": kind of all kinds");
-        Equal(e.Attributes, attributes[e.Index], e + ": attributes of all");
+        Equal(e.Attr, attributes[e.Index], e + ": attributes of all");
       }
       var wrongKind = Throws<VornException>(() => m.Texts(Kind.Line, TextField.Content), "a line's contents");
-      if (wrongKind != null) Equal(Status.WrongKind, wrongKind.Status, "a line's contents");
+      if (wrongKind != null) Equal(Status.Kind, wrongKind.Status, "a line's contents");
 
       // Rows set for a kind are what a walk then reads, though it had read them before.
       KindInfo line = KindInfo.Of(Kind.Line);

@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using System.IO;
 using System.Reflection;
 using System.Runtime.InteropServices;
-using System.Text;
 using System.Text.RegularExpressions;
 using Vorn;
 
@@ -23,8 +22,8 @@ static partial class Tests {
         new {What = "size kind", Expected = 1, Actual = s.SizeKind},
       };
       foreach (var c in expected) Equal(c.Expected, c.Actual, "current " + c.What);
-      Equal(FileEncoding.Utf8, s.EncodingRead, "encoding read");
-      Equal(FileEncoding.Utf8, s.EncodingWritten, "encoding written");
+      Equal(Encoding.Utf8, s.EncodingRead, "encoding read");
+      Equal(Encoding.Utf8, s.EncodingWritten, "encoding written");
       Equal("<ＭＳ 明朝>", m.CurrentFont, "current font");
       // The file gives no size table: the defaults.
       TextSize size = m.SizeTable(1);
@@ -35,13 +34,13 @@ static partial class Tests {
         if (e != null) Equal(Status.Argument, e.Status, "size kind " + sizeKind);
       }
 
-      m.OutputEncoding = FileEncoding.Ansi;
-      Equal(FileEncoding.Ansi, m.OutputEncoding, "encoding written, set");
-      var utf16 = Throws<VornException>(() => m.OutputEncoding = FileEncoding.Utf16LE, "writing UTF-16");
+      m.OutputEncoding = Encoding.Ansi;
+      Equal(Encoding.Ansi, m.OutputEncoding, "encoding written, set");
+      var utf16 = Throws<VornException>(() => m.OutputEncoding = Encoding.Utf16LE, "writing UTF-16");
       if (utf16 != null) Equal(Status.Argument, utf16.Status, "writing UTF-16");
-      Check(m.ToJson().Contains("日本語 テキスト"), "the JSON lacks a text's content");
+      Check(m.Json().Contains("日本語 テキスト"), "the JSON lacks a text's content");
     }
-    using (Model m = Model.ReadBytes(Encoding.UTF8.GetBytes("\uFEFFlg2\r\nly3\r\nlyn 通り芯\r\n"))) {
+    using (Model m = Model.ReadBytes(System.Text.Encoding.UTF8.GetBytes("\uFEFFlg2\r\nly3\r\nlyn 通り芯\r\n"))) {
       Equal(" 通り芯", m.LayerName(2, 3), "a layer's name, with the blank after \"lyn\"");
       Equal("", m.LayerName(0, 0), "a layer without a name");
     }
@@ -50,9 +49,9 @@ static partial class Tests {
           "the library's version against the assembly's");
     Check(Library.InterfaceVersion >= Library.RequiredInterfaceVersion, "the library is too old");
     Equal("SolidG", Library.KindName(Kind.SolidG), "a kind's name");
-    Equal("LineShape", Library.RuleName(LossRule.LineShape), "a rule's name");
+    Equal("LineShape", Library.RuleName(Rule.LineShape), "a rule's name");
     Throws<ArgumentOutOfRangeException>(() => Library.KindName((Kind)16), "kind 16's name");
-    Throws<ArgumentOutOfRangeException>(() => Library.RuleName((LossRule)14), "rule 14's name");
+    Throws<ArgumentOutOfRangeException>(() => Library.RuleName((Rule)14), "rule 14's name");
   }
 
   static void TextJob() {
@@ -102,7 +101,7 @@ static partial class Tests {
       new {Type = typeof(NativeSettings), Size = 64},
       new {Type = typeof(NativeTextSize), Size = 32},
       new {Type = typeof(NativeFieldInfo), Size = 16 + IntPtr.Size},
-      new {Type = typeof(Attributes), Size = 28},
+      new {Type = typeof(Attr), Size = 28},
       new {Type = typeof(Matrix), Size = 48},
       new {Type = typeof(NativeExtents), Size = 40},
       new {Type = typeof(NativeRenderOptions), Size = 16},

@@ -23,7 +23,7 @@ static partial class Tests {
   // Calls that only read the entries, texts and blocks the handle hands out among them, each
   // giving its result as a text.
   static readonly Func<Model, string>[] Readings = {
-    m => m.ToJson(),
+    m => m.Json(),
     m => Convert.ToBase64String(m.WriteBytes()),
     m => m.CheckWrite(new WriteOptions {RefuseLosses = true}).Verdict,
     m => string.Join("|", m.Texts(Kind.Text, TextField.Content)),
@@ -37,7 +37,7 @@ static partial class Tests {
     var walked = new StringBuilder();
     foreach (Entry e in m) {
       if (e.Kind != kind) continue;
-      walked.Append(e.Index).Append(' ').Append(e.Attributes.Colour).Append(' ');
+      walked.Append(e.Index).Append(' ').Append(e.Attr.Colour).Append(' ');
       foreach (double v in e.Geometry) walked.Append(v.ToString("R")).Append(' ');
       walked.Append(e.Content).Append(e.Font).Append('\n');
     }
@@ -170,7 +170,7 @@ static partial class Tests {
     }, () => {
       for (int r = 0; r < Rounds; ++r) {
         try {
-          disposed.ToJson();
+          disposed.Json();
           Walked(disposed, Kind.Dim);
         } catch (ObjectDisposedException) {
           return true;

@@ -4,7 +4,6 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
-using System.Text;
 using Vorn;
 
 static partial class Tests {
@@ -19,7 +18,7 @@ static partial class Tests {
   };
 
   static byte[] Bytes(string text) {
-    return Encoding.UTF8.GetBytes(text);
+    return System.Text.Encoding.UTF8.GetBytes(text);
   }
 
   static void Verdict() {
@@ -111,7 +110,7 @@ static partial class Tests {
     using (Model m = Model.ReadBytes(Bytes("pl\r\n0 0 1 0\r\n1 0 1 1\r\n#\r\nci 0 0 5\r\n"))) {
       foreach (var c in polylines) {
         WriteReport r;
-        string written = Encoding.ASCII.GetString(m.WriteBytes(new WriteOptions {Polylines = c.Polylines}, out r));
+        string written = System.Text.Encoding.ASCII.GetString(m.WriteBytes(new WriteOptions {Polylines = c.Polylines}, out r));
         var lines = new List<string>();
         foreach (string line in written.Split(new[] {"\r\n"}, StringSplitOptions.None)) {
           if (Array.IndexOf(new[] {"pl", "#", "0 0 1 0", "1 0 1 1", "ci 0 0 5"}, line) >= 0) lines.Add(line);
