@@ -64,6 +64,8 @@ public enum Status {
   /// <summary>The options held a write-back or a transform back
   /// (<see cref="VornRefusedException"/>).</summary>
   Refused = 11,
+  /// <summary>A call on a model from within its own progress callback: not done.</summary>
+  Busy = 12,
 }
 
 /// <summary>What a geometry number of a kind is (<see cref="GeometryField.Role"/>).</summary>
@@ -268,6 +270,14 @@ public enum Background {
   White = 0,
   /// <summary>Black: black pens are drawn white.</summary>
   Black = 1,
+}
+
+/// <summary>What a progress report is of.</summary>
+public enum Work {
+  /// <summary>A file or bytes being read; the units are bytes of its text.</summary>
+  Reading = 0,
+  /// <summary>The entries being written back; the units are entries.</summary>
+  Writing = 1,
 }
 
 /// <summary>How an entry differs between two models (<see cref="Difference.Change"/>).</summary>

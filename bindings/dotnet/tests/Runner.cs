@@ -20,7 +20,7 @@ static partial class Tests {
     {"edit", Edit},         {"transform", Transform}, {"settings", SettingsAndNames},
     {"textjob", TextJob},   {"dispose", Dispose},   {"layout", Layout},
     {"carried", NotCarried}, {"verdict", Verdict}, {"threads", Threads},
-    {"pictures", Pictures},
+    {"pictures", Pictures}, {"vocabulary", Vocabulary},
     {"declarations", Declarations},
   };
   static readonly string[] alone = {"declarations"};
