@@ -5,7 +5,6 @@ PYTHONPATH naming bindings/python, or an installed copy. VORN_EXPECT_INSTALLED n
 an installed copy must come from; its tests then also check that it found the library inside
 itself.
 """
-import os
 import pathlib
 
 import pytest

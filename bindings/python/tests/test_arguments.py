@@ -1,6 +1,7 @@
 """Every call raises Python's own exception for a bad argument, before anything changes:
 TypeError for one of the wrong type, OverflowError for an integer beyond its C type, ValueError
 for a value or a shape the call cannot take."""
+import numpy
 import pytest
 
 import vorn
@@ -81,7 +82,6 @@ def test_a_bad_argument_raises_python_s_exception_and_changes_nothing(fixture, c
 
 
 def test_numpy_rows_of_another_shape_or_no_numbers_are_refused(fixture):
-    numpy = pytest.importorskip("numpy")
     with vorn.read(fixture(EVERY_KIND)) as model:
         rows = model.numbers(vorn.Kind.LINE)
         before = model.json()

@@ -1,8 +1,10 @@
 """Reading, walking and changing a model: the shape a Python tool sees."""
 import ctypes
 import os
+import re
 import sys
 
+import numpy
 import pytest
 
 import vorn
@@ -283,26 +285,22 @@ def walk_numbers(model, kind):
     return [list(e.geometry) for e in model.of_kind(kind)]
 
 
-@pytest.fixture(params=["numpy", "no numpy"])
-def bulk(request, monkeypatch):
-    """Bulk access with numpy (when installed) and without."""
-    if request.param == "numpy":
-        pytest.importorskip("numpy")
-    else:
-        monkeypatch.setattr(model_module, "_numpy", None)
-    return request.param
-
-
-def test_every_number_of_a_kind_in_one_call(fixture, bulk):
+def test_every_number_of_a_kind_in_one_call(fixture):
     with vorn.read(fixture(WITH_BLOCKS)) as model:
-        assert model.kinds().tolist() == [e.kind for e in model]
-        assert model.attributes().tolist() == [list(e.attr) for e in model]
+        kinds, attributes = model.kinds(), model.attributes()
+        assert (type(kinds), kinds.dtype, type(attributes), attributes.dtype) == (
+            numpy.ndarray, numpy.int32, numpy.ndarray, numpy.int32)
+        assert kinds.tolist() == [e.kind for e in model]
+        assert attributes.tolist() == [list(e.attr) for e in model]
+        assert (kinds == vorn.Kind.TEXT).sum() == len(model.indexes(vorn.Kind.TEXT))
         for kind in vorn.Kind:
             rows = model.numbers(kind)
+            assert (type(rows), rows.dtype) == (numpy.ndarray, numpy.float64)
+            assert rows.shape == (len(model.indexes(kind)), len(vorn.kind_fields(kind)))
             assert rows.tolist() == walk_numbers(model, kind)
             assert model.indexes(kind) == [e.index for e in model.of_kind(kind)]
         rows = model.numbers(vorn.Kind.LINE)
-        x1 = [f.index for f in vorn.kind_fields(vorn.Kind.LINE) if f.name == "x1"][0]
+        x1 = vorn.kind_fields(vorn.Kind.LINE).index_of("x1")
         for row in range(len(rows)):
             rows[row, x1] = rows[row, x1] + 1000
         model.set_numbers(vorn.Kind.LINE, rows)
@@ -324,8 +322,48 @@ def test_every_number_of_a_kind_in_one_call(fixture, bulk):
             model.texts(vorn.Kind.LINE)
         assert raised.value.status == vorn.Status.KIND
     with vorn.Model() as empty:
-        assert empty.numbers(vorn.Kind.LINE).tolist() == []
-        assert empty.kinds().tolist() == empty.attributes().tolist() == []
+        assert empty.numbers(vorn.Kind.LINE).shape == (0, 5)
+        assert (empty.kinds().shape, empty.attributes().shape) == ((0,), (0, 7))
+
+
+def test_a_column_is_found_by_its_name(fixture):
+    """The column of a number in the rows of numbers() and in an entry's geometry, and of an
+    attribute in the rows of attributes(), by either spelling of its name."""
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        attributes = model.attributes()
+        for kind in vorn.Kind:
+            fields, rows = vorn.kind_fields(kind), model.numbers(kind)
+            for entry, row in zip(model.of_kind(kind), rows):
+                for f in fields:
+                    assert fields.index_of(f.name) == fields.index_of(f.attribute) == f.index
+                    assert row[fields.index_of(f.name)] == entry[f.name]
+                    assert fields.field(f.attribute) == f
+                for name in vorn.Attr._fields:
+                    assert attributes[entry.index, vorn.Attr.index_of(name)] == getattr(entry, name)
+        assert vorn.kind_fields(vorn.Kind.DIM).index_of("txt.x1") == 11
+        assert model[0].fields is vorn.kind_fields(model[0].kind)
+    for missing, found in [(lambda: vorn.kind_fields(vorn.Kind.LINE).index_of("cr"),
+                            "a Line has no number 'cr'; its numbers are CrvNo, x1, y1, x2, y2"),
+                           (lambda: vorn.kind_fields(vorn.Kind.CIRCLE).field(None), "no number None"),
+                           (lambda: vorn.Attr.index_of("layers"), "no attribute 'layers'")]:
+        with pytest.raises(KeyError, match=re.escape(found)):
+            missing()
+
+
+def test_a_slice_of_the_model_is_a_list_of_its_entries(fixture):
+    with vorn.read(fixture(EVERY_KIND)) as model:
+        entries = list(model)
+        for part in (slice(2, 5), slice(-3, None), slice(None, None, -1), slice(1, None, 4),
+                     slice(10, 2), slice(-100, 100), slice(5, 1, -2)):
+            sliced = model[part]
+            assert type(sliced) is list and sliced == entries[part], part
+        model[2:4][0].x1 = 77  # the entries are the model's own
+        assert model[2].x1 == 77
+        assert model[numpy.int64(3)] == entries[3]
+        with pytest.raises(ValueError):
+            model[::0]
+        with pytest.raises(TypeError, match="an int or a slice"):
+            model["1"]
 
 
 def test_the_library_describes_each_kind():

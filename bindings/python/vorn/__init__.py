@@ -18,8 +18,8 @@ VORN_LIBRARY names it, inside this package, beside it, or where the system's loa
 """
 from ._native import INTERFACE_VERSION, lib as _lib
 from .entry import ENTRY_CLASSES, Attr, Entry
-from .enums import (Background, ChangeRule, DiffChange, Encoding, Kind, Polylines, ReadStatus,
-                    Risk, Role, Rule, SaveFailure, Status, TextField)
+from .enums import (Background, ChangeRule, DiffChange, Encoding, Kind, NumberMode, Polylines,
+                    ReadStatus, Risk, Role, Rule, SaveFailure, Status, TextField, Work)
 from .errors import ReadError, RefusedError, VornError, WriteError
 from .fields import kind_fields, kind_points, kind_texts
 from .matrix import Matrix
@@ -31,10 +31,10 @@ from .reports import (Change, Difference, Extents, FieldChange, FieldInfo, ReadR
 __all__ = [
     "INTERFACE_VERSION", "Attr", "Background", "Change", "ChangeRule", "Diff", "DiffChange",
     "Difference", "Encoding", "Entry", "ENTRY_CLASSES", "Extents", "FieldChange", "FieldInfo",
-    "Kind", "Matrix", "Model", "Polylines", "ReadError", "ReadReport", "ReadStatus",
+    "Kind", "Matrix", "Model", "NumberMode", "Polylines", "ReadError", "ReadReport", "ReadStatus",
     "RefusedError", "Risk", "Role", "Rule",
     "SaveFailure", "Settings", "Status", "TextField", "TextSize", "TransformReport", "VornError",
-    "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
+    "Work", "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
     "diff", "read", "version",
 ]
 

@@ -14,7 +14,7 @@ from operator import itemgetter
 from typing import TYPE_CHECKING, Any, NamedTuple, Protocol, Sequence
 
 from .enums import Kind, Role, TextField
-from .fields import kind_fields, kind_points, kind_texts
+from .fields import KindFields, kind_fields, kind_points, kind_texts
 from .reports import Extents, FieldInfo
 
 
@@ -57,6 +57,16 @@ class Attr(NamedTuple):
     width: int
     flags: int  # bits 1, 2, 4, 8, 16 for the lines "z1" .. "z5"
 
+    @classmethod
+    def index_of(cls, name: str) -> int:
+        """The column of the attribute of that name in Model.attributes(): Attr.index_of("layer")
+        is 2. KeyError when there is no attribute of that name."""
+        try:
+            return cls._fields.index(name)
+        except ValueError:
+            raise KeyError(f"there is no attribute {name!r}; the attributes are "
+                           f"{', '.join(cls._fields)}") from None
+
 
 ATTRS = len(Attr._fields)
 ATTR_STRUCT = struct.Struct(f"={ATTRS}i")
@@ -76,8 +86,7 @@ class Entry(tuple):
     entries from the model again."""
     __slots__ = ()
     kind: Kind
-    fields: tuple[FieldInfo, ...]  # the kind's numbers, in the order of geometry
-    _by_name: dict[str, FieldInfo]
+    fields: KindFields  # the kind's numbers, in the order of geometry
     _unpack: Any  # reads the kind's numbers from the columns in one call
 
     index: int = _tuplegetter(0, "the entry's place in reading order, from 0")  # type: ignore
@@ -127,18 +136,12 @@ class Entry(tuple):
         cols = self._columns
         return cols.current(self) if cols.stale else cols
 
-    def _field(self, name: str) -> FieldInfo:
-        try:
-            return self._by_name[name]
-        except KeyError:
-            raise KeyError(f"a {self.kind.label} has no number {name!r}") from None
-
     def __getitem__(self, name: str) -> float:  # type: ignore[override]
         """The number the library names so ("x1", "lin.x1"); an integer field as an int."""
-        return _number(self, self._field(name))
+        return _number(self, self.fields.field(name))
 
     def __setitem__(self, name: str, value: float) -> None:
-        _set_number(self, self._field(name), value)
+        _set_number(self, self.fields.field(name), value)
 
     def _text(self, field: TextField) -> str:
         # Under the model's lock: a text not yet fetched is fetched for these columns, which no
@@ -209,7 +212,6 @@ def _entry_class(kind: Kind) -> type[Entry]:
     fields = kind_fields(kind)
     namespace: dict[str, Any] = {
         "__slots__": (), "kind": kind, "fields": fields,
-        "_by_name": {**{f.name: f for f in fields}, **{f.attribute: f for f in fields}},
         "_unpack": struct.Struct(f"={len(fields)}d").unpack_from,
         "__doc__": f"A {kind.label} entry: " + ", ".join(f.attribute for f in fields) + ".",
     }

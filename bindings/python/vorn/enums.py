@@ -1,5 +1,7 @@
 """The codes of the C interface as enumerations: kinds, statuses, roles, encodings, the rules of
-what a write-back loses and changes, its risks and how it writes polylines."""
+what a write-back loses and changes, its risks and how it writes polylines. Each enumeration has
+the members of one family of macros of vorn.h, named by the macro's suffix (VORN_E_INDEX is
+Status.INDEX, VORN_SAVE_NO_SPACE SaveFailure.NO_SPACE); a test holds them to the header."""
 from __future__ import annotations
 
 import enum
@@ -45,6 +47,7 @@ class Status(enum.IntEnum):
     MEMORY = 9
     INTERNAL = 10
     REFUSED = 11
+    BUSY = 12  # a call on a model from within its own progress callback: not done
 
 
 class ReadStatus(enum.IntEnum):
@@ -166,6 +169,19 @@ class Risk(enum.IntEnum):
     def label(self) -> str:
         """The library's name of the risk: "NulCut", "BadNumbers" ..."""
         return lib.vorn_risk_name(self).decode()
+
+
+class Work(enum.IntEnum):
+    """What a progress report is of (Model.on_progress)."""
+    READING = 0  # a file or bytes being read; units are bytes of its text
+    WRITING = 1  # the entries being written back; units are entries
+
+
+class NumberMode(enum.IntEnum):
+    """How the colour, line type, point colour or text colour number given to an a_ setter is
+    read (its mode argument)."""
+    CODE = 0  # the number is the code itself
+    RUNNING = 1  # a running number without gaps, which the setter maps to its code
 
 
 class Background(enum.IntEnum):

@@ -11,7 +11,34 @@ from .enums import Kind, Role, Status, TextField
 from .reports import FieldInfo
 
 
-def _describe(kind: Kind) -> tuple[FieldInfo, ...]:
+class KindFields(tuple):
+    """The geometry numbers of a kind (FieldInfo each), in the order an entry's geometry and the
+    rows of Model.numbers hold them; index_of gives the column of a name."""
+
+    def __new__(cls, kind: Kind | int, fields: list[FieldInfo]) -> KindFields:
+        described = super().__new__(cls, fields)
+        described.kind = kind  # 0 for an entry that names no stored record, which has none
+        described._by_name = {**{f.name: f for f in fields}, **{f.attribute: f for f in fields}}
+        return described
+
+    def field(self, name: str) -> FieldInfo:
+        """The number of that name: the library's ("x1", a dimension's "lin.x1") or its
+        attribute's ("lin_x1"). KeyError, naming the kind's numbers, when the kind has none."""
+        try:
+            return self._by_name[name]
+        except (KeyError, TypeError):
+            kind = f"a {self.kind.label}" if self.kind else "an entry without a record"
+            names = ", ".join(f.name for f in self) or "none"
+            raise KeyError(f"{kind} has no number {name!r}; its numbers are {names}") from None
+
+    def index_of(self, name: str) -> int:
+        """The column of the number of that name in the kind's geometry rows:
+        kind_fields(Kind.LINE).index_of("x1") is 1, and model.numbers(Kind.LINE)[:, 1] every
+        line's x1. KeyError when the kind has no number of that name."""
+        return self.field(name).index
+
+
+def _describe(kind: Kind) -> KindFields:
     count = _native.I32()
     lib.vorn_kind_field_count(kind, ctypes.byref(count))
     fields = []
@@ -21,7 +48,7 @@ def _describe(kind: Kind) -> tuple[FieldInfo, ...]:
         fields.append(FieldInfo(name=info.name.decode(), index=index, role=Role(info.role),
                                 partner=None if info.partner < 0 else info.partner,
                                 integer=bool(info.integer)))
-    return tuple(fields)
+    return KindFields(kind, fields)
 
 
 def _texts(kind: Kind) -> dict[TextField, str]:
@@ -37,8 +64,9 @@ _FIELDS = {kind: _describe(kind) for kind in Kind}
 _TEXTS = {kind: _texts(kind) for kind in Kind}
 
 
-def kind_fields(kind: Kind | int) -> tuple[FieldInfo, ...]:
-    """The geometry numbers of a kind, in the order an entry's geometry holds them."""
+def kind_fields(kind: Kind | int) -> KindFields:
+    """The geometry numbers of a kind, in the order an entry's geometry holds them; index_of
+    gives the column of a name."""
     return _FIELDS[Kind(kind)]
 
 

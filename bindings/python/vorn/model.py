@@ -4,29 +4,27 @@ from __future__ import annotations
 
 import ctypes
 import itertools
+import operator
 import os
 import functools
 import struct
 import threading
 import weakref
 from array import array
-from typing import Any, Iterable, Iterator, Sequence, Union
+from typing import Any, Iterable, Iterator, Sequence, Union, overload
+
+import numpy
 
 from . import _native
 from ._native import lib
 from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
 from .enums import (Background, ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure,
                     Status, TextField)
-from .errors import ReadError, RefusedError, VornError, WriteError
-from .fields import kind_fields, kind_texts
+from .errors import RefusedError, error, read_error, write_error
+from .fields import KindFields, kind_fields, kind_texts
 from .matrix import Matrix, _matrix
 from .reports import (Change, Extents, ReadReport, Settings, TextSize, TransformReport,
                       WriteReport)
-
-try:
-    import numpy as _numpy
-except ImportError:  # bulk access then hands out memoryviews
-    _numpy = None
 
 PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 
@@ -38,20 +36,16 @@ class _NoRecord(Entry):
     """An entry that names no stored record (a C++ tool can leave one): no kind, no numbers."""
     __slots__ = ()
     kind = 0  # type: ignore[assignment]
-    fields = ()
-    _by_name: dict[str, Any] = {}
+    fields = KindFields(0, [])
     _unpack = struct.Struct("=0d").unpack_from
 
 
-def _table(buffer: Any, code: str, rows: int, width: int | None = None) -> Any:
-    """A C array of ints ("i") or doubles ("d") as bulk access hands it out: rows of width
-    numbers (or rows numbers), as a numpy array when numpy is installed, else a memoryview of
-    that shape. Either keeps the array alive and writes into it."""
+def _table(buffer: Any, code: str, rows: int, width: int | None = None) -> numpy.ndarray:
+    """A C array of ints ("i") or doubles ("d") as bulk access hands it out: a numpy array of
+    rows numbers, or of rows rows of width numbers, that keeps the C array alive and is its
+    own copy of the model's values."""
     shape = (rows,) if width is None else (rows, width)
-    if _numpy is not None:
-        return _numpy.frombuffer(buffer, dtype=_numpy.dtype(code)).reshape(shape)
-    view = memoryview(buffer).cast("B")
-    return view.cast(code, shape) if width is not None and rows else view.cast(code)
+    return numpy.frombuffer(buffer, dtype=numpy.dtype(code)).reshape(shape)
 
 
 # The entry class of each kind code.
@@ -126,7 +120,7 @@ class _Columns:
             if entry.index < len(cols.kinds) and cols.kinds[entry.index] == entry.kind:
                 return cols
         kind = getattr(entry.kind, "label", "entry")
-        raise VornError(Status.INDEX, f"the {kind} at {entry.index} has moved or changed kind "
+        raise error(Status.INDEX, f"the {kind} at {entry.index} has moved or changed kind "
                         "since it was taken: take the entries from the model again")
 
     def entry(self, index: int) -> Entry:
@@ -226,7 +220,7 @@ class Model:
         return self._handle
 
     def _raise(self, status: int) -> None:
-        raise VornError(Status(status), self._last_error())
+        raise error(status, self._last_error())
 
     def _last_error(self) -> str:
         """What the last call said, copied: the handle's next call replaces it."""
@@ -302,23 +296,23 @@ class Model:
 
     def read_file(self, path: PathLike) -> ReadReport:
         """Reads the file into this model, which is emptied first; its report."""
-        return self._read(lib.vorn_read_file, _native.path_arg(path))
+        return self._read(path, lib.vorn_read_file, _native.path_arg(path))
 
     def read_bytes(self, data: bytes) -> ReadReport:
         """Reads the bytes into this model, which is emptied first; its report."""
         if not isinstance(data, (bytes, bytearray)):
             raise TypeError(f"data must be bytes, not {type(data).__name__}")
-        return self._read(lib.vorn_read_bytes, bytes(data), len(data))
+        return self._read(None, lib.vorn_read_bytes, bytes(data), len(data))
 
     @_serialised
-    def _read(self, function: Any, *args: Any) -> ReadReport:
+    def _read(self, path: PathLike | None, function: Any, *args: Any) -> ReadReport:
+        """Reads the file at path (None for bytes) by function(handle, *args, report)."""
         struct = _native.init(lib.vorn_read_report_init_size, _native.ReadReport)
         status = function(self._live(), *args, ctypes.byref(struct))
         self._moved()
         self.read_report = ReadReport._of(struct)
         if status == Status.READ:
-            message = self._last_error()
-            raise ReadError(Status.READ, message, self.read_report)
+            raise read_error(self.read_report, self._last_error(), path)
         if status != Status.OK:
             self._raise(status)
         return self.read_report
@@ -341,12 +335,25 @@ class Model:
         return map(_new, map(_CLASSES.__getitem__, kinds),
                    zip(itertools.count(), itertools.repeat(cols)))
 
-    def __getitem__(self, index: int) -> Entry:
-        """The entry at index (from 0; negative counts from the end)."""
-        if not isinstance(index, int):
-            raise TypeError(f"an entry index is an int, not {type(index).__name__}")
+    @overload
+    def __getitem__(self, index: int) -> Entry: ...
+
+    @overload
+    def __getitem__(self, index: slice) -> list[Entry]: ...
+
+    def __getitem__(self, index: int | slice) -> Entry | list[Entry]:
+        """The entry at index (from 0; negative counts from the end), or for a slice
+        (model[a:b], model[::-1]) a new list of the entries it selects, as a list's slice
+        selects them: the entries are the model's own, the list is not."""
         cols = self._columns()
         count = len(cols.kinds)
+        if isinstance(index, slice):
+            return [cols.entry(i) for i in range(*index.indices(count))]
+        try:
+            index = operator.index(index)
+        except TypeError:
+            raise TypeError(f"an entry index is an int or a slice, not "
+                            f"{type(index).__name__}") from None
         if index < 0:
             index += count
         if not 0 <= index < count:
@@ -422,31 +429,31 @@ class Model:
         return list(out)
 
     @_serialised
-    def kinds(self) -> Any:
-        """The kind code of every entry in reading order, in one call: a numpy array of int32
-        when numpy is installed, else a memoryview of ints. Entries that name no stored record
-        have 0."""
+    def kinds(self) -> numpy.ndarray:
+        """The kind code of every entry in reading order, in one call: a numpy array of int32,
+        a copy (Kind is an IntEnum, so model.kinds() == Kind.TEXT marks the texts). An entry
+        that names no stored record has 0."""
         count = len(self)
         buffer = (_native.I32 * count)()
         self._call(lib.vorn_entries, 0, count, buffer, None)
         return _table(buffer, "i", count)
 
     @_serialised
-    def attributes(self) -> Any:
-        """The attributes of every entry in reading order, in one call: a row per entry, a
-        column per field of Attr. A numpy array of shape (entries, 7) when numpy is installed,
-        else a memoryview of that shape."""
+    def attributes(self) -> numpy.ndarray:
+        """The attributes of every entry in reading order, in one call: a numpy array of int32
+        of shape (entries, 7), a row per entry, a column per field of Attr in its order
+        (Attr.index_of("layer") is the column of the layers), a copy."""
         count = len(self)
         buffer = (_native.Attr * count)()
         self._call(lib.vorn_entries, 0, count, None, buffer)
         return _table(buffer, "i", count, ATTRS)
 
     @_serialised
-    def numbers(self, kind: Kind) -> Any:
-        """Every number of every entry of the kind, in one call: a row per entry in reading
-        order, a column per field of kind_fields(kind). A numpy array of shape (entries,
-        fields) when numpy is installed, else a memoryview of that shape (view[i, j],
-        view.tolist()). Both are copies: set_numbers writes them back."""
+    def numbers(self, kind: Kind) -> numpy.ndarray:
+        """Every number of every entry of the kind, in one call: a numpy array of float64 of
+        shape (entries, fields), a row per entry in reading order, a column per field of
+        kind_fields(kind) (kind_fields(kind).index_of("x1") is the column of "x1"). A copy:
+        set_numbers writes it back."""
         kind = Kind(kind)
         count, width = self._kind_rows(kind), len(kind_fields(kind))
         buffer = (_native.D * (count * width))()
@@ -456,19 +463,19 @@ class Model:
     @_serialised
     def set_numbers(self, kind: Kind, rows: Any) -> None:
         """Sets every number of every entry of the kind from rows laid out as numbers() gives
-        them: a numpy array, a buffer of doubles, or a sequence of rows. Nothing changes when
+        them: a numpy array of shape (entries, fields) or (entries * fields,), or anything
+        numpy.asarray makes one of (rows of numbers, a buffer of doubles). Nothing changes when
         their number is not the kind's count of entries or an integer field is not whole."""
         kind = Kind(kind)
         count, width = self._kind_rows(kind), len(kind_fields(kind))
-        values = (_native.D * (count * width))()
-        memoryview(values).cast("B").cast("d")[:] = _flat(rows, count, width, kind)
-        self._call(lib.vorn_set_kind_geometry, kind, values, count)
+        values = _rows(rows, count, width, kind)
+        self._call(lib.vorn_set_kind_geometry, kind,
+                   values.ctypes.data_as(ctypes.POINTER(_native.D)), count)
         cols = self._cols
         if cols is not None:  # the rows as the model keeps them, in their places
-            values = memoryview(self.numbers(kind)).cast("B").cast("d")
-            for row, index in enumerate(self.indexes(kind)):
+            for row, index in zip(self.numbers(kind), self.indexes(kind)):
                 at = cols.offsets[index]
-                cols.numbers[at:at + width] = array("d", values[row * width:(row + 1) * width])
+                cols.numbers[at:at + width] = _array("d", row)
 
     @_serialised
     def texts(self, kind: Kind, field: TextField = TextField.CONTENT) -> list[str]:
@@ -690,7 +697,7 @@ class Model:
         WriteError when the file could not be written (it is then as it was) and
         RefusedError, whose message is the verdict, when a refuse_ option held it back."""
         options, name = _options(locals()), _native.path_arg(path)
-        return self._write(lambda h, o, r: lib.vorn_write_file(h, name, o, r), options)
+        return self._write(lambda h, o, r: lib.vorn_write_file(h, name, o, r), options, path)
 
     def write_bytes(self, *, polylines: Polylines | None = None,
                     reset_writer: bool | None = None, poll_escape: bool | None = None,
@@ -712,7 +719,10 @@ class Model:
         return written[0], report
 
     @_serialised
-    def _write(self, call: Any, options: dict[str, int]) -> WriteReport:
+    def _write(self, call: Any, options: dict[str, int], path: PathLike | None = None
+               ) -> WriteReport:
+        """The write-back call(handle, options, report) makes, of the file at path (None for
+        none)."""
         struct = _native.init(lib.vorn_write_options_init_size, _native.WriteOptions)
         for name, value in options.items():
             setattr(struct, name, value)
@@ -723,7 +733,7 @@ class Model:
             self._raise(status)
         report = self._report(out)
         if status == Status.WRITE:
-            raise WriteError(Status.WRITE, message, report)
+            raise write_error(report, message, path)
         if status == Status.REFUSED:
             raise RefusedError(Status.REFUSED, message, report)
         return report
@@ -894,49 +904,24 @@ def _flags(selected: Sequence[bool]) -> Any:
     return (ctypes.c_uint8 * len(selected))(*(1 if s else 0 for s in selected))
 
 
-def _flat(rows: Any, count: int, width: int, kind: Kind) -> Any:
-    """Rows of numbers as one flat buffer of count rows of width doubles: a numpy array or a
-    memoryview of that shape, a flat buffer of count * width doubles, or a sequence of count
-    rows of width numbers. ValueError for another shape, TypeError for what is no number."""
+def _rows(rows: Any, count: int, width: int, kind: Kind) -> numpy.ndarray:
+    """Rows of numbers as one contiguous array of count rows of width doubles, flat.
+    ValueError for another shape (ragged rows included), TypeError for what is no number."""
     def wrong(shape: object) -> ValueError:
         return ValueError(f"the model has {count} entries of kind {kind.label}, of {width} "
                           f"numbers each, not rows of shape {shape}")
 
-    if _numpy is not None and isinstance(rows, _numpy.ndarray):
-        if not (_numpy.issubdtype(rows.dtype, _numpy.number) and
-                not _numpy.issubdtype(rows.dtype, _numpy.complexfloating)):
-            raise TypeError(f"the rows must hold real numbers, not {rows.dtype}")
-        if rows.shape not in ((count, width), (count * width,)):
-            raise wrong(rows.shape)
-        return memoryview(_numpy.ascontiguousarray(rows, dtype=float).reshape(-1))
-    if isinstance(rows, memoryview) and rows.format == "d" and rows.c_contiguous:
-        if rows.shape not in ((count, width), (count * width,)):
-            raise wrong(rows.shape)
-        return rows.cast("B").cast("d")
-    if isinstance(rows, array) and rows.typecode == "d":
-        if len(rows) != count * width:
-            raise wrong((len(rows),))
-        return memoryview(rows)
-    if isinstance(rows, memoryview):
-        rows = rows.tolist()
-    if not _sequence(rows):
+    try:
+        table = numpy.asarray(rows)
+    except ValueError:  # rows of different lengths
+        raise wrong("ragged rows") from None
+    if table.ndim == 0:
         raise TypeError(f"the rows must be a sequence of rows, not {type(rows).__name__}")
-    if len(rows) != count:
-        raise wrong(f"({len(rows)}, ...)")
-    flat = array("d")
-    for row in rows:
-        if not _sequence(row):
-            raise TypeError(f"a row must be a sequence of numbers, not {type(row).__name__}")
-        if len(row) != width:
-            raise wrong(f"({count}, {len(row)})")
-        flat.extend(map(_native.checked_float, row))
-    return flat
-
-
-def _sequence(value: Any) -> bool:
-    """Whether value is a sequence of items (a list, a tuple, a numpy row), not a text."""
-    return (hasattr(value, "__len__") and hasattr(value, "__iter__") and
-            not isinstance(value, (str, bytes, bytearray)))
+    if table.dtype.kind not in "iuf":
+        raise TypeError(f"the rows must hold real numbers, not {table.dtype}")
+    if table.shape not in ((count, width), (count * width,)):
+        raise wrong(table.shape)
+    return numpy.ascontiguousarray(table, dtype=numpy.float64).reshape(-1)
 
 
 def read(path: PathLike) -> Model:
