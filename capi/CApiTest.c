@@ -479,6 +479,151 @@ static void Carried(void) {
   vorn_free(m);
 }
 
+/* Attributes by name: each kind's list with whether the writer writes each; on an entry of
+   every kind, each attribute read, set back as it stands, and changed: a written one takes the
+   value, one the writer does not write is refused with VORN_E_KIND naming it and its kind, and
+   keeps its value. The struct setter refuses such a change the same way. */
+static void Attributes(void) {
+  vorn_model* m = vorn_create();
+  int32_t count = 0, entries = 0, i, n, kind = 0, written = 0, value = 0, now = 0, refused = 0;
+  const char* name = NULL;
+  vorn_attr attr, before;
+  char expected[160];
+  CHECK(vorn_kind_attribute_count(VORN_LINE, &count) == VORN_OK && count == 7);
+  CHECK(vorn_kind_attribute_count(VORN_DIM, &count) == VORN_OK && count == 21);
+  CHECK(vorn_kind_attribute(VORN_DIM, 10, &name, &written) == VORN_OK &&
+        strcmp(name, "lin.att.Col") == 0 && written);
+  CHECK(vorn_kind_attribute(VORN_DIM, 3, &name, &written) == VORN_OK &&
+        strcmp(name, "att.Col") == 0 && !written);
+  CHECK(vorn_kind_attribute(VORN_TEXT, 4, &name, NULL) == VORN_OK &&
+        strcmp(name, "txt.att.Ltp") == 0);
+  CHECK(vorn_kind_attribute_count(0, &count) == VORN_E_KIND);
+  CHECK(vorn_kind_attribute_count(VORN_LINE, NULL) == VORN_E_ARGUMENT);
+  CHECK(vorn_kind_attribute(VORN_SOLIDG + 1, 0, &name, &written) == VORN_E_KIND);
+  CHECK(vorn_kind_attribute(VORN_LINE, 7, &name, &written) == VORN_E_INDEX);
+  CHECK(vorn_kind_attribute(VORN_LINE, -1, &name, &written) == VORN_E_INDEX);
+  CHECK(vorn_kind_attribute(VORN_LINE, 0, NULL, &written) == VORN_E_ARGUMENT);
+
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(vorn_entry_count(m, &entries) == VORN_OK && entries == 15);
+  for (i = 0; i < entries; ++i) {
+    CHECK(vorn_entry_kind(m, i, &kind) == VORN_OK);
+    CHECK(vorn_kind_attribute_count(kind, &count) == VORN_OK);
+    for (n = 0; n < count; ++n) {
+      int32_t changed;
+      CHECK(vorn_kind_attribute(kind, n, &name, &written) == VORN_OK);
+      CHECK(vorn_entry_attribute(m, i, name, &value) == VORN_OK);
+      CHECK(vorn_set_entry_attribute(m, i, name, value) == VORN_OK);
+      changed = strstr(name, "LGrp") != NULL || strstr(name, "Lay") != NULL ? (value + 1) % 16
+                                                                            : value + 1;
+      if (written) {
+        CHECK(vorn_set_entry_attribute(m, i, name, changed) == VORN_OK);
+      } else {
+        FAILS(m, vorn_set_entry_attribute(m, i, name, changed), VORN_E_KIND);
+        snprintf(expected, sizeof expected,
+                 "the writer does not write %s of a %s: it cannot be changed", name,
+                 vorn_kind_name(kind));
+        CHECK(strcmp(vorn_last_error(m), expected) == 0);
+        ++refused;
+      }
+      CHECK(vorn_entry_attribute(m, i, name, &now) == VORN_OK);
+      CHECK(now == (written ? changed : value));
+    }
+  }
+  /* Every point number, a text's line type and width, a point's and a mark's line type, a
+     dimension's 13, a block reference's 7, and the line types and widths of solids. */
+  CHECK(refused == 49);
+  FAILS(m, vorn_entry_attribute(m, 0, "lin.att.Col", &value), VORN_E_KIND);
+  FAILS(m, vorn_set_entry_attribute(m, 0, "txt.att.Col", 1), VORN_E_KIND);
+  FAILS(m, vorn_entry_attribute(m, 0, "\xFF", &value), VORN_E_TEXT);
+  FAILS(m, vorn_entry_attribute(m, 15, "att.Col", &value), VORN_E_INDEX);
+  FAILS(m, vorn_entry_attribute(m, 0, "att.Col", NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_entry_attribute(m, 0, NULL, &value), VORN_E_ARGUMENT);
+  FAILS(m, vorn_set_entry_attribute(m, 0, "att.Lay", 16), VORN_E_ARGUMENT);
+
+  /* The struct setter: the text's own attributes set back as they are, then a line type. */
+  CHECK(vorn_entry_kind(m, 3, &kind) == VORN_OK && kind == VORN_TEXT);
+  CHECK(vorn_entry_attr(m, 3, &before) == VORN_OK && vorn_set_entry_attr(m, 3, &before) == VORN_OK);
+  attr = before;
+  attr.layer = (attr.layer + 1) % 16;
+  attr.line_type += 1;
+  FAILS(m, vorn_set_entry_attr(m, 3, &attr), VORN_E_KIND);
+  CHECK(strcmp(vorn_last_error(m),
+               "the writer does not write txt.att.Ltp of a Text: it cannot be changed") == 0);
+  CHECK(vorn_entry_attr(m, 3, &attr) == VORN_OK && memcmp(&attr, &before, sizeof attr) == 0);
+  attr.ip_no = 5;
+  FAILS(m, vorn_set_entry_attr(m, 3, &attr), VORN_E_KIND);
+  vorn_free(m);
+}
+
+/* Copies of every kind with every field, all three attribute sets of a dimension included; copies
+   that follow a map, the originals staying; and every refusal, with nothing appended. */
+static void Copies(void) {
+  static const int32_t kAll[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  static const int32_t kText[] = {3, 3}, kBad[] = {2, 99};
+  vorn_model* m = vorn_create();
+  vorn_matrix move, skew = {1, 0.5, 0, 1, 0, 0}, flat = {1, 0, 0, 0, 0, 0};
+  vorn_transform_report report;
+  double v[VORN_GEOMETRY_MAX], w[VORN_GEOMETRY_MAX];
+  int32_t positions[15], count = 0, k, n = 0, f, kind = 0, copied = 0, value = 0, again = 0;
+  const char *name = NULL, *text = NULL;
+  char original[64];
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(vorn_copy_entries(m, kAll, 15, NULL, 0, positions, NULL) == VORN_OK);
+  CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 30);
+  for (k = 0; k < 15; ++k) {
+    CHECK(positions[k] == 15 + k);
+    CHECK(vorn_entry_kind(m, k, &kind) == VORN_OK);
+    CHECK(vorn_entry_kind(m, positions[k], &copied) == VORN_OK && copied == kind);
+    CHECK(vorn_entry_geometry(m, k, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    CHECK(vorn_entry_geometry(m, positions[k], w, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+    /* A copied polyline takes a curve number of its own. */
+    if (kind == VORN_LINE) {
+      CHECK(v[0] == 1 && w[0] == 2);
+      w[0] = v[0];
+    }
+    CHECK(memcmp(v, w, (size_t)n * sizeof v[0]) == 0);
+    CHECK(vorn_kind_attribute_count(kind, &n) == VORN_OK);
+    for (f = 0; f < n; ++f) {
+      CHECK(vorn_kind_attribute(kind, f, &name, NULL) == VORN_OK);
+      CHECK(vorn_entry_attribute(m, k, name, &value) == VORN_OK);
+      CHECK(vorn_entry_attribute(m, positions[k], name, &again) == VORN_OK && again == value);
+    }
+    for (f = VORN_FIELD_CONTENT; f <= VORN_FIELD_FONT; ++f) {
+      if (vorn_entry_text(m, k, f, &text, NULL) != VORN_OK) continue;
+      snprintf(original, sizeof original, "%s", text);
+      CHECK(vorn_entry_text(m, positions[k], f, &text, NULL) == VORN_OK);
+      CHECK(strcmp(text, original) == 0);
+    }
+  }
+
+  /* The text twice, moved: two copies, the original where it was. */
+  vorn_matrix_move(&move, 10, 0);
+  vorn_transform_report_init(&report);
+  CHECK(vorn_copy_entries(m, kText, 2, &move, 1, positions, &report) == VORN_OK);
+  CHECK(positions[0] == 30 && positions[1] == 31 && report.transformed == 2);
+  CHECK(vorn_entry_geometry(m, 3, v, VORN_GEOMETRY_MAX, &n) == VORN_OK);
+  CHECK(vorn_entry_geometry(m, 31, w, VORN_GEOMETRY_MAX, &n) == VORN_OK && w[6] == v[6] + 10);
+
+  /* Refused, with nothing appended and the positions untouched. */
+  positions[0] = -1;
+  FAILS(m, vorn_copy_entries(m, kText, 1, &skew, 1, positions, &report), VORN_E_REFUSED);
+  CHECK(report.refused && report.inexact == 1 && report.first_inexact[0] == 32);
+  FAILS(m, vorn_copy_entries(m, kBad, 2, NULL, 0, positions, NULL), VORN_E_INDEX);
+  FAILS(m, vorn_copy_entries(m, kText, 1, &flat, 0, positions, &report), VORN_E_ARGUMENT);
+  FAILS(m, vorn_copy_entries(m, NULL, 1, NULL, 0, positions, NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_copy_entries(m, kText, -1, NULL, 0, positions, NULL), VORN_E_ARGUMENT);
+  CHECK(positions[0] == -1);
+  CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 32);
+  /* Bent, not refused: the words are the copy's. */
+  CHECK(vorn_copy_entries(m, kText, 1, &skew, 0, NULL, NULL) == VORN_OK);
+  CHECK(vorn_inexact_text(m, &text) == VORN_OK &&
+        strcmp(text,
+               "1 entity cannot follow the map exactly and was brought as close as it allows: "
+               "1 Text") == 0);
+  vorn_free(m);
+}
+
 static void Verdict(void) {
   static const int32_t kRisks[VORN_RISK_COUNT] = {1, 1, 1, 1, 2, 1};
   static const char* const kNames[VORN_RISK_COUNT] = {
@@ -1004,6 +1149,8 @@ int main(int argc, char* argv[]) {
   Losses();
   Verdict();
   Carried();
+  Attributes();
+  Copies();
   InsertAndReplace();
   Settings();
   Transforms();

@@ -75,7 +75,7 @@ vorn_status vorn_written_back_difference(vorn_model* model, vorn_model* back, in
                                          const char** text) {
   return Guard(model, [&](vorn_model& m) {
     const char*& out = Arg(text, "text");
-    const vorn_model& read = Arg(back, "back");
+    const vorn_model& read = OtherModel(m, back, "back");
     if (polylines < VORN_POLYLINES_IN_PLACE || polylines > VORN_POLYLINES_APART)
       Fail(VORN_E_ARGUMENT, "polylines is not one of the VORN_POLYLINES_ values");
     out = HandOut(

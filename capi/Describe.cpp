@@ -32,28 +32,6 @@ static_assert(VORN_ROLE_POINT_X == static_cast<int>(vorn::TFieldRole::PointX) &&
 // The longest geometry row, a dimension's, is what VORN_GEOMETRY_MAX promises to hold.
 static_assert(vorn::GeometryCount<vorn::TEntDim>() == VORN_GEOMETRY_MAX);
 
-namespace vorn::capi {
-namespace {
-
-// Runs work for a call without a handle: VORN_OK when it returns, else the status of what it
-// threw. There is no handle to keep a message on.
-template <class F>
-vorn_status Unguarded(F&& work) noexcept {
-  try {
-    work();
-    return VORN_OK;
-  } catch (const Failure& f) {
-    return f.status;
-  } catch (const std::bad_alloc&) {
-    return VORN_E_MEMORY;
-  } catch (...) {
-    return VORN_E_INTERNAL;
-  }
-}
-
-}  // namespace
-}  // namespace vorn::capi
-
 using namespace vorn::capi;
 
 extern "C" {

@@ -39,7 +39,7 @@ void vorn_diff_entry_init_size(vorn_diff_entry* entry, uint32_t size) {
 
 vorn_status vorn_diff(vorn_model* a, vorn_model* b, vorn_diff_report* report) {
   return Guard(a, [&](vorn_model& m) {
-    const vorn_model& other = Arg(b, "b");
+    const vorn_model& other = OtherModel(m, b, "b");
     SizedOut(report, vorn_diff_report{});  // a bad size member fails before any work
     m.diff = vorn::Diff(*m.jg, *other.jg);
     vorn_diff_report out{.size = 0,
@@ -95,7 +95,7 @@ vorn_status vorn_diff_svg(vorn_model* a, vorn_model* b, const vorn_render_option
   return Guard(a, [&](vorn_model& m) {
     const char*& out = Arg(svg, "svg");
     int64_t& n = Arg(size, "size");
-    const vorn_model& other = Arg(b, "b");
+    const vorn_model& other = OtherModel(m, b, "b");
     const vorn::TRenderOptions chosen = RenderOptionsOf(options);
     out = HandOut(m, vorn::RenderDiffSvg(*m.jg, *other.jg, vorn::Diff(*m.jg, *other.jg), chosen));
     n = static_cast<int64_t>(m.out.size());

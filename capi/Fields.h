@@ -3,6 +3,7 @@
 // them (<vorn/Fields.h>). One description serves reading and writing alike.
 #pragma once
 
+#include <vorn/Attributes.h>
 #include <vorn/Entities.h>
 #include <vorn/Fields.h>
 #include <vorn/Gaibu.h>
@@ -27,6 +28,11 @@ inline vorn_attr AttrOf(const TEntAttr& a) {
 inline TEntAttr AttrOf(const vorn_attr& a) {
   return {a.ip_no, a.layer_group, a.layer, a.colour, a.line_type, a.width, a.flags};
 }
+
+// The refusal of an attribute's setting, by its status: VORN_E_ARGUMENT for a layer group or
+// layer the file cannot carry, VORN_E_KIND, naming the attribute and the kind, for a change the
+// writer would not write back; nothing for one that was set.
+void AttributeRefused(const TAttributeSetting& setting, int32_t kind, int32_t value);
 
 // The geometry numbers of a kind code; VORN_E_KIND for a code that names no kind.
 inline std::span<const TFieldInfo> FieldsOfKind(int32_t kind) {

@@ -11,6 +11,23 @@
 
 namespace vorn::capi {
 
+void Configure(vorn_model& m, TJGdata& jg) {
+  jg.MaxThreads = m.maxThreads;
+  if (m.progress == nullptr) {
+    jg.OnProgress = nullptr;
+    return;
+  }
+  jg.OnProgress = [&m](const TProgress& p) {
+    m.progress(m.progressUser, static_cast<int32_t>(p.work), p.done, p.total);
+  };
+}
+
+const vorn_model& OtherModel(const vorn_model& self, const vorn_model* other, const char* name) {
+  const vorn_model& o = Arg(other, name);
+  if (&o != &self && o.busy) Fail(VORN_E_BUSY, std::string(name) + " is running a call of its own");
+  return o;
+}
+
 int32_t WholeNumber(double v, const char* name) {
   if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) ||
       std::trunc(v) != v)
@@ -67,6 +84,10 @@ vorn_model* vorn_create(void) {
 }
 
 void vorn_free(vorn_model* model) {
+  if (model != nullptr && model->busy) {
+    model->freeLater = true;
+    return;
+  }
   delete model;
 }
 

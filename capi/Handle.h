@@ -24,9 +24,16 @@
 
 struct vorn_model {
   std::unique_ptr<vorn::TJGdata> jg = std::make_unique<vorn::TJGdata>();
-  std::string error;     // what vorn_last_error gives
-  std::string out;       // the text or bytes last handed out
-  std::string saveText;  // the system's words for the last failed save
+  std::string error;  // what vorn_last_error gives
+  std::string out;    // the text or bytes last handed out
+  // The arrays of the tables last handed out (vorn_kind_table, vorn_entries_table).
+  struct Table {
+    std::vector<int32_t> ints;
+    std::vector<vorn_attr> attrs;
+    std::vector<int64_t> starts;
+    std::vector<double> values;
+  } table;
+  vorn::TSaveResult saved;  // of the last vorn_write_file
   // The report of the last read, whose risks a write-back judges; none for a model never read.
   std::optional<vorn::TReadReport> read;
   vorn::WriteBackReport written;       // of the last write-back or check
@@ -34,6 +41,15 @@ struct vorn_model {
   // The field and value vorn_carried_at handed out last.
   std::pair<std::string, std::string> carried;
   vorn::TDiff diff;  // of the last vorn_diff, whose entries and fields it hands out
+  // What every model the handle holds is given (Configure): the thread limit and the progress
+  // callback with its user pointer.
+  int32_t maxThreads = 0;
+  vorn_progress_fn progress = nullptr;
+  void* progressUser = nullptr;
+  // A call on the handle is running: a call from within its progress callback is refused, and a
+  // vorn_free from there waits for the call to return (freeLater).
+  bool busy = false;
+  bool freeLater = false;
 };
 
 namespace vorn::capi {
@@ -60,24 +76,52 @@ inline vorn_status Keep(vorn_model& m, vorn_status status, std::string_view mess
 }
 
 // Runs work(model) for an entry point: VORN_OK when it returns, else the status of what it
-// threw, with its message kept on the handle. A null handle does no work.
+// threw, with its message kept on the handle. A null handle does no work, nor does a handle
+// whose call is running (a call from its progress callback): VORN_E_BUSY, no message kept. The
+// last message stays until the work is done, so that the work may read it as an argument.
+// Should a vorn_free have come from the callback, the handle is freed when the work is done.
 template <class F>
 vorn_status Guard(vorn_model* m, F&& work) noexcept {
   if (m == nullptr) return VORN_E_NULL_HANDLE;
-  m->error.clear();
+  if (m->busy) return VORN_E_BUSY;
+  m->busy = true;
+  vorn_status status = VORN_OK;
   try {
     work(*m);
+    m->error.clear();
+  } catch (const Failure& f) {
+    status = Keep(*m, f.status, f.message);
+  } catch (const std::bad_alloc&) {
+    status = Keep(*m, VORN_E_MEMORY, "memory ran out");
+  } catch (const std::exception& e) {
+    status = Keep(*m, VORN_E_INTERNAL, e.what());
+  } catch (...) {
+    status = Keep(*m, VORN_E_INTERNAL, "an unknown fault");
+  }
+  m->busy = false;
+  if (m->freeLater) delete m;
+  return status;
+}
+
+// Runs work for a call without a handle: VORN_OK when it returns, else the status of what it
+// threw. There is no handle to keep a message on.
+template <class F>
+vorn_status Unguarded(F&& work) noexcept {
+  try {
+    work();
     return VORN_OK;
   } catch (const Failure& f) {
-    return Keep(*m, f.status, f.message);
+    return f.status;
   } catch (const std::bad_alloc&) {
-    return Keep(*m, VORN_E_MEMORY, "memory ran out");
-  } catch (const std::exception& e) {
-    return Keep(*m, VORN_E_INTERNAL, e.what());
+    return VORN_E_MEMORY;
   } catch (...) {
-    return Keep(*m, VORN_E_INTERNAL, "an unknown fault");
+    return VORN_E_INTERNAL;
   }
 }
+
+// Gives a model the handle's thread limit and progress callback: every model the handle holds
+// has them, the one a read makes included.
+void Configure(vorn_model& m, TJGdata& jg);
 
 // The object a pointer argument names; VORN_E_ARGUMENT for a null one.
 template <class T>
@@ -85,6 +129,10 @@ T& Arg(T* p, const char* name) {
   if (p == nullptr) Fail(VORN_E_ARGUMENT, std::string(name) + " is null");
   return *p;
 }
+
+// The second model of a call that takes two: the model itself may be given, another handle
+// must not be running a call of its own (its progress callback made this one): VORN_E_BUSY.
+const vorn_model& OtherModel(const vorn_model& self, const vorn_model* other, const char* name);
 
 // A number that stands for an integer field: it must be whole and in the range of int32_t.
 int32_t WholeNumber(double v, const char* name);
@@ -94,7 +142,9 @@ int32_t WholeNumber(double v, const char* name);
 // index that names no entry.
 std::span<const int32_t> EntryIndexes(const vorn_model& m, const int32_t* indexes, int32_t count);
 
-// A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8.
+// A UTF-8 argument as UTF-16; VORN_E_TEXT when it is not valid UTF-8. Every call takes its text
+// arguments with it before it hands anything out, so that a text the handle handed out can be
+// passed straight back.
 std::u16string Utf16Arg(const char* text, const char* name);
 
 // The refusals of values the file cannot carry, VORN_E_ARGUMENT: a layer group or layer outside

@@ -32,6 +32,7 @@ template <class F>
 void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   SizedOut(report, vorn_read_report{});  // a bad size member fails before any work
   auto jg = std::make_unique<TJGdata>();
+  Configure(m, *jg);
   TReadReport r;
   const bool ok = read(*jg, r);
   m.jg = std::move(jg);

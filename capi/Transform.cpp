@@ -1,4 +1,6 @@
-// Transforming entries by an affine map, and the maps a tool starts from.
+// Transforming entries by an affine map, the maps a tool starts from, and copies of entries,
+// which may follow a map.
+#include <vorn/Edit.h>
 #include <vorn/Transform.h>
 
 #include <algorithm>
@@ -25,6 +27,16 @@ vorn_transform_report ReportOf(const TTransformReport& r) {
   std::copy(r.inexactByKind.begin(), r.inexactByKind.end(), out.inexact_by_kind);
   out.first_inexact_n = Listed(r.firstInexact, out.first_inexact);
   return out;
+}
+
+// The failures of a transform's report: VORN_E_ARGUMENT for a map it refuses, VORN_E_REFUSED
+// when refuseInexact held it back.
+void FailedTransform(const TTransformReport& r) {
+  if (r.invalid)
+    Fail(VORN_E_ARGUMENT, "the matrix holds a number that is not finite or has no inverse");
+  if (r.refused)
+    Fail(VORN_E_REFUSED,
+         std::to_string(r.inexact) + " entries cannot follow the map exactly: nothing changed");
 }
 
 }  // namespace
@@ -76,12 +88,28 @@ vorn_status vorn_transform(vorn_model* model, const vorn_matrix* matrix, const i
       r = vorn::Transform(*m.jg, map, EntryIndexes(m, indexes, count), options);
     }
     m.transformed = r;
-    if (r.invalid)
-      Fail(VORN_E_ARGUMENT, "the matrix holds a number that is not finite or has no inverse");
-    SizedOut(report, ReportOf(r));
-    if (r.refused)
-      Fail(VORN_E_REFUSED,
-           std::to_string(r.inexact) + " entries cannot follow the map exactly: nothing changed");
+    if (!r.invalid) SizedOut(report, ReportOf(r));
+    FailedTransform(r);
+  });
+}
+
+vorn_status vorn_copy_entries(vorn_model* model, const int32_t* indexes, int32_t count,
+                              const vorn_matrix* matrix, int32_t refuse_inexact, int32_t* positions,
+                              vorn_transform_report* report) {
+  return Guard(model, [&](vorn_model& m) {
+    const std::span<const int32_t> at = EntryIndexes(m, indexes, count);
+    SizedOut(report, vorn_transform_report{});  // a bad size member fails before any work
+    vorn::TCopyReport r;
+    if (matrix == nullptr) {
+      r = vorn::CopyEntries(*m.jg, at);
+    } else {
+      r = vorn::CopyEntries(*m.jg, at, MatrixOf(*matrix), {.refuseInexact = refuse_inexact != 0});
+      m.transformed = r.transform;
+      if (!r.transform.invalid) SizedOut(report, ReportOf(r.transform));
+      FailedTransform(r.transform);
+    }
+    if (!r.copied) Fail(VORN_E_INDEX, "an index names an entry of no stored record");
+    if (positions != nullptr) std::copy(r.positions.begin(), r.positions.end(), positions);
   });
 }
 

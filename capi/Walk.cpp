@@ -65,9 +65,10 @@ vorn_status vorn_entry_attr(vorn_model* model, int32_t index, vorn_attr* attr) {
 vorn_status vorn_set_entry_attr(vorn_model* model, int32_t index, const vorn_attr* attr) {
   return Guard(model, [&](vorn_model& m) {
     const vorn::TEntAttr in = AttrOf(Arg(attr, "attr"));
-    if (!vorn::LayerNumber(in.LGrp)) LayerRefused("layer groups", in.LGrp);
-    if (!vorn::LayerNumber(in.Lay)) LayerRefused("layers", in.Lay);
-    AtEntry(m, index, [&](EntKind, vorn::TEntAttr& a, auto&) { a = in; });
+    AtEntry(m, index, [&](EntKind kind, const vorn::TEntAttr&, auto&) {
+      const vorn::TAttributeSetting set = vorn::SetEntryAttributes(*m.jg, index, in);
+      AttributeRefused(set, kind, set.attribute != nullptr ? in.*set.attribute->member : 0);
+    });
   });
 }
 

@@ -155,11 +155,11 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
                             vorn_write_report* report) {
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
-    m.saveText.clear();
+    m.saved = {};
     Write(m, options, report, [&](vorn::TJGdata& jg, const vorn::WriteBackOptions& o) {
       return vorn::WriteBack(jg, file, o);
     });
-    m.saveText = vorn::ToUtf8(m.written.save.systemText);
+    m.saved = m.written.save;
     if (!m.written.saved)
       Fail(VORN_E_WRITE, "the file could not be written (save failure " +
                              std::to_string(static_cast<int>(m.written.save.failure)) + ")");
@@ -167,7 +167,15 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
 }
 
 vorn_status vorn_save_text(vorn_model* model, const char** text) {
-  return Guard(model, [&](vorn_model& m) { Arg(text, "text") = HandOut(m, m.saveText); });
+  return Guard(model, [&](vorn_model& m) {
+    Arg(text, "text") = HandOut(m, vorn::ToUtf8(m.saved.systemText));
+  });
+}
+
+vorn_status vorn_save_failure_text(vorn_model* model, const char** text) {
+  return Guard(model, [&](vorn_model& m) {
+    Arg(text, "text") = HandOut(m, vorn::SaveFailureText(m.saved));
+  });
 }
 
 vorn_status vorn_write_bytes(vorn_model* model, const vorn_write_options* options,

@@ -1,4 +1,5 @@
 // JSON form of the model: fields by name, entities as records in reading order.
+#include <vorn/Attributes.h>
 #include <vorn/Entities.h>
 #include <vorn/Fields.h>
 #include <vorn/ModelJson.h>
@@ -28,11 +29,8 @@ constexpr Field<R, M> F(std::string_view name, M R::*member) {
 
 // The helpers of the model that are no entity records, each once: its fields in declaration
 // order. The entity records' fields come from their description (<vorn/Fields.h>).
-constexpr auto FieldsOf(const TEntAttr*) {
-  return std::tuple{F("IPNo", &TEntAttr::IPNo), F("LGrp", &TEntAttr::LGrp),
-                    F("Lay", &TEntAttr::Lay),   F("Col", &TEntAttr::Col),
-                    F("Ltp", &TEntAttr::Ltp),   F("Wid", &TEntAttr::Wid),
-                    F("Attr", &TEntAttr::Attr)};
+constexpr const auto& FieldsOf(const TEntAttr*) {
+  return kAttrFields;
 }
 constexpr auto FieldsOf(const TMojisyu*) {
   return std::tuple{F("MjsW", &TMojisyu::MjsW), F("MjsH", &TMojisyu::MjsH),
@@ -99,12 +97,11 @@ void Member(JsonWriter& w, std::string_view name, const T& v) {
 }
 
 // The fields of the record an entry of the reading order names; nothing for an entry that
-// names no record. A text is a nested object "txt": its own "no" (the text kind) would
-// otherwise clash with the "no" of the entry.
+// names no record. A text is a nested object (kTextRecord).
 void EntityFields(JsonWriter& w, const TJGdata& jg, const TEntNo& e) {
   VisitEntry(jg, e, [&](EntKind, const TEntAttr&, const auto& r) {
     if constexpr (std::is_same_v<std::decay_t<decltype(r)>, TEntText>) {
-      Member(w, "txt", r);
+      Member(w, kTextRecord, r);
     } else {
       Fields(w, r);
     }

@@ -219,6 +219,10 @@ template <> struct RecordFields<TEntSldD> : TFieldsOf<TEntSldD> {
 };
 // clang-format on
 
+// The name a text's own record has in the JSON form, which nests it as a dimension nests its
+// text part: the text's "no" (its kind) would otherwise clash with the entry's "no".
+inline constexpr std::string_view kTextRecord = "txt";
+
 // A record type that has a description; the const-qualified type has its type's.
 template <class R>
 concept DescribedRecord = requires {
