@@ -16,6 +16,23 @@ vorn_status Set(vorn_model* model, F&& set) {
   return Guard(model, [&](vorn_model& m) { set(*m.jg); });
 }
 
+// The refusal of an append that stored nothing, the entity named by its kind's name.
+void Refused(const TAppended& done, const std::string& name) {
+  switch (done.status) {
+    case TAppendStatus::Stored:
+      return;
+    case TAppendStatus::NotWhole:
+      Fail(VORN_E_ARGUMENT, "an integer argument must be a whole number in the range of int32_t");
+    case TAppendStatus::ControlText:
+      ControlRefused("text");
+    case TAppendStatus::LeftOut:
+      Fail(VORN_E_ARGUMENT, "the " + name + " was left out: its shape breaks the rule " +
+                                std::string(LeftOutName(done.rule)));
+    default:  // the kind and the count were checked before
+      Fail(VORN_E_INTERNAL, "the " + name + " could not be appended");
+  }
+}
+
 }  // namespace
 }  // namespace vorn::capi
 
@@ -81,21 +98,15 @@ vorn_status vorn_append(vorn_model* model, int32_t kind, const double* values, i
                                 " numbers, not " + std::to_string(count));
     if (!form.text && text != nullptr) Fail(VORN_E_ARGUMENT, "a " + name + " takes no text");
     const std::span<const double> row(&Arg(values, "values"), static_cast<std::size_t>(count));
-    const vorn::TAppended done =
-        vorn::AppendEntity(*m.jg, kind, row, form.text ? Utf16Arg(text, "text") : u"");
-    switch (done.status) {
-      case vorn::TAppendStatus::Stored:
-        return;
-      case vorn::TAppendStatus::NotWhole:
-        Fail(VORN_E_ARGUMENT, "an integer argument must be a whole number in the range of int32_t");
-      case vorn::TAppendStatus::ControlText:
-        ControlRefused("text");
-      case vorn::TAppendStatus::LeftOut:
-        Fail(VORN_E_ARGUMENT, "the " + name + " was left out: its shape breaks the rule " +
-                                  std::string(vorn::LeftOutName(done.rule)));
-      default:  // the form above was checked
-        Fail(VORN_E_INTERNAL, "the " + name + " could not be appended");
-    }
+    Refused(vorn::AppendEntity(*m.jg, kind, row, form.text ? Utf16Arg(text, "text") : u""), name);
+  });
+}
+
+vorn_status vorn_append_text(vorn_model* model, const char* text, double x, double y,
+                             double angle_degrees) {
+  return Guard(model, [&](vorn_model& m) {
+    Refused(vorn::AppendText(*m.jg, Utf16Arg(text, "text"), x, y, angle_degrees),
+            std::string(vorn::KindName(vorn::kText)));
   });
 }
 

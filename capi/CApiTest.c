@@ -981,6 +981,111 @@ static void Settings(void) {
   vorn_free(m);
 }
 
+/* A text in the drawing's current style, and the settings that give it: the first base point,
+   the font a new text gets (the default font when the file gave none), beside the sizes and
+   the layer; a settings struct of version 4 gets neither. */
+static void CurrentStyle(void) {
+  static const char kHeader[] =
+      "lg2\r\nly5\r\nlc3\r\ncn0 2.5 3 0.5 6\r\ncn\"$<font>\r\ncc6\r\ncc2\r\nlg7\r\ncn4\r\n";
+  /* "<", full-width M and S, a blank, the katakana go-shi-kku, ">" */
+  static const char kDefault[] =
+      "<\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF>";
+  static const double kLabel[] = {0, 6, 0, 2.5, 3, 0.5, 1, 2, 0, 1};
+  vorn_model* m = vorn_create();
+  vorn_settings s;
+  vorn_attr attr;
+  double v[VORN_GEOMETRY_MAX];
+  const char* text = NULL;
+  int32_t n = 0;
+  CHECK(strcmp(vorn_default_font(), kDefault) == 0);
+  vorn_settings_init(&s);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK && s.base_point == 0 && strcmp(s.font, kDefault) == 0);
+  CHECK(vorn_read_bytes(m, kHeader, (int64_t)strlen(kHeader), NULL) == VORN_OK);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK && s.base_point == 6 && strcmp(s.font, "<font>") == 0);
+  memset(&s, 0x5A, sizeof s);
+  vorn_settings_init_size(&s, 64);
+  CHECK(vorn_get_settings(m, &s) == VORN_OK && s.size_kind == 0 && s.base_point == 0x5A5A5A5A);
+
+  /* Whatever the pending attributes say. */
+  CHECK(vorn_a_layer_group(m, 9) == VORN_OK && vorn_a_base_point(m, 1) == VORN_OK);
+  CHECK(vorn_a_font(m, "<pending>") == VORN_OK);
+  CHECK(vorn_append_text(m, "label", 1, 2, 90) == VORN_OK);
+  CHECK(vorn_entry_geometry(m, 0, v, VORN_GEOMETRY_MAX, &n) == VORN_OK && n == 10);
+  CHECK(memcmp(v, kLabel, sizeof kLabel) == 0);
+  CHECK(vorn_entry_attr(m, 0, &attr) == VORN_OK && attr.layer_group == 2 && attr.layer == 5 &&
+        attr.colour == 6 && attr.flags == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_FONT, &text, NULL) == VORN_OK &&
+        strcmp(text, "<font>") == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK &&
+        strcmp(text, "label") == 0);
+  FAILS(m, vorn_append_text(m, "", 0, 0, 0), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append_text(m, "  ", 0, 0, 0), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append_text(m, "a\nb", 0, 0, 0), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append_text(m, "a", 0, 0, 1.0 / 0.0), VORN_E_ARGUMENT);
+  FAILS(m, vorn_append_text(m, "\xFF", 0, 0, 0), VORN_E_TEXT);
+  FAILS(m, vorn_append_text(m, NULL, 0, 0, 0), VORN_E_ARGUMENT);
+  CHECK(vorn_entry_count(m, &n) == VORN_OK && n == 1);
+  vorn_free(m);
+}
+
+/* A text the handle handed out, passed straight back into a call on the same handle: the
+   current font as the pending font, an entry's text as another's, the last message as a
+   content. */
+static void HandedBack(void) {
+  static const char kDrawing[] = "cn\"$<font>\r\nch 0 0 1 0 \"first\r\nch 0 0 1 0 \"second\r\n";
+  static const double kText[] = {0, 5, 5, 1, 0};
+  vorn_model* m = vorn_create();
+  const char* text = NULL;
+  char message[128];
+  CHECK(vorn_read_bytes(m, kDrawing, (int64_t)strlen(kDrawing), NULL) == VORN_OK);
+  CHECK(vorn_current_font(m, &text) == VORN_OK && vorn_a_font(m, text) == VORN_OK);
+  CHECK(vorn_append(m, VORN_TEXT, kText, 5, "third") == VORN_OK);
+  CHECK(vorn_entry_text(m, 2, VORN_FIELD_FONT, &text, NULL) == VORN_OK &&
+        strcmp(text, "<font>") == 0);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK);
+  CHECK(vorn_set_entry_text(m, 1, VORN_FIELD_CONTENT, text) == VORN_OK);
+  CHECK(vorn_entry_text(m, 1, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK &&
+        strcmp(text, "first") == 0);
+  FAILS(m, vorn_entry_kind(m, 9, &(int32_t){0}), VORN_E_INDEX);
+  snprintf(message, sizeof message, "%s", vorn_last_error(m));
+  CHECK(vorn_set_entry_text(m, 0, VORN_FIELD_CONTENT, vorn_last_error(m)) == VORN_OK);
+  CHECK(vorn_entry_text(m, 0, VORN_FIELD_CONTENT, &text, NULL) == VORN_OK &&
+        strcmp(text, message) == 0 && strlen(message) > 0);
+  CHECK(strcmp(vorn_last_error(m), "") == 0);
+  vorn_free(m);
+}
+
+/* Whether the output holds a text: the UTF-8 offset of the first character it cannot, by the
+   library's own table of code page 932, which holds the full-width tilde, minus and cent sign
+   but not the wave dash, the minus sign and the cent sign that other converters take for them. */
+static void Held(void) {
+  struct {
+    const char* text;
+    int32_t ansi, utf8;
+  } const kCases[] = {
+      {"abc", -1, -1},
+      {"ab\xE3\x80\x9C", 2, -1},                        /* U+301C wave dash */
+      {"\xE6\x97\xA5\xE6\x9C\xAC\xE2\x88\x92", 6, -1},  /* 日本, U+2212 minus sign */
+      {"x\xC2\xA2", 1, -1},                             /* U+00A2 cent sign */
+      {"\xEF\xBD\x9E\xEF\xBC\x8D\xEF\xBF\xA0", -1, -1}, /* U+FF5E, U+FF0D, U+FFE0 */
+      {"a\tb", 1, 1},                                   /* a control character */
+      {"", -1, -1},
+  };
+  vorn_model* m = vorn_create();
+  int32_t offset = 0;
+  size_t k;
+  for (k = 0; k < sizeof kCases / sizeof kCases[0]; ++k) {
+    CHECK(vorn_set_output_encoding(m, VORN_ENCODING_ANSI) == VORN_OK);
+    CHECK(vorn_first_not_held(m, kCases[k].text, &offset) == VORN_OK && offset == kCases[k].ansi);
+    CHECK(vorn_set_output_encoding(m, VORN_ENCODING_UTF8) == VORN_OK);
+    CHECK(vorn_first_not_held(m, kCases[k].text, &offset) == VORN_OK && offset == kCases[k].utf8);
+  }
+  FAILS(m, vorn_first_not_held(m, "\xC3", &offset), VORN_E_TEXT);
+  FAILS(m, vorn_first_not_held(m, "a", NULL), VORN_E_ARGUMENT);
+  FAILS(m, vorn_first_not_held(m, NULL, &offset), VORN_E_ARGUMENT);
+  vorn_free(m);
+}
+
 static void Versions(void) {
   vorn_model* m = vorn_create();
   vorn_read_report report;
@@ -1153,6 +1258,9 @@ int main(int argc, char* argv[]) {
   Copies();
   InsertAndReplace();
   Settings();
+  CurrentStyle();
+  HandedBack();
+  Held();
   Transforms();
   Describe();
   Bulk();

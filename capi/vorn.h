@@ -484,7 +484,7 @@ VORN_API vorn_status vorn_first_not_held(vorn_model* model, const char* text, in
    the C++ library). A setter writes nothing: it sets the pending value that the entities
    appended after it take. A value the file cannot carry is refused with VORN_E_ARGUMENT, and
    the pending one stays: a layer group or layer outside 0..15, a font with a control character
-   (below U+0020). The pending values are reset after a read.
+   (below U+0020). A read resets the pending values to the defaults (S_Init).
    A mode argument says how a colour or line type is numbered: mode 1 is a running number
    without gaps, which the setter maps to its code (pen colours 1..9, then 10 onward for the
    codes 101 onward; line types 1..9, then 10..18 for the codes 11..19, then 19 onward for the
@@ -518,8 +518,8 @@ VORN_API vorn_status vorn_a_point_colour(vorn_model* model, int32_t colour, int3
 VORN_API vorn_status vorn_a_solid_colour(vorn_model* model, int32_t colour);
 /* The same from its parts, each 0..255; a part outside becomes 0. */
 VORN_API vorn_status vorn_a_solid_rgb(vorn_model* model, int32_t red, int32_t green, int32_t blue);
-/* The flags of the next entity appended: bits 1, 2, 4, 8, 16 for "z1" .. "z5"; other bits are
-   dropped and "z4" gives way to "z5". Each append clears them. */
+/* The flags ("z1" .. "z5") of the entities appended, until they are set again: bits 1, 2, 4, 8,
+   16; other bits are dropped and "z4" gives way to "z5". */
 VORN_API vorn_status vorn_a_flags(vorn_model* model, int32_t flags);
 
 /* Appends one entity of the kind with the pending attributes and the numbers of its append

@@ -194,6 +194,7 @@ std::string ModelJson(const TJGdata& jg) {
   Top(w, "CurMjsD", jg.CurMjsD);
   Top(w, "CurMjsC", jg.CurMjsC);
   Top(w, "CurFont", jg.CurFont);
+  Top(w, "CurMbs", jg.CurMbs);
   Top(w, "IPoints", jg.IPoints);
   Top(w, "IPointN", jg.IPointN);
   Top(w, "WidF", jg.WidF);

@@ -61,18 +61,18 @@ TEST(ModelJson, NamesEveryFieldOfTheModelInDeclarationOrder) {
   for (const std::string& line : lines)
     if (!KeyOf(line).empty()) keys.push_back(KeyOf(line));
   const std::vector<std::string> expected = {
-      "w_FlgLGrp",  "w_FlgLay",  "w_FlgCol",  "w_FlgLtp",  "w_FlgWid",  "w_FlgMjs",   "w_FlgMbs",
-      "w_FlgFont",  "w_FlgPCol", "w_FlgSCol", "w_IPNo",    "w_LGrp",    "w_Lay",      "w_Col",
-      "w_Ltp",      "w_Wid",     "w_Mjs",     "w_MjsW",    "w_MjsH",    "w_MjsD",     "w_MjsC",
-      "w_Mbs",      "w_Font",    "w_Attr",    "w_CrvNo",   "w_CrvFl",   "w_DimFl",    "w_PtCol",
-      "w_SlCol",    "MojiCode",  "Jikukaku",  "ZumenFile", "LGrpScale", "ZumenXsize", "ZumenYsize",
-      "Mojisyu",    "RGB",       "Zusun",     "AreaX1",    "AreaY1",    "AreaX2",     "AreaY2",
-      "CurLGrp",    "CurLay",    "CurCol",    "CurLtp",    "CurWid",    "CurMjs",     "CurMjsW",
-      "CurMjsH",    "CurMjsD",   "CurMjsC",   "CurFont",   "IPoints",   "IPointN",    "WidF",
-      "LGrpStat",   "LGrpName",  "LayStat",   "LayName",   "EntN",      "entities",   "EntLineN",
-      "EntSunLine", "EntCircN",  "EntArcN",   "EntTextN",  "EntPntN",   "EntMarkN",   "EntDimN",
-      "EntBlkN",    "EntSld2N",  "EntSld3N",  "EntSld4N",  "EntSldCN",  "EntSldEN",   "EntSldON",
-      "EntSldGN",   "aCol",      "aSCol"};
+      "w_FlgLGrp", "w_FlgLay",   "w_FlgCol",  "w_FlgLtp",  "w_FlgWid",  "w_FlgMjs",   "w_FlgMbs",
+      "w_FlgFont", "w_FlgPCol",  "w_FlgSCol", "w_IPNo",    "w_LGrp",    "w_Lay",      "w_Col",
+      "w_Ltp",     "w_Wid",      "w_Mjs",     "w_MjsW",    "w_MjsH",    "w_MjsD",     "w_MjsC",
+      "w_Mbs",     "w_Font",     "w_Attr",    "w_CrvNo",   "w_CrvFl",   "w_DimFl",    "w_PtCol",
+      "w_SlCol",   "MojiCode",   "Jikukaku",  "ZumenFile", "LGrpScale", "ZumenXsize", "ZumenYsize",
+      "Mojisyu",   "RGB",        "Zusun",     "AreaX1",    "AreaY1",    "AreaX2",     "AreaY2",
+      "CurLGrp",   "CurLay",     "CurCol",    "CurLtp",    "CurWid",    "CurMjs",     "CurMjsW",
+      "CurMjsH",   "CurMjsD",    "CurMjsC",   "CurFont",   "CurMbs",    "IPoints",    "IPointN",
+      "WidF",      "LGrpStat",   "LGrpName",  "LayStat",   "LayName",   "EntN",       "entities",
+      "EntLineN",  "EntSunLine", "EntCircN",  "EntArcN",   "EntTextN",  "EntPntN",    "EntMarkN",
+      "EntDimN",   "EntBlkN",    "EntSld2N",  "EntSld3N",  "EntSld4N",  "EntSldCN",   "EntSldEN",
+      "EntSldON",  "EntSldGN",   "aCol",      "aSCol"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(lines.front(), "{");
   EXPECT_EQ(lines.back(), "}");

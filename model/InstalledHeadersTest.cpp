@@ -280,7 +280,7 @@ const ClassCase kClasses[] = {
      "w_Font w_Attr w_CrvNo w_CrvFl w_DimFl w_PtCol w_SlCol "
      "MojiCode Jikukaku ZumenFile LGrpScale ZumenXsize ZumenYsize Mojisyu RGB Zusun AreaX1 "
      "AreaY1 AreaX2 AreaY2 CurLGrp CurLay CurCol CurLtp CurWid CurMjs CurMjsW CurMjsH CurMjsD "
-     "CurMjsC CurFont IPoints IPointN WidF LGrpStat LGrpName LayStat LayName "
+     "CurMjsC CurFont CurMbs IPoints IPointN WidF LGrpStat LGrpName LayStat LayName "
      "EntSunLine aCol aSCol SetEntAttr State",
      ""},
     {"TJGdata", "Gaibu.h",

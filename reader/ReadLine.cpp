@@ -232,6 +232,7 @@ constexpr Row kRows[] = {
        const std::u16string_view t0 = l.t[0];
        const int at = After(words::kBasePoint);
        s.w_Mbs = rules::BasePoint(TextLen(t0) > at ? ValInt(CharAt(t0, at)) : 0);
+       if (s.CurMbs < 0) s.CurMbs = s.w_Mbs;
        s.w_CrvFl = false;
      }},
     {words::kFlags[0].word, kExact, 1, kAny, Flag<0>},

@@ -148,6 +148,13 @@ TEST(Reader, TextSizeFontAndBasePoint) {
   EXPECT_EQ(keep->w_Font, u"Second");
   EXPECT_EQ(keep->CurFont, u"Second");
   EXPECT_EQ(keep->w_Mbs, 0);  // 9 is no base point
+  EXPECT_EQ(keep->CurMbs, 0);
+
+  // The first base point is the current one, as the first of every setting is.
+  Read first(u"cc3\ncc6\n");
+  EXPECT_EQ(first->CurMbs, 3);
+  EXPECT_EQ(first->w_Mbs, 6);
+  EXPECT_EQ(Read(u"0 0 1 1\n")->CurMbs, -1);
 }
 
 TEST(Reader, AttributeBitsAreSetOnce) {

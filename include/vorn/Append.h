@@ -44,4 +44,24 @@ struct TAppended {
 TAppended AppendEntity(TJGdata& jg, int kind, std::span<const double> values,
                        std::u16string text = {});
 
+// The style of a text in the drawing's current settings (the Cur fields, as the file gave them
+// first): everything a new text takes besides its content, start point and direction.
+struct TTextStyle {
+  int sizeKind = 1;  // cn: the current size kind, one outside 0..10 as the writer takes it
+  double width = 0, height = 0, spacing = 0;  // mw, mh, md: the free size's, or the table's
+  int colour = 0;                             // the text colour of that size
+  int basePoint = 0;                          // cc: the first "cc", 0 when the file gave none
+  std::u16string font;  // fo: the current font, the default font when the file gave none
+  int layerGroup = 0;   // the current layer group and layer
+  int layer = 0;
+};
+TTextStyle CurrentTextStyle(const TJGdata& jg);
+
+// Appends a text of kind 0 ("ch") in the current style: the content from the start point (x, y)
+// at the angle in degrees (counter-clockwise from +x; quarter turns exact), with the current
+// line type and width, no flags and no point number, whatever the pending attributes, which it
+// leaves as they are. The status is AppendEntity's for the text: ControlText, LeftOut (by
+// TextShape, or NonFinite for a number that is not finite) or Stored.
+TAppended AppendText(TJGdata& jg, std::u16string text, double x, double y, double degrees);
+
 }  // namespace vorn

@@ -305,6 +305,7 @@ struct TJGstate {
   double CurMjsD = 0;                       // token 3 of that line
   int CurMjsC = 1;                          // token 4 of that line
   std::u16string CurFont;                   // the first "cn$" font name
+  int CurMbs = -1;                          // the first "cc" base point 0..8; -1 before one
   std::array<TIndPoint, 100> IPoints{};     // slot k: "hp" with number k, 1..99; slot 0 unused
   int IPointN = 0;                          // the "hp" lines stored in IPoints
   bool WidF = false;                        // an "lw" line was read; only then are widths written

@@ -378,7 +378,7 @@ def case_dump_every_command(cli, fixtures, t):
         "RGB": [0] + [10 * k for k in range(1, 10)] + [0] * 347, "Zusun": True,
         "AreaX1": -1, "AreaY1": -2, "AreaX2": 841, "AreaY2": 594,
         "CurLGrp": 11, "CurLay": 4, "CurCol": 6, "CurLtp": 7, "CurWid": 8, "CurMjs": 0,
-        "CurMjsW": 2.5, "CurMjsH": 3.5, "CurMjsD": 0.5, "CurMjsC": 9, "CurFont": "<ＭＳ 明朝>",
+        "CurMjsW": 2.5, "CurMjsH": 3.5, "CurMjsD": 0.5, "CurMjsC": 9, "CurFont": "<ＭＳ 明朝>", "CurMbs": 5,
         "IPointN": 1, "WidF": True,
         "w_LGrp": 11, "w_Lay": 4, "w_Col": 10, "w_SlCol": 255, "w_Ltp": 7, "w_Wid": 8,
         "w_Mjs": 0, "w_MjsW": 2.5, "w_Mbs": 5, "w_Font": "<ＭＳ 明朝>", "w_PtCol": 2,
