@@ -57,9 +57,13 @@ public sealed class Entry {
     }
   }
 
-  /// <summary>All the attributes at once.</summary>
+  /// <summary>All the attributes at once (a dimension's are its own, not its line's or its
+  /// text's: <see cref="Attribute"/>). Each setter below sets one of them as this one does.</summary>
   /// <exception cref="ArgumentOutOfRangeException">Set with a layer group or layer outside
   /// 0..15, which the file cannot carry; nothing changed.</exception>
+  /// <exception cref="VornException">Set with a change to an attribute the writer does not write
+  /// for the kind (<see cref="AttributeField.IsWritten"/>: a point number, a text's line type, a
+  /// dimension's own colour ...; <see cref="Status.Kind"/>); nothing changed.</exception>
   public Attr Attr {
     get {
       while (true) {
@@ -68,10 +72,11 @@ public sealed class Entry {
         if (model.Unchanged(before)) return a;
       }
     }
-    set { model.SetAttributes(this, value); }
+    set { model.SetAttr(this, value); }
   }
 
-  /// <summary>The indicated-point number; 0 for none.</summary>
+  /// <summary>The indicated-point number; 0 for none. No kind writes it back: it cannot be
+  /// changed.</summary>
   public int IpNo {
     get { return Attr.IpNo; }
     set {
@@ -157,6 +162,23 @@ public sealed class Entry {
         Attr = a;
       }
     }
+  }
+
+  /// <summary>The attribute of that name, one of the kind's <see cref="KindInfo.Attributes"/>:
+  /// "att.Col", a text's "txt.att.Col", a dimension's line's "lin.att.Col" ...</summary>
+  /// <exception cref="VornException">The kind has no attribute of that name
+  /// (<see cref="Status.Kind"/>).</exception>
+  public int Attribute(string name) {
+    return model.Attribute(this, name);
+  }
+
+  /// <summary>Sets the attribute of that name.</summary>
+  /// <exception cref="VornException">The kind has no attribute of that name, or the writer does
+  /// not write it for the kind (<see cref="AttributeField.IsWritten"/>) and the value is not the
+  /// one it has (<see cref="Status.Kind"/>, the message naming the attribute and the kind); a
+  /// layer group or layer outside 0..15 (<see cref="Status.Argument"/>). Nothing changed.</exception>
+  public void SetAttribute(string name, int value) {
+    model.SetAttribute(this, name, value);
   }
 
   /// <summary>A copy of the geometry numbers, in the order of <see cref="Info"/>'s fields.

@@ -34,6 +34,31 @@ public sealed class GeometryField {
   }
 }
 
+/// <summary>One attribute of a kind, as the library describes it: its field as
+/// <see cref="Model.Json"/> names it, and whether a write-back writes it.</summary>
+public sealed class AttributeField {
+  internal AttributeField(int index, string name, bool written) {
+    Index = index;
+    Name = name;
+    IsWritten = written;
+  }
+
+  /// <summary>Its place among the kind's attributes (<see cref="KindInfo.Attributes"/>).</summary>
+  public int Index { get; }
+  /// <summary>The field: "att.Col", a text's "txt.att.Col", a dimension's own "att.LGrp", its
+  /// line's "lin.att.Col" and its text's "txt.att.Col".</summary>
+  public string Name { get; }
+  /// <summary>The writer writes it for the kind: an attribute it does not write (a point number,
+  /// a text's line type, a dimension's own colour ...) cannot be changed
+  /// (<see cref="Entry.SetAttribute"/>).</summary>
+  public bool IsWritten { get; }
+
+  /// <summary>The attribute's name.</summary>
+  public override string ToString() {
+    return Name;
+  }
+}
+
 /// <summary>The x and y fields of one point of a kind: numbers a move moves.</summary>
 public sealed class PointFields {
   internal PointFields(GeometryField x, GeometryField y) {
@@ -75,6 +100,16 @@ public sealed class KindInfo {
     foreach (GeometryField x in fields) {
       if (x.Role == Role.PointX) points.Add(new PointFields(x, fields[x.Partner]));
     }
+    var attributes = new List<AttributeField>();
+    int attributeCount = 0;
+    if (kind != 0) Described(NativeMethods.vorn_kind_attribute_count((int)kind, out attributeCount));
+    for (int n = 0; n < attributeCount; ++n) {
+      IntPtr name;
+      int written;
+      Described(NativeMethods.vorn_kind_attribute((int)kind, n, out name, out written));
+      attributes.Add(new AttributeField(n, Utf8.DecodeEnded(name), written != 0));
+    }
+    Attributes = new ReadOnlyCollection<AttributeField>(attributes);
     FieldCount = count;
     pointX = points.ConvertAll(p => p.X.Index).ToArray();
     pointY = points.ConvertAll(p => p.Y.Index).ToArray();
@@ -93,6 +128,9 @@ public sealed class KindInfo {
   /// <summary>The kind's points: the x and y fields a move moves. Vectors, lengths and angles
   /// are not among them.</summary>
   public IReadOnlyList<PointFields> Points { get; }
+  /// <summary>The kind's attributes, by the names <see cref="Entry.Attribute"/> takes: those of
+  /// <see cref="Attr"/> and, for a dimension, its line's and its text's.</summary>
+  public IReadOnlyList<AttributeField> Attributes { get; }
   /// <summary>The name of the content field ("st", "txt.st", a block's "nam"); null when the
   /// kind has none.</summary>
   public string ContentName { get; }

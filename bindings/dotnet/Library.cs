@@ -17,6 +17,12 @@ public static class Library {
     get { return NativeMethods.vorn_interface_version(); }
   }
 
+  /// <summary>The default font, "&lt;ＭＳ ゴシック&gt;": what a font that is empty or "&lt;&gt;"
+  /// becomes when the file gave no current font.</summary>
+  public static string DefaultFont {
+    get { return Utf8.DecodeEnded(NativeMethods.vorn_default_font()); }
+  }
+
   /// <summary>The name of a kind: "Line", "Circle" ... "SolidG".</summary>
   public static string KindName(Kind kind) {
     return KindInfo.Of(kind).Name;

@@ -10,6 +10,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Runtime.InteropServices;
 using System.Threading;
 
 namespace Vorn {
@@ -57,34 +58,8 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     handle = NativeMethods.vorn_create();
     if (handle.IsInvalid) throw new OutOfMemoryException("the vorn library could not make a model");
     Pending = new PendingAttributes(this);
+    progressFn = OnProgress;
   }
-
-  /// <summary>Reads the file at path (UTF-8 or UTF-16 with a byte-order mark, else the ANSI
-  /// code page). A text that is no exchange file reads as a model without entries:
-  /// <see cref="ReadReport.Recognised"/> tells it apart.</summary>
-  /// <exception cref="VornReadException">The file could not be read or decoded.</exception>
-  public static Model Read(string path) {
-    Carried.Path(path, nameof(path));
-    return Made(m => {
-      var report = NativeMethods.NewReadReport();
-      m.Loaded(NativeMethods.vorn_read_file(m.H, path, ref report), report);
-    });
-  }
-
-  /// <summary>Reads the bytes as they would stand in a file.</summary>
-  /// <exception cref="VornReadException">The bytes could not be decoded.</exception>
-  public static unsafe Model ReadBytes(byte[] bytes) {
-    if (bytes == null) throw new ArgumentNullException(nameof(bytes));
-    return Made(m => {
-      var report = NativeMethods.NewReadReport();
-      fixed (byte* p = bytes) {
-        m.Loaded(NativeMethods.vorn_read_bytes(m.H, p, bytes.Length, ref report), report);
-      }
-    });
-  }
-
-  /// <summary>The report of the read that made the model; null for a new one.</summary>
-  public ReadReport ReadReport { get; private set; }
 
   /// <summary>Frees the library's model. Any later use of the model or of its entries throws
   /// <see cref="ObjectDisposedException"/>.</summary>
@@ -380,20 +355,44 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     }
   }
 
-  internal unsafe void SetAttributes(Entry e, Attr a) {
+  internal void SetAttr(Entry e, Attr a) {
     lock (sync) {
       Carried.Layer(a.LayerGroup, "layer groups", "value");
       Carried.Layer(a.Layer, "layers", "value");
       Valid(e);
       Check(NativeMethods.vorn_set_entry_attr(handle, e.index, ref a));
-      int k = InWindow(e.index);
-      if (k < 0) return;
-      Changing();
-      try {
-        fixed (Attr* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
-      } finally {
-        ChangeMade();
-      }
+      AttrChanged(e);
+    }
+  }
+
+  internal int Attribute(Entry e, string name) {
+    if (name == null) throw new ArgumentNullException(nameof(name));
+    lock (sync) {
+      Valid(e);
+      int value;
+      Check(NativeMethods.vorn_entry_attribute(handle, e.index, name, out value));
+      return value;
+    }
+  }
+
+  internal void SetAttribute(Entry e, string name, int value) {
+    if (name == null) throw new ArgumentNullException(nameof(name));
+    lock (sync) {
+      Valid(e);
+      Check(NativeMethods.vorn_set_entry_attribute(handle, e.index, name, value));
+      AttrChanged(e);
+    }
+  }
+
+  // After the entry's attributes changed: the window's copy of them is read again.
+  unsafe void AttrChanged(Entry e) {
+    int k = InWindow(e.index);
+    if (k < 0) return;
+    Changing();
+    try {
+      fixed (Attr* p = attrs) Check(NativeMethods.vorn_entries(handle, e.index, 1, null, p + k));
+    } finally {
+      ChangeMade();
     }
   }
 
@@ -439,29 +438,18 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     return Utf8.DecodeEnded(NativeMethods.vorn_last_error(handle));
   }
 
+  internal delegate int TextCall(ModelHandle model, out IntPtr text);
+
+  // A text the handle hands out, copied.
+  internal string Text(TextCall call) {
+    IntPtr text;
+    Check(call(H, out text));
+    return Utf8.DecodeEnded(text);
+  }
+
   static Exception Renumbered() {
     return new InvalidOperationException(
         "the entries were removed, inserted or replaced since this entry or walk was taken");
-  }
-
-  // A new model, made by f; disposed again when f throws.
-  static Model Made(Action<Model> f) {
-    var model = new Model();
-    try {
-      f(model);
-    } catch {
-      model.Dispose();
-      throw;
-    }
-    return model;
-  }
-
-  void Loaded(int status, NativeReadReport report) {
-    if (status == NativeMethods.ERead)
-      throw new VornReadException(LastError(), new ReadReport(report));
-    Check(status);
-    ReadReport = new ReadReport(report);
-    Renumbered(true);
   }
 
   // After a call that renumbered the entries; counted again when their number may have changed.

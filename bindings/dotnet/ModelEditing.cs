@@ -76,11 +76,78 @@ public sealed partial class Model {
       fixed (double* p = numbers) {
         Check(NativeMethods.vorn_append(H, (int)kind, p, numbers.Length, content));
       }
-      Recount();
-      kindCounts = null;
-      return new Entry(this, count - 1, order);
+      return Added();
     }
   }
+
+  /// <summary>Appends a text in the drawing's current style (<see cref="Settings"/>): the
+  /// content from the start point (x, y) at angle degrees counter-clockwise from +x (quarter
+  /// turns exact), a text of kind 0 with the current size kind and its sizes and colour, the
+  /// font a new text gets (<see cref="Vorn.Settings.Font"/>), the current layer group, layer and
+  /// base point and no flags, whatever the pending attributes, which it leaves as they are.</summary>
+  /// <exception cref="ArgumentException">A content with a control character (below U+0020,
+  /// "\0" included), which no line of the file can carry; nothing is appended.</exception>
+  /// <exception cref="VornException">A content of blanks alone or an empty one, or a number that
+  /// is not finite (<see cref="Status.Argument"/>); nothing is appended.</exception>
+  public Entry AppendText(string content, double x, double y, double angle = 0) {
+    Carried.Text(content, "text", nameof(content));
+    lock (sync) {
+      Check(NativeMethods.vorn_append_text(H, content, x, y, angle));
+      return Added();
+    }
+  }
+
+  // The entry appended last, after a call that appended.
+  Entry Added() {
+    Recount();
+    kindCounts = null;
+    return new Entry(this, count - 1, order);
+  }
+
+  /// <summary>Appends a copy of each entry at the indexes, in the order given (an index given
+  /// twice is copied twice), after every entry: every field of the original, all three attribute
+  /// sets of a dimension, a text's font and sizes and a solid's colour included; the copies of the
+  /// lines of one polyline form one of their own. With a matrix the copies then follow it as
+  /// <see cref="Transform"/> moves entries, the originals staying where they are. Gives the
+  /// copies' indexes, in the order given.</summary>
+  /// <exception cref="VornException">An index that names no entry (<see cref="Status.Index"/>), a
+  /// matrix <see cref="Transform"/> refuses (<see cref="Status.Argument"/>); nothing appended.</exception>
+  /// <exception cref="VornRefusedException">refuseInexact is set and a copy cannot follow the
+  /// map exactly: nothing appended, the report says which.</exception>
+  public int[] Copy(IEnumerable<int> indexes, Matrix? matrix = null, bool refuseInexact = false) {
+    TransformReport report;
+    return Copied(indexes, matrix, refuseInexact, out report);
+  }
+
+  /// <summary>Copies the entries at the indexes and maps the copies (see
+  /// <see cref="Copy(IEnumerable{int}, Matrix?, bool)"/>), with the report of the map: what it
+  /// changed and which copies could not follow it exactly.</summary>
+  public int[] Copy(IEnumerable<int> indexes, Matrix matrix, out TransformReport report,
+                    bool refuseInexact = false) {
+    return Copied(indexes, matrix, refuseInexact, out report);
+  }
+
+  unsafe int[] Copied(IEnumerable<int> indexes, Matrix? matrix, bool refuseInexact,
+                      out TransformReport report) {
+    lock (sync) {
+      int[] list = Listed(indexes, nameof(indexes));
+      var positions = new int[list.Length];
+      var native = NativeMethods.NewTransformReport();
+      Matrix map = matrix.GetValueOrDefault();
+      int status, none = 0;
+      fixed (int* given = list) fixed (int* copies = positions) {
+        status = NativeMethods.vorn_copy_entries(H, list.Length == 0 ? &none : given, list.Length,
+                                                 matrix.HasValue ? &map : null, refuseInexact ? 1 : 0,
+                                                 list.Length == 0 ? null : copies, ref native);
+      }
+      report = Transformed(status, native);
+      Recount();
+      kindCounts = null;
+      if (!matrix.HasValue) report = null;
+      return positions;
+    }
+  }
+
   // ---- Transforms
 
   /// <summary>Transforms the entries at the indexes, or every entry when indexes is null, by
@@ -103,15 +170,20 @@ public sealed partial class Model {
         status = NativeMethods.vorn_transform(H, ref matrix, p, list == null ? 0 : list.Length,
                                               refuseInexact ? 1 : 0, ref report);
       }
-      if (status != NativeMethods.ERefused) Check(status);
-      string message = LastError();
-      IntPtr text;
-      Check(NativeMethods.vorn_inexact_text(H, out text));
-      var transformed = new TransformReport(report, Utf8.DecodeEnded(text));
-      if (status == NativeMethods.ERefused) throw new VornRefusedException(message, transformed);
+      TransformReport transformed = Transformed(status, report);
       Changed();
       return transformed;
     }
+  }
+
+  // The report of a transform or a copy's map, with its words; throws when it failed or was
+  // refused.
+  TransformReport Transformed(int status, NativeTransformReport report) {
+    if (status != NativeMethods.ERefused) Check(status);
+    string message = LastError();
+    var transformed = new TransformReport(report, Text(NativeMethods.vorn_inexact_text));
+    if (status == NativeMethods.ERefused) throw new VornRefusedException(message, transformed);
+    return transformed;
   }
 }
 

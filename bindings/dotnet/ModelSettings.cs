@@ -60,6 +60,22 @@ public sealed partial class Model {
       lock (sync) Check(NativeMethods.vorn_set_output_encoding(H, (int)value));
     }
   }
+  /// <summary>Where the encoding a write-back writes (<see cref="OutputEncoding"/>) cannot hold
+  /// the text as it stands: the index of the first character it lacks, a control character
+  /// (below U+0020) included, or -1 when it holds them all. Code page 932 is judged by the table
+  /// the library writes with.</summary>
+  public unsafe int FirstNotHeld(string text) {
+    if (text == null) throw new ArgumentNullException(nameof(text));
+    // The library reads a text up to its NUL, a control character, which is the first one not
+    // held when all before it are.
+    int nul = text.IndexOf('\0');
+    byte[] bytes = Utf8.Ended(nul < 0 ? text : text.Substring(0, nul));
+    int offset;
+    lock (sync) {
+      fixed (byte* p = bytes) Check(NativeMethods.vorn_first_not_held(H, p, out offset));
+    }
+    return offset < 0 ? nul : System.Text.Encoding.UTF8.GetCharCount(bytes, 0, offset);
+  }
   // ---- The 2.5D text job
 
   /// <summary>The 2.5D texts, in reading order, as stored.</summary>

@@ -16,7 +16,7 @@ public sealed partial class Model {
       var o = (options ?? new WriteOptions()).ToNative();
       var report = NativeMethods.NewWriteReport();
       Check(NativeMethods.vorn_check_write(H, ref o, ref report));
-      return Reported(report);
+      return Reported(report, false);
     }
   }
 
@@ -29,8 +29,10 @@ public sealed partial class Model {
       Carried.Path(path, nameof(path));
       var o = (options ?? new WriteOptions()).ToNative();
       var report = NativeMethods.NewWriteReport();
-      WriteDone(NativeMethods.vorn_write_file(H, path, ref o, ref report), report);
-      return Reported(report);
+      int status = NativeMethods.vorn_write_file(H, path, ref o, ref report);
+      ProgressDone();
+      WriteDone(status, report, path);
+      return Reported(report, true);
     }
   }
 
@@ -49,35 +51,35 @@ public sealed partial class Model {
       var r = NativeMethods.NewWriteReport();
       IntPtr bytes;
       long size;
-      WriteDone(NativeMethods.vorn_write_bytes(H, ref o, ref r, out bytes, out size), r);
+      int status = NativeMethods.vorn_write_bytes(H, ref o, ref r, out bytes, out size);
+      ProgressDone();
+      WriteDone(status, r, null);
       var copy = new byte[size];
       System.Runtime.InteropServices.Marshal.Copy(bytes, copy, 0, copy.Length);
-      report = Reported(r);
+      report = Reported(r, false);
       return copy;
     }
   }
 
-  // Throws for a write-back that did not succeed.
-  void WriteDone(int status, NativeWriteReport report) {
+  // Throws for a write-back that did not succeed: a refusal with the verdict as its message, a
+  // failed save of the file at path with the file's name and the library's words for why.
+  void WriteDone(int status, NativeWriteReport report, string path) {
     if (status == NativeMethods.Ok) return;
-    string message = LastError();
     if (status == NativeMethods.ERefused)
-      throw new VornRefusedException(message, Reported(report));
-    if (status == NativeMethods.EWrite) {
-      IntPtr why;
-      Check(NativeMethods.vorn_save_text(H, out why));
-      string systemMessage = Utf8.DecodeEnded(why);
-      throw new VornWriteException(message, Reported(report), systemMessage);
-    }
-    throw new VornException((Status)status, message);
+      throw new VornRefusedException(LastError(), Reported(report, false));
+    if (status != NativeMethods.EWrite) Check(status);
+    WriteReport reported = Reported(report, true);
+    throw new VornWriteException(path + ": cannot be written: " + reported.SaveFailureText, reported,
+                                 Text(NativeMethods.vorn_save_text), path);
   }
 
   // The report of the handle's last write-back or check, with its losses by rule and kind, its
-  // changes by rule and one by one, and its words.
-  WriteReport Reported(NativeWriteReport report) {
+  // changes by rule and one by one, and its words; after a save, why it failed.
+  WriteReport Reported(NativeWriteReport report, bool saved) {
     var texts = new WriteTexts {Losses = Text(NativeMethods.vorn_loss_text),
                                 Changes = Text(NativeMethods.vorn_change_text),
-                                Verdict = Text(NativeMethods.vorn_verdict_text)};
+                                Verdict = Text(NativeMethods.vorn_verdict_text),
+                                SaveFailure = saved ? Text(NativeMethods.vorn_save_failure_text) : ""};
     var changes = new int[NativeMethods.ChangeRuleCount];
     for (int rule = 0; rule < changes.Length; ++rule)
       Check(NativeMethods.vorn_change_count(H, rule, out changes[rule]));
@@ -98,15 +100,6 @@ public sealed partial class Model {
       }
     }
     return new WriteReport(report, texts, leftOut, changes, Array.AsReadOnly(firstChanges));
-  }
-
-  delegate int TextCall(ModelHandle model, out IntPtr text);
-
-  // A text of the handle's last write-back or check, copied.
-  string Text(TextCall call) {
-    IntPtr text;
-    Check(call(H, out text));
-    return Utf8.DecodeEnded(text);
   }
 }
 

@@ -80,6 +80,9 @@ internal struct NativeSettings {
   public int LayerGroup, Layer, Colour, LineType, Width, SizeKind, TextColour;
   public double TextWidth, TextHeight, TextSpacing;
   public int EncodingRead, EncodingWritten;
+  // Interface version 5: the rest of what a text in the current style takes.
+  public int BasePoint;
+  public IntPtr Font;  // a UTF-8 text owned by the handle
 }
 
 [StructLayout(LayoutKind.Sequential)]
@@ -124,7 +127,7 @@ internal static unsafe class NativeMethods {
   const string Lib = "vorn";
 
   // The interface version whose calls and struct fields this assembly uses.
-  public const int InterfaceVersion = 4;
+  public const int InterfaceVersion = 5;
   public const int Listed = 10;       // VORN_LISTED
   public const int GeometryMax = 15;  // VORN_GEOMETRY_MAX
   public const int KindCodes = 16;    // kind codes 0 .. VORN_SOLIDG
@@ -154,6 +157,10 @@ internal static unsafe class NativeMethods {
       ref NativeReadReport report);
   [DllImport(Lib)] public static extern int vorn_read_bytes(ModelHandle model, byte* bytes,
                                                             long size, ref NativeReadReport report);
+  [DllImport(Lib)] public static extern IntPtr vorn_read_status_text(int status);
+  [DllImport(Lib)] public static extern int vorn_nul_cut_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_bad_number_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_ignored_text(ModelHandle model, out IntPtr text);
 
   // ---- Walking and changing entries, one at a time
   [DllImport(Lib)] public static extern int vorn_entry_count(ModelHandle model, out int count);
@@ -163,6 +170,16 @@ internal static unsafe class NativeMethods {
                                                             out Attr attr);
   [DllImport(Lib)] public static extern int vorn_set_entry_attr(ModelHandle model, int index,
                                                                 ref Attr attr);
+
+  // ---- Attributes by name
+  [DllImport(Lib)] public static extern int vorn_kind_attribute_count(int kind, out int count);
+  [DllImport(Lib)] public static extern int vorn_kind_attribute(int kind, int n, out IntPtr name,
+                                                                out int written);
+  [DllImport(Lib)] public static extern int vorn_entry_attribute(
+      ModelHandle model, int index, [MarshalAs(UnmanagedType.LPUTF8Str)] string name,
+      out int value);
+  [DllImport(Lib)] public static extern int vorn_set_entry_attribute(
+      ModelHandle model, int index, [MarshalAs(UnmanagedType.LPUTF8Str)] string name, int value);
   [DllImport(Lib)] public static extern int vorn_entry_geometry(ModelHandle model, int index,
                                                                 double* values, int capacity,
                                                                 out int count);
@@ -196,6 +213,14 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_kind_texts(ModelHandle model, int kind,
                                                             int field, out int count,
                                                             out IntPtr texts, out long size);
+  // Tables the library makes, owned by the handle.
+  [DllImport(Lib)] public static extern int vorn_kind_table(ModelHandle model, int kind,
+                                                            out IntPtr indexes, out IntPtr values,
+                                                            out int rows, out int width);
+  [DllImport(Lib)] public static extern int vorn_entries_table(ModelHandle model, int first,
+                                                               int count, out IntPtr kinds,
+                                                               out IntPtr attrs, out IntPtr starts,
+                                                               out IntPtr values);
 
   // ---- Removing, inserting and replacing entries
   [DllImport(Lib)] public static extern int vorn_remove_entries(ModelHandle model, int* indexes,
@@ -223,6 +248,10 @@ internal static unsafe class NativeMethods {
                                                            int refuseInexact,
                                                            ref NativeTransformReport report);
   [DllImport(Lib)] public static extern int vorn_inexact_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_copy_entries(ModelHandle model, int* indexes,
+                                                              int count, Matrix* matrix,
+                                                              int refuseInexact, int* positions,
+                                                              ref NativeTransformReport report);
 
   // ---- Drawing settings
   [DllImport(Lib)] public static extern int vorn_layer_name(ModelHandle model, int group,
@@ -232,10 +261,13 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_get_settings(ModelHandle model,
                                                               ref NativeSettings settings);
   [DllImport(Lib)] public static extern int vorn_current_font(ModelHandle model, out IntPtr font);
+  [DllImport(Lib)] public static extern IntPtr vorn_default_font();
   [DllImport(Lib)] public static extern int vorn_size_table(ModelHandle model, int sizeKind,
                                                             out NativeTextSize size);
   [DllImport(Lib)] public static extern int vorn_set_output_encoding(ModelHandle model,
                                                                      int encoding);
+  [DllImport(Lib)] public static extern int vorn_first_not_held(ModelHandle model, byte* text,
+                                                                out int offset);
 
   // ---- Appending, with the pending attributes
   [DllImport(Lib)] public static extern int vorn_a_layer_group(ModelHandle model, int group);
@@ -259,6 +291,9 @@ internal static unsafe class NativeMethods {
   [DllImport(Lib)] public static extern int vorn_append(
       ModelHandle model, int kind, double* values, int count,
       [MarshalAs(UnmanagedType.LPUTF8Str)] string text);
+  [DllImport(Lib)] public static extern int vorn_append_text(
+      ModelHandle model, [MarshalAs(UnmanagedType.LPUTF8Str)] string text, double x, double y,
+      double angleDegrees);
 
   // ---- The 2.5D text job
   [DllImport(Lib)] public static extern int vorn_list_texts(ModelHandle model, out int count,
@@ -303,10 +338,19 @@ internal static unsafe class NativeMethods {
       ModelHandle model, [MarshalAs(UnmanagedType.LPUTF8Str)] string path,
       ref NativeWriteOptions options, ref NativeWriteReport report);
   [DllImport(Lib)] public static extern int vorn_save_text(ModelHandle model, out IntPtr text);
+  [DllImport(Lib)] public static extern int vorn_save_failure_text(ModelHandle model,
+                                                                   out IntPtr text);
   [DllImport(Lib)] public static extern int vorn_write_bytes(ModelHandle model,
                                                              ref NativeWriteOptions options,
                                                              ref NativeWriteReport report,
                                                              out IntPtr bytes, out long size);
+
+  // ---- Threads and progress
+  [DllImport(Lib)] public static extern int vorn_set_max_threads(ModelHandle model, int n);
+  [UnmanagedFunctionPointer(CallingConvention.Cdecl)]
+  public delegate void ProgressFn(IntPtr user, int work, long done, long total);
+  [DllImport(Lib)] public static extern int vorn_set_progress(ModelHandle model,
+                                                              ProgressFn callback, IntPtr user);
 
   // ---- What each kind's geometry numbers are
   [DllImport(Lib)] public static extern void vorn_field_info_init_size(ref NativeFieldInfo info,

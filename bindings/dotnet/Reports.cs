@@ -6,10 +6,12 @@ using System.Collections.ObjectModel;
 
 namespace Vorn {
 
-/// <summary>What a read found besides the model.</summary>
+/// <summary>What a read found besides the model, and its words.</summary>
+[Serializable]
 public sealed class ReadReport {
-  internal unsafe ReadReport(NativeReadReport r) {
+  internal unsafe ReadReport(NativeReadReport r, ReadTexts texts) {
     Status = (ReadStatus)r.Status;
+    StatusText = Utf8.DecodeEnded(NativeMethods.vorn_read_status_text(r.Status));
     Lines = r.Lines;
     Ignored = r.Ignored;
     FirstIgnored = Listed.Copy(r.FirstIgnored, r.FirstIgnoredN);
@@ -20,10 +22,16 @@ public sealed class ReadReport {
     BlockReferences = r.BlockReferences;
     Encoding = (Encoding)r.Encoding;
     OddByte = r.OddByte != 0;
+    NulCutText = texts.NulCut;
+    BadNumberText = texts.BadNumbers;
+    IgnoredText = texts.Ignored;
   }
 
   /// <summary><see cref="ReadStatus.Ok"/>, or why nothing was read.</summary>
   public ReadStatus Status { get; }
+  /// <summary>Why nothing was read, in the words that follow a file's name and a colon: "no
+  /// such file", "is a folder" ...; "" for a read that succeeded.</summary>
+  public string StatusText { get; }
   /// <summary>Lines read, blank ones included.</summary>
   public int Lines { get; }
   /// <summary>Lines not blank that no command word with its token count took.</summary>
@@ -45,6 +53,20 @@ public sealed class ReadReport {
   public int BlockReferences { get; }
   /// <summary>How the text was encoded: the code page, or what the byte-order mark named.</summary>
   public Encoding Encoding { get; }
+  /// <summary>The NUL cut in one line of English: "a NUL character on line 12 cuts the file
+  /// short"; "" when none did.</summary>
+  public string NulCutText { get; }
+  /// <summary>The lines whose numbers are no numbers in one line of English: "2 lines hold
+  /// numbers that are no numbers, read as 0 (lines 3, 9)"; "" when there are none.</summary>
+  public string BadNumberText { get; }
+  /// <summary>The lines no command took in one line of English: "1 line that no command takes
+  /// is left out (line 4)"; "" when there are none.</summary>
+  public string IgnoredText { get; }
+}
+
+// The library's words for a read's risks.
+internal struct ReadTexts {
+  public string NulCut, BadNumbers, Ignored;
 }
 
 /// <summary>How a write-back writes, and what it refuses. A new object holds the library's
@@ -104,6 +126,7 @@ public sealed class WriteOptions {
 }
 
 /// <summary>One value that a write-back brings back different.</summary>
+[Serializable]
 public sealed class Change {
   internal Change(NativeChange c) {
     Index = c.Index;
@@ -136,6 +159,7 @@ public sealed class Change {
 /// <summary>What a write-back or its check found, before anything is written: what does not
 /// come back, what comes back different, every risk it runs and the verdict on them; and
 /// whether the file was saved.</summary>
+[Serializable]
 public sealed class WriteReport {
   readonly int[,] leftOut;     // by rule and kind code; kind 0 for every kind
   readonly int[] changes;      // by change rule
@@ -149,6 +173,7 @@ public sealed class WriteReport {
     Saved = r.Saved != 0;
     Refused = r.Refused != 0;
     SaveFailure = (SaveFailure)r.SaveFailure;
+    SaveFailureText = texts.SaveFailure;
     LeftOut = r.LeftOut;
     FirstLeftOut = Listed.Copy(r.FirstLeftOut, r.FirstLeftOutN);
     TextsNotHeld = r.TextsNotHeld;
@@ -176,6 +201,10 @@ public sealed class WriteReport {
   public bool Refused { get; }
   /// <summary>Why the save failed; <see cref="Vorn.SaveFailure.None"/> when it did not.</summary>
   public SaveFailure SaveFailure { get; }
+  /// <summary>Why the save failed in the words that follow "FILE: cannot be written: ", the
+  /// system's own in parentheses when it gave some: "read-only (Permission denied)"; "" when
+  /// the file was written or none was (a check, the bytes, a refusal).</summary>
+  public string SaveFailureText { get; }
   /// <summary>Entries that do not come back, block references included.</summary>
   public int LeftOut { get; }
   /// <summary>The indexes of the first ten of them.</summary>
@@ -247,12 +276,14 @@ public sealed class WriteReport {
   }
 }
 
-// The library's words for a write-back: its losses, its changes and its verdict.
+// The library's words for a write-back: its losses, its changes, its verdict and a failed save.
 internal struct WriteTexts {
-  public string Losses, Changes, Verdict;
+  public string Losses, Changes, Verdict, SaveFailure;
 }
 
-/// <summary>What a transform changed, and what could not follow the map exactly.</summary>
+/// <summary>What a transform (or a copy's map) changed, and what could not follow the map
+/// exactly.</summary>
+[Serializable]
 public sealed class TransformReport {
   internal unsafe TransformReport(NativeTransformReport r, string inexactText) {
     Transformed = r.Transformed;
@@ -301,6 +332,8 @@ public sealed class Settings {
     TextSpacing = s.TextSpacing;
     EncodingRead = (Encoding)s.EncodingRead;
     EncodingWritten = (Encoding)s.EncodingWritten;
+    BasePoint = s.BasePoint;
+    Font = Utf8.DecodeEnded(s.Font);
   }
 
   /// <summary>The current layer group, 0..15 ("lg").</summary>
@@ -328,6 +361,11 @@ public sealed class Settings {
   /// <summary>What a write-back writes: <see cref="Encoding.Ansi"/> or
   /// <see cref="Encoding.Utf8"/>.</summary>
   public Encoding EncodingWritten { get; }
+  /// <summary>The current text base point, 0..8 ("cc"); 0 when the file gave none.</summary>
+  public int BasePoint { get; }
+  /// <summary>The font a new text gets: the current font ("cn$"), or
+  /// <see cref="Library.DefaultFont"/> when the file gave none or "&lt;&gt;".</summary>
+  public string Font { get; }
 }
 
 /// <summary>One text size kind of the size table.</summary>

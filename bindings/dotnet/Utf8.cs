@@ -20,6 +20,14 @@ internal static unsafe class Utf8 {
     return System.Text.Encoding.UTF8.GetString(p, length);
   }
 
+  // The text in UTF-8, ended by a NUL, as the library takes it (a lone surrogate becomes
+  // U+FFFD, one character as it was).
+  public static byte[] Ended(string text) {
+    var bytes = new byte[System.Text.Encoding.UTF8.GetByteCount(text) + 1];
+    System.Text.Encoding.UTF8.GetBytes(text, 0, text.Length, bytes, 0);
+    return bytes;
+  }
+
   // A text ended by a NUL.
   public static string DecodeEnded(IntPtr text) {
     if (text == IntPtr.Zero) return "";

@@ -269,7 +269,7 @@ static partial class Tests {
       // of the transform.
       Equal("", mirrored.InexactText, "the words of a block mirrored");
     }
-    using (Model m = Model.ReadBytes(Bytes("ch 0 0 1 0 \"a\r\npt 3 3 1 0 1\r\n"))) {
+    using (Model m = Model.FromBytes(Bytes("ch 0 0 1 0 \"a\r\npt 3 3 1 0 1\r\n"))) {
       TransformReport skewed = m.Transform(new Matrix(1, 0.5, 0, 1, 0, 0));
       Equal("2 entities cannot follow the map exactly and were brought as close as they allow: " +
             "1 Text, 1 Mark", skewed.InexactText, "the words of a text and a mark skewed");

@@ -37,7 +37,7 @@ static partial class Tests {
                     Count = 1, Lines = 1, Encoding = Encoding.Utf8},
     };
     foreach (ReadCase c in cases) {
-      using (Model m = Model.ReadBytes(c.Bytes)) {
+      using (Model m = Model.FromBytes(c.Bytes)) {
         ReadReport r = m.ReadReport;
         Equal(ReadStatus.Ok, r.Status, c.Name + ": status");
         Equal(c.Count, m.Count, c.Name + ": entries");
@@ -57,7 +57,7 @@ static partial class Tests {
            Status = ReadStatus.Missing},
       new {Name = "a folder", Read = (Func<Model>)(() => Model.Read(work)), Status = ReadStatus.Folder},
       new {Name = "no UTF-8 after its mark",
-           Read = (Func<Model>)(() => Model.ReadBytes(new byte[] {0xEF, 0xBB, 0xBF, 0xFF, 0x41})),
+           Read = (Func<Model>)(() => Model.FromBytes(new byte[] {0xEF, 0xBB, 0xBF, 0xFF, 0x41})),
            Status = ReadStatus.Undecodable},
     };
     foreach (var c in failing) {
@@ -76,7 +76,7 @@ static partial class Tests {
       Check(!m.ReadReport.OddByte, WithBlock + " has no odd byte");
     }
     // A UTF-16 file of odd length: its last byte, half a code unit, is said.
-    using (Model m = Model.ReadBytes(new byte[] {0xFF, 0xFE, (byte)'1', 0, (byte)'x'})) {
+    using (Model m = Model.FromBytes(new byte[] {0xFF, 0xFE, (byte)'1', 0, (byte)'x'})) {
       Check(m.ReadReport.OddByte, "the odd byte of a UTF-16 file");
     }
   }
@@ -228,9 +228,10 @@ static partial class Tests {
 
       line.Colour = 7;
       line.Layer = 9;
+      // All at once; the point number, which no kind writes back, as it stands.
       Attr a = m[5].Attr;
       a.Flags = 16;
-      a.IpNo = 4;
+      a.LayerGroup = 3;
       m[5].Attr = a;
       m[6].Content = "新しい \"text\"";
       m[6].Font = "<Arial>";
@@ -251,11 +252,12 @@ static partial class Tests {
       Throws<ArgumentException>(() => m[0].Points = new Point[1], "one point for a line");
 
       // What was set is what the library writes.
-      using (Model back = Model.ReadBytes(m.WriteBytes())) {
+      using (Model back = Model.FromBytes(m.WriteBytes())) {
         Equal(133.5, back[0]["x2"], "x2 written back");
         Equal(7, back[0].Colour, "colour written back");
         Equal(9, back[0].Layer, "layer written back");
         Equal(16, back[5].Flags, "flags written back");
+        Equal(3, back[5].LayerGroup, "layer group written back with the flags");
         Equal("新しい \"text\"", back[6].Content, "content written back");
         Equal("<Arial>", back[6].Font, "font written back");
         Equal(m[9]["txt.x1"], back[9]["txt.x1"], "a dimension's text written back moved");

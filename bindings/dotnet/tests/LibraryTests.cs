@@ -40,7 +40,7 @@ static partial class Tests {
       if (utf16 != null) Equal(Status.Argument, utf16.Status, "writing UTF-16");
       Check(m.Json().Contains("日本語 テキスト"), "the JSON lacks a text's content");
     }
-    using (Model m = Model.ReadBytes(System.Text.Encoding.UTF8.GetBytes("\uFEFFlg2\r\nly3\r\nlyn 通り芯\r\n"))) {
+    using (Model m = Model.FromBytes(System.Text.Encoding.UTF8.GetBytes("\uFEFFlg2\r\nly3\r\nlyn 通り芯\r\n"))) {
       Equal(" 通り芯", m.LayerName(2, 3), "a layer's name, with the blank after \"lyn\"");
       Equal("", m.LayerName(0, 0), "a layer without a name");
     }
@@ -98,7 +98,7 @@ static partial class Tests {
       new {Type = typeof(NativeWriteReport), Size = 200},
       new {Type = typeof(NativeChange), Size = 16 + 3 * IntPtr.Size},
       new {Type = typeof(NativeTransformReport), Size = 124},
-      new {Type = typeof(NativeSettings), Size = 64},
+      new {Type = typeof(NativeSettings), Size = 64 + 2 * IntPtr.Size},
       new {Type = typeof(NativeTextSize), Size = 32},
       new {Type = typeof(NativeFieldInfo), Size = 16 + IntPtr.Size},
       new {Type = typeof(Attr), Size = 28},

@@ -6,7 +6,7 @@ using Vorn;
 static partial class Tests {
   static void Pictures() {
     const string drawing = "0 0 10 0\r\nci 5 5 2\r\npt 1 2\r\n";
-    using (Model m = Model.ReadBytes(Bytes(drawing))) {
+    using (Model m = Model.FromBytes(Bytes(drawing))) {
       Extents line = m.EntryExtents(0), circle = m.EntryExtents(1), all = m.Extents();
       Equal("0 0 10 0", line.MinX + " " + line.MinY + " " + line.MaxX + " " + line.MaxY,
             "the line's extents");
@@ -30,8 +30,8 @@ static partial class Tests {
       Throws<VornException>(() => m.ToSvg(new RenderOptions {Width = 0}), "a picture without width");
 
       // A changed copy: the radius edited and a point appended; the write-back is the same.
-      using (Model changed = Model.ReadBytes(Bytes(drawing.Replace("ci 5 5 2", "ci 5 5 3") + "pt 9 9\r\n")))
-      using (Model back = Model.ReadBytes(m.WriteBytes())) {
+      using (Model changed = Model.FromBytes(Bytes(drawing.Replace("ci 5 5 2", "ci 5 5 3") + "pt 9 9\r\n")))
+      using (Model back = Model.FromBytes(m.WriteBytes())) {
         Diff diff = Model.Diff(m, changed);
         Equal("1 1 0", diff.Changed + " " + diff.Added + " " + diff.Removed, "changed, added, removed");
         Difference radius = diff.Differences.First(d => d.Change == DiffChange.Changed);

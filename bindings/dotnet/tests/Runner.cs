@@ -20,7 +20,9 @@ static partial class Tests {
     {"edit", Edit},         {"transform", Transform}, {"settings", SettingsAndNames},
     {"textjob", TextJob},   {"dispose", Dispose},   {"layout", Layout},
     {"carried", NotCarried}, {"verdict", Verdict}, {"threads", Threads},
-    {"pictures", Pictures}, {"vocabulary", Vocabulary},
+    {"pictures", Pictures}, {"vocabulary", Vocabulary}, {"attributes", Attributes},
+    {"exceptions", Exceptions}, {"copies", CopyEntries},
+    {"progress", Progress},
     {"declarations", Declarations},
   };
   static readonly string[] alone = {"declarations"};

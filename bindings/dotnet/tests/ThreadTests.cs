@@ -83,7 +83,7 @@ static partial class Tests {
     byte[] drawing = Drawing();
 
     // Threads that only read one model, each in another order, get what one thread gets.
-    using (Model m = Model.ReadBytes(drawing)) {
+    using (Model m = Model.FromBytes(drawing)) {
       ReadAll(m, 0);
       string[] alone = ReadAll(m, 0);
       var works = new Func<bool>[ThreadCount];
@@ -109,7 +109,7 @@ static partial class Tests {
     var walks = new HashSet<string>();
     var written = new HashSet<string>();
     string final;
-    using (Model alone = Model.ReadBytes(drawing)) {
+    using (Model alone = Model.FromBytes(drawing)) {
       alone.WriteBytes();
       for (int k = 0; k <= appends; ++k) {
         walks.Add(Walked(alone, Kind.Text));
@@ -118,7 +118,7 @@ static partial class Tests {
       }
       final = Convert.ToBase64String(alone.WriteBytes());
     }
-    using (Model m = Model.ReadBytes(drawing)) {
+    using (Model m = Model.FromBytes(drawing)) {
       m.WriteBytes();
       Func<bool> append = () => {
         for (int k = 0; k < appends / 2; ++k) m.Append(Kind.Text, "added", 1, 2, 0, 1, 0);
@@ -140,7 +140,7 @@ static partial class Tests {
 
     // Separate models on separate threads give their one-thread results, and their calls
     // alternate: nothing makes one model wait for another.
-    using (Model first = Model.ReadBytes(drawing)) using (Model second = Model.ReadBytes(drawing)) {
+    using (Model first = Model.FromBytes(drawing)) using (Model second = Model.FromBytes(drawing)) {
       ReadAll(first, 0);
       ReadAll(second, 0);
       string[] alone = ReadAll(first, 0);
@@ -163,7 +163,7 @@ static partial class Tests {
 
     // Disposing on one thread while another reads: the reader gets its result or
     // ObjectDisposedException, never a crash.
-    Model disposed = Model.ReadBytes(drawing);
+    Model disposed = Model.FromBytes(drawing);
     bool[] outcomes = OnThreads(() => {
       disposed.Dispose();
       return true;
