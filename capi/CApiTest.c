@@ -443,6 +443,47 @@ static const char kRiskyVerdict[] =
     "is left out of the output, and 1 entity by LineShape; 1 value comes back different in 1 "
     "entity: 1 by SizeKind";
 
+/* The words of the read's risks, of a read status and of a failed save, as vorn-cli prints
+   them; "" where there is nothing to say. */
+static void Words(void) {
+  static const char* const kStatus[] = {"",
+                                        "no such file",
+                                        "is a folder",
+                                        "cannot be read",
+                                        "cannot be decoded",
+                                        "is not a file name",
+                                        "is not a regular file (a pipe, a device or a socket)"};
+  vorn_model* m = vorn_create();
+  vorn_write_options options;
+  const char* text = NULL;
+  int32_t status;
+  for (status = VORN_READ_OK; status <= VORN_READ_NOT_A_FILE; ++status)
+    CHECK(strcmp(vorn_read_status_text(status), kStatus[status]) == 0);
+  CHECK(strcmp(vorn_read_status_text(-1), "") == 0);
+  CHECK(strcmp(vorn_read_status_text(VORN_READ_NOT_A_FILE + 1), "") == 0);
+  /* A model never read nor written has nothing to say. */
+  CHECK(vorn_nul_cut_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  CHECK(vorn_bad_number_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  CHECK(vorn_ignored_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  CHECK(vorn_save_failure_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  CHECK(vorn_read_bytes(m, kRisky, (int64_t)sizeof kRisky - 1, NULL) == VORN_OK);
+  CHECK(vorn_nul_cut_text(m, &text) == VORN_OK &&
+        strcmp(text, "a NUL character on line 7 cuts the file short") == 0);
+  CHECK(vorn_bad_number_text(m, &text) == VORN_OK &&
+        strcmp(text, "1 line holds numbers that are no numbers, read as 0 (line 1)") == 0);
+  CHECK(vorn_ignored_text(m, &text) == VORN_OK &&
+        strcmp(text, "1 line that no command takes is left out (line 2)") == 0);
+  FAILS(m, vorn_nul_cut_text(m, NULL), VORN_E_ARGUMENT);
+  /* A save into a folder that does not exist, then one that a refusal held back. */
+  FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", NULL, NULL), VORN_E_WRITE);
+  CHECK(vorn_save_failure_text(m, &text) == VORN_OK && strncmp(text, "no folder", 9) == 0);
+  vorn_write_options_init(&options);
+  options.refuse_blocks = 1;
+  FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", &options, NULL), VORN_E_REFUSED);
+  CHECK(vorn_save_failure_text(m, &text) == VORN_OK && strcmp(text, "") == 0);
+  vorn_free(m);
+}
+
 /* What the file carries of an entry, and a model read back compared with the model written. */
 static void Carried(void) {
   static const char kDrawing[] = "lc3\r\npl\r\n0 0 1 1\r\n#\r\ncn-3\r\nch 0 0 1 0 \"a\r\n";
@@ -1253,6 +1294,7 @@ int main(int argc, char* argv[]) {
   NotCarried();
   Losses();
   Verdict();
+  Words();
   Carried();
   Attributes();
   Copies();

@@ -31,7 +31,7 @@ std::string LinesListed(const std::vector<int>& first, int count) {
   std::vector<std::string> lines;
   for (const int line : first) lines.push_back(std::to_string(line));
   if (lines.empty()) return {};
-  return std::string(" (line") + (lines.size() == 1 ? " " : "s ") + Listed(lines) +
+  return std::string(" (line") + (count == 1 ? " " : "s ") + Listed(lines) +
          (static_cast<std::size_t>(count) > lines.size() ? ", ..." : "") + ")";
 }
 
@@ -60,7 +60,7 @@ std::string LossText(const TLossReport& losses) {
            " left out of the output";
   }
   if (losses.textsNotHeld > 0) {
-    if (losses.leftOut > 0) text += "; ";
+    if (!text.empty()) text += "; ";
     text += Counted(losses.textsNotHeld, "text loses", "texts lose") +
             " characters that the output's encoding cannot hold";
   }
@@ -80,6 +80,7 @@ std::string ChangeText(const TChangeReport& changes) {
     values += n;
     rules.push_back(std::to_string(n) + " by " + std::string(ChangeName(rule)));
   }
+  if (values == 0) return {};
   return Counted(values, "value comes back different", "values come back different") + " in " +
          Counted(changes.changed, "entity", "entities") + ": " + Listed(rules);
 }
