@@ -1127,6 +1127,76 @@ static void Held(void) {
   vorn_free(m);
 }
 
+/* What a progress callback saw, and what it tried on the handle whose call it reports. */
+typedef struct Progress {
+  vorn_model* model;   /* the handle reported on */
+  vorn_model* other;   /* another handle, which the callback may use */
+  int32_t work;        /* the work of the last report */
+  int64_t done, total; /* its numbers */
+  int calls, starts, ends, backwards, busy, others_busy, free_it;
+} Progress;
+
+static void Report(void* user, int32_t work, int64_t done, int64_t total) {
+  Progress* p = (Progress*)user;
+  int32_t n = 0;
+  vorn_diff_report diff;
+  if (p->calls > 0 && p->work == work && done < p->done) ++p->backwards;
+  ++p->calls;
+  p->starts += done == 0;
+  p->ends += done == total;
+  p->work = work;
+  p->done = done;
+  p->total = total;
+  /* The handle refuses every call from here, the other handle takes them but one that reads
+     this handle's model. */
+  p->busy += vorn_entry_count(p->model, &n) == VORN_E_BUSY &&
+             vorn_set_progress(p->model, NULL, NULL) == VORN_E_BUSY &&
+             vorn_read_bytes(p->model, "0 0 1 1", 7, NULL) == VORN_E_BUSY;
+  vorn_diff_report_init(&diff);
+  p->others_busy += vorn_entry_count(p->other, &n) == VORN_OK &&
+                    vorn_diff(p->other, p->model, &diff) == VORN_E_BUSY;
+  if (p->free_it) vorn_free(p->model);
+}
+
+/* The thread limit and the progress of reads and write-backs, which stay with the handle across
+   reads; a callback cannot break the handle whose call it reports. */
+static void Threads(void) {
+  vorn_model* m = vorn_create();
+  vorn_model* other = vorn_create();
+  Progress p;
+  const char* bytes = NULL;
+  char first[512];
+  int64_t size = 0, firstSize = 0;
+  memset(&p, 0, sizeof p);
+  p.model = m;
+  p.other = other;
+  FAILS(m, vorn_set_max_threads(m, -1), VORN_E_ARGUMENT);
+  CHECK(vorn_set_max_threads(m, 1) == VORN_OK);
+  CHECK(vorn_set_progress(m, Report, &p) == VORN_OK);
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(p.calls >= 2 && p.starts >= 1 && p.ends == 1 && p.backwards == 0);
+  CHECK(p.work == VORN_WORK_READING && p.done == p.total && p.total > 0);
+  CHECK(p.busy == p.calls && p.others_busy == p.calls);
+  memset(&p.work, 0, sizeof p - offsetof(Progress, work));
+  CHECK(vorn_write_bytes(m, NULL, NULL, &bytes, &size) == VORN_OK);
+  CHECK(p.calls >= 2 && p.ends == 1 && p.work == VORN_WORK_WRITING && p.total == 15);
+  CHECK(size > 0 && (size_t)size < sizeof first);
+  memcpy(first, bytes, (size_t)size);
+  firstSize = size;
+  /* Cleared, nobody is told; the thread limit of every core gives the same bytes. */
+  CHECK(vorn_set_progress(m, NULL, NULL) == VORN_OK && vorn_set_max_threads(m, 0) == VORN_OK);
+  p.calls = 0;
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(vorn_write_bytes(m, NULL, NULL, &bytes, &size) == VORN_OK && p.calls == 0);
+  CHECK(size == firstSize && memcmp(bytes, first, (size_t)size) == 0);
+  /* Freed from within its callback: the handle goes when the read returns. */
+  CHECK(vorn_set_progress(m, Report, &p) == VORN_OK);
+  p.free_it = 1;
+  CHECK(vorn_read_bytes(m, kEveryKind, (int64_t)strlen(kEveryKind), NULL) == VORN_OK);
+  CHECK(p.calls >= 1);
+  vorn_free(other);
+}
+
 static void Versions(void) {
   vorn_model* m = vorn_create();
   vorn_read_report report;
@@ -1303,6 +1373,7 @@ int main(int argc, char* argv[]) {
   CurrentStyle();
   HandedBack();
   Held();
+  Threads();
   Transforms();
   Describe();
   Bulk();
