@@ -1,6 +1,7 @@
 // Many entries in one call: the kinds and attributes of a run of entries, their geometry rows,
-// and every row or text of one kind. A client in a language whose calls into C cost much
-// (Python, .NET) walks a drawing with a few of these instead of a few calls per entry.
+// and every row or text of one kind, into the caller's arrays or as tables the handle owns. A
+// client in a language whose calls into C cost much (Python, .NET) walks a drawing with a few
+// of these instead of a few calls per entry.
 #include <vorn/Entities.h>
 #include <vorn/Utf8.h>
 
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Fields.h"
 #include "Handle.h"
@@ -47,6 +49,13 @@ int32_t CountOfKind(const TJGdata& jg, int32_t kind) {
   int32_t n = 0;
   ForEachOfKind(jg, kind, [&](int32_t, const auto&) { ++n; });
   return n;
+}
+
+// Hands out the array of a table when the caller asks for it (out not null); null for an
+// empty one.
+template <class T>
+void Table(const T** out, const std::vector<T>& array) {
+  if (out != nullptr) *out = array.empty() ? nullptr : array.data();
 }
 
 }  // namespace
@@ -142,6 +151,61 @@ vorn_status vorn_set_kind_geometry(vorn_model* model, int32_t kind, const double
       r = WithRow(r, in);
       in += length;
     });
+  });
+}
+
+vorn_status vorn_kind_table(vorn_model* model, int32_t kind, const int32_t** indexes,
+                            const double** values, int32_t* rows, int32_t* width) {
+  return Guard(model, [&](vorn_model& m) {
+    int32_t& rowsOut = Arg(rows, "rows");
+    int32_t& widthOut = Arg(width, "width");
+    const std::size_t length = RowLength(kind);
+    const auto n = static_cast<std::size_t>(CountOfKind(*m.jg, kind));
+    vorn_model::Table& t = m.table;
+    t.ints.assign(indexes != nullptr ? n : 0, 0);
+    t.values.assign(values != nullptr ? n * length : 0, 0.0);
+    std::size_t row = 0;
+    ForEachOfKind(*m.jg, kind, [&](int32_t index, const auto& r) {
+      if (indexes != nullptr) t.ints[row] = index;
+      if (values != nullptr) RowOut(r, t.values.data() + row * length);
+      ++row;
+    });
+    rowsOut = static_cast<int32_t>(n);
+    widthOut = static_cast<int32_t>(length);
+    Table(indexes, t.ints);
+    Table(values, t.values);
+  });
+}
+
+vorn_status vorn_entries_table(vorn_model* model, int32_t first, int32_t count,
+                               const int32_t** kinds, const vorn_attr** attrs,
+                               const int64_t** starts, const double** values) {
+  return Guard(model, [&](vorn_model& m) {
+    const auto run = Run(*m.jg, first, count);
+    vorn_model::Table& t = m.table;
+    t.ints.assign(kinds != nullptr ? run.size() : 0, 0);
+    t.attrs.assign(attrs != nullptr ? run.size() : 0, vorn_attr{});
+    t.starts.assign(run.size() + 1, 0);
+    for (std::size_t k = 0; k < run.size(); ++k) {
+      std::size_t length = 0;
+      vorn::VisitEntry(*m.jg, run[k], [&](EntKind kind, const vorn::TEntAttr& a, auto&) {
+        if (kinds != nullptr) t.ints[k] = kind;
+        if (attrs != nullptr) t.attrs[k] = AttrOf(a);
+        length = RowLength(kind);
+      });
+      t.starts[k + 1] = t.starts[k] + static_cast<int64_t>(length);
+    }
+    t.values.assign(values != nullptr ? static_cast<std::size_t>(t.starts.back()) : 0, 0.0);
+    if (values != nullptr) {
+      for (std::size_t k = 0; k < run.size(); ++k)
+        vorn::VisitEntry(*m.jg, run[k], [&](EntKind, auto&, const auto& r) {
+          RowOut(r, t.values.data() + t.starts[k]);
+        });
+    }
+    Table(kinds, t.ints);
+    Table(attrs, t.attrs);
+    Table(starts, t.starts);
+    Table(values, t.values);
   });
 }
 

@@ -1127,6 +1127,63 @@ static void Held(void) {
   vorn_free(m);
 }
 
+/* Tables the library allocates: every kind's rows with their width, and a run of entries with
+   each row's start, the same numbers as the calls into the caller's arrays give. */
+static void Tables(void) {
+  vorn_model* m = vorn_create();
+  const int32_t *indexes = NULL, *kinds = NULL;
+  const double* values = NULL;
+  const vorn_attr* attrs = NULL;
+  const int64_t* starts = NULL;
+  int32_t count = 0, kind, rows = -1, width = -1, n = 0, i, k, wanted[4], expectedKinds[32];
+  double geometry[4 * VORN_GEOMETRY_MAX], all[32 * VORN_GEOMETRY_MAX];
+  vorn_attr expectedAttrs[32];
+  int64_t size = 0;
+  char everything[2048];
+  snprintf(everything, sizeof everything, "%s%s", kEveryKind, kEveryKind);
+  CHECK(vorn_read_bytes(m, everything, (int64_t)strlen(everything), NULL) == VORN_OK);
+  CHECK(vorn_entry_count(m, &count) == VORN_OK && count == 30);
+  for (kind = VORN_LINE; kind <= VORN_SOLIDG; ++kind) {
+    CHECK(vorn_kind_entries(m, kind, wanted, geometry, 4, &n) == VORN_OK && n == 2);
+    CHECK(vorn_kind_table(m, kind, &indexes, &values, &rows, &width) == VORN_OK);
+    CHECK(vorn_kind_field_count(kind, &k) == VORN_OK && rows == 2 && width == k);
+    CHECK(memcmp(indexes, wanted, 2 * sizeof wanted[0]) == 0);
+    CHECK(memcmp(values, geometry, 2 * (size_t)width * sizeof values[0]) == 0);
+  }
+  /* Only what is asked for; a kind with no entry has no rows. */
+  CHECK(vorn_kind_table(m, VORN_MARK, NULL, &values, &rows, &width) == VORN_OK && rows == 2);
+  CHECK(values[0] == 61 && values[width + 4] == 65);
+  CHECK(vorn_read_bytes(m, "0 0 1 1\r\n", 9, NULL) == VORN_OK);
+  indexes = wanted;
+  CHECK(vorn_kind_table(m, VORN_CIRCLE, &indexes, &values, &rows, &width) == VORN_OK);
+  CHECK(rows == 0 && width == 3 && indexes == NULL && values == NULL);
+  FAILS(m, vorn_kind_table(m, 0, &indexes, &values, &rows, &width), VORN_E_KIND);
+  FAILS(m, vorn_kind_table(m, VORN_LINE, &indexes, &values, NULL, &width), VORN_E_ARGUMENT);
+  FAILS(m, vorn_kind_table(m, VORN_LINE, &indexes, &values, &rows, NULL), VORN_E_ARGUMENT);
+
+  CHECK(vorn_read_bytes(m, everything, (int64_t)strlen(everything), NULL) == VORN_OK);
+  CHECK(vorn_entries(m, 0, count, expectedKinds, expectedAttrs) == VORN_OK);
+  CHECK(vorn_entries_geometry(m, 0, count, all, 32 * VORN_GEOMETRY_MAX, &size) == VORN_OK);
+  CHECK(vorn_entries_table(m, 0, count, &kinds, &attrs, &starts, &values) == VORN_OK);
+  CHECK(memcmp(kinds, expectedKinds, (size_t)count * sizeof kinds[0]) == 0);
+  CHECK(memcmp(attrs, expectedAttrs, (size_t)count * sizeof attrs[0]) == 0);
+  CHECK(starts[0] == 0 && starts[count] == size);
+  CHECK(memcmp(values, all, (size_t)size * sizeof values[0]) == 0);
+  for (i = 0; i < count; ++i) {
+    CHECK(vorn_kind_field_count(kinds[i], &k) == VORN_OK && starts[i + 1] - starts[i] == k);
+  }
+  /* A run inside: its own rows from 0. */
+  CHECK(vorn_entries_table(m, 3, 2, &kinds, NULL, &starts, &values) == VORN_OK);
+  CHECK(kinds[0] == VORN_TEXT && kinds[1] == VORN_POINT && starts[0] == 0 && starts[1] == 10 &&
+        starts[2] == 12 && values[10] == 51);
+  CHECK(vorn_entries_table(m, 30, 0, &kinds, NULL, &starts, NULL) == VORN_OK && kinds == NULL &&
+        starts[0] == 0);
+  CHECK(vorn_entries_table(m, 0, 1, NULL, NULL, NULL, NULL) == VORN_OK);
+  FAILS(m, vorn_entries_table(m, 29, 2, &kinds, &attrs, &starts, &values), VORN_E_INDEX);
+  FAILS(m, vorn_entries_table(m, -1, 1, &kinds, &attrs, &starts, &values), VORN_E_INDEX);
+  vorn_free(m);
+}
+
 /* What a progress callback saw, and what it tried on the handle whose call it reports. */
 typedef struct Progress {
   vorn_model* model;   /* the handle reported on */
@@ -1377,6 +1434,7 @@ int main(int argc, char* argv[]) {
   Transforms();
   Describe();
   Bulk();
+  Tables();
   Versions();
   Pictures();
   if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
