@@ -10,7 +10,6 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using System.Runtime.InteropServices;
 using System.Threading;
 
 namespace Vorn {
@@ -44,9 +43,6 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
   internal int[] rowAt;
   // The entries' fonts: a drawing has a few, which a walk meets again and again.
   readonly Utf8.Cache fonts = new Utf8.Cache();
-  // The number of entries of each kind, counted in one pass of the library; null until asked
-  // again after a change of the entries' kinds or number.
-  int[] kindCounts;
 
   /// <summary>A new, empty model.</summary>
   /// <exception cref="NotSupportedException">The library is older than this assembly.</exception>
@@ -293,7 +289,6 @@ public sealed partial class Model : IDisposable, IEnumerable<Entry> {
     Changing();
     windowCount = 0;
     ++view;
-    kindCounts = null;
     ChangeMade();
   }
 

@@ -3,6 +3,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Runtime.InteropServices;
 
 namespace Vorn {
 
@@ -46,16 +47,19 @@ public sealed partial class Model {
 
   /// <summary>The geometry rows of every entry of the kind (see <see cref="Numbers(Kind)"/>),
   /// and the entries' indexes, one per row.</summary>
-  public unsafe double[] Numbers(Kind kind, out int[] indexes) {
+  public double[] Numbers(Kind kind, out int[] indexes) {
     lock (sync) {
-      int length = KindInfo.Of(kind).FieldCount;
-      int n = KindCounts()[(int)kind];
-      indexes = new int[n];
-      var rows = new double[n * length];
-      fixed (int* ip = indexes) fixed (double* vp = rows) {
-        Check(NativeMethods.vorn_kind_entries(H, (int)kind, ip, vp, n, out n));
+      KindInfo.Of(kind);
+      IntPtr at, values;
+      int rows, width;
+      Check(NativeMethods.vorn_kind_table(H, (int)kind, out at, out values, out rows, out width));
+      indexes = new int[rows];
+      var numbers = new double[rows * width];
+      if (rows > 0) {
+        Marshal.Copy(at, indexes, 0, indexes.Length);
+        Marshal.Copy(values, numbers, 0, numbers.Length);
       }
-      return rows;
+      return numbers;
     }
   }
 
@@ -89,15 +93,6 @@ public sealed partial class Model {
       Check(NativeMethods.vorn_kind_texts(H, (int)kind, (int)field, out n, out block, out size));
       return Utf8.Split(block, size, n, field == TextField.Font ? fonts : null);
     }
-  }
-
-  unsafe int[] KindCounts() {
-    if (kindCounts == null) {
-      var counts = new int[NativeMethods.KindCodes];
-      fixed (int* p = counts) Check(NativeMethods.vorn_kind_counts(H, p, counts.Length));
-      kindCounts = counts;
-    }
-    return kindCounts;
   }
 }
 

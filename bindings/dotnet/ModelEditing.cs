@@ -100,7 +100,6 @@ public sealed partial class Model {
   // The entry appended last, after a call that appended.
   Entry Added() {
     Recount();
-    kindCounts = null;
     return new Entry(this, count - 1, order);
   }
 
@@ -142,7 +141,6 @@ public sealed partial class Model {
       }
       report = Transformed(status, native);
       Recount();
-      kindCounts = null;
       if (!matrix.HasValue) report = null;
       return positions;
     }

@@ -22,7 +22,7 @@ static partial class Tests {
     {"carried", NotCarried}, {"verdict", Verdict}, {"threads", Threads},
     {"pictures", Pictures}, {"vocabulary", Vocabulary}, {"attributes", Attributes},
     {"exceptions", Exceptions}, {"copies", CopyEntries},
-    {"progress", Progress},
+    {"progress", Progress}, {"style", Style},
     {"declarations", Declarations},
   };
   static readonly string[] alone = {"declarations"};
