@@ -9,8 +9,6 @@ using System.Globalization;
 using Vorn;
 
 static class Mirror {
-  const string Usage = "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n";
-
   // A whole argument as a number, full stop decimals, as the C++ example reads it: a minus but
   // no plus, and "inf", "infinity" and "nan" in any case.
   static bool Number(string text, out double v) {
@@ -32,7 +30,7 @@ static class Mirror {
     bool numbers = args.Length == 5;
     for (int k = 0; numbers && k < 4; ++k) numbers = Number(args[k + 1], out p[k]);
     if (!numbers) {
-      Console.Error.Write(Usage);
+      Console.Error.Write("usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n");
       return 2;
     }
     // Points that coincide give the identity, points out of range no finite map: no mirror.
@@ -41,15 +39,8 @@ static class Mirror {
       Console.Error.Write("mirror: the points give no line to mirror about\n");
       return 2;
     }
-    Model model;
     try {
-      model = Model.Read(args[0]);
-    } catch (VornException) {
-      Console.Error.Write("mirror: cannot read " + args[0] + "\n");
-      return 1;
-    }
-    using (model) {
-      try {
+      using (Model model = Model.Read(args[0])) {
         // Every kind follows the mirror as a drawing does; what cannot (a mark under a map that
         // is no similarity) is said, and the rest is written all the same. Block references,
         // which have no angle to turn, are the write-back's to refuse.
@@ -57,18 +48,16 @@ static class Mirror {
         if (mirrored.InexactText != "") Console.Error.Write("mirror: " + mirrored.InexactText + "\n");
         // The host deletes the selection and draws only what comes back: nothing may be lost,
         // the lines after a NUL that cut the read short and block references (which cannot be
-        // written back) included. The verdict says what stood in the way.
-        var options = new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true};
-        model.Write(args[0], options);
-        return 0;
-      } catch (VornRefusedException e) {
-        Console.Error.Write("mirror: " + e.WriteReport.Verdict + "\n");
-      } catch (VornWriteException e) {
-        Console.Error.Write("mirror: cannot write " + args[0] + ": " + e.SystemMessage + "\n");
-      } catch (VornException e) {
-        Console.Error.Write("mirror: " + e.Message + "\n");
+        // written back) included.
+        model.Write(args[0], new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true});
       }
-      return 1;
+      return 0;
+    } catch (VornReadException) {
+      Console.Error.Write("mirror: cannot read " + args[0] + "\n");
+    } catch (VornException e) {
+      // The library's words: the verdict on what stood in the way, or why the save failed.
+      Console.Error.Write("mirror: " + e.Message + "\n");
     }
+    return 1;
   }
 }

@@ -15,47 +15,29 @@ static class Offset {
                            NumberStyles.AllowExponent, CultureInfo.InvariantCulture, out v);
   }
 
-  // Moves every point of every entry: the x and y fields the library describes as a point's.
-  // Vectors (a text's direction), radii, scales and angles do not move.
-  static void Move(Model model, double dx, double dy) {
-    foreach (Entry e in model) {
-      Point[] points = e.Points;
-      for (int k = 0; k < points.Length; ++k)
-        points[k] = new Point(points[k].X + dx, points[k].Y + dy);
-      e.Points = points;
-    }
-  }
-
   static int Main(string[] args) {
     double dx = 0, dy = 0;
     if (args.Length != 3 || !Number(args[1], out dx) || !Number(args[2], out dy)) {
       Console.Error.Write("usage: offset JWC_TEMP.TXT DX DY\n");
       return 2;
     }
-    Model model;
     try {
-      model = Model.Read(args[0]);
-    } catch (VornException) {
-      Console.Error.Write("offset: cannot read " + args[0] + "\n");
-      return 1;
-    }
-    using (model) {
-      // The host deletes the selection and draws only what comes back: nothing may be lost, the
-      // lines after a NUL that cut the read short and block references (which cannot be
-      // written back) included. The verdict says what stood in the way.
-      var options = new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true};
-      try {
-        Move(model, dx, dy);
-        model.Write(args[0], options);
-        return 0;
-      } catch (VornRefusedException e) {
-        Console.Error.Write("offset: " + e.WriteReport.Verdict + "\n");
-      } catch (VornWriteException e) {
-        Console.Error.Write("offset: cannot write " + args[0] + ": " + e.SystemMessage + "\n");
-      } catch (VornException e) {
-        Console.Error.Write("offset: cannot write " + args[0] + ": " + e.Message + "\n");
+      using (Model model = Model.Read(args[0])) {
+        // Only points move, as the library names them for each kind: a text's direction, radii,
+        // scales and angles stay as they are.
+        foreach (Entry e in model) e.Points = Array.ConvertAll(e.Points, p => new Point(p.X + dx, p.Y + dy));
+        // The host deletes the selection and draws only what comes back: nothing may be lost,
+        // the lines after a NUL that cut the read short and block references (which cannot be
+        // written back) included.
+        model.Write(args[0], new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true});
       }
-      return 1;
+      return 0;
+    } catch (VornReadException) {
+      Console.Error.Write("offset: cannot read " + args[0] + "\n");
+    } catch (VornException e) {
+      // The library's words: the verdict on what stood in the way, or why the save failed.
+      Console.Error.Write("offset: " + e.Message + "\n");
     }
+    return 1;
   }
 }
