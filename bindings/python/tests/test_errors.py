@@ -24,19 +24,23 @@ def read(path):
         pass
 
 
-# (what is read, given the test's folder; the read status; the built-in bases; errno)
+# (what is read, given the test's folder; the read status; the built-in bases; errno; the
+# library's words for the cause)
 READS = [
-    (lambda tmp: tmp / "missing.txt", ReadStatus.MISSING, (FileNotFoundError,), errno.ENOENT),
-    (lambda tmp: tmp, ReadStatus.FOLDER, (IsADirectoryError,), errno.EISDIR),
-    (lambda tmp: "", ReadStatus.BAD_NAME, (ValueError,), None),
-    (lambda tmp: os.devnull, ReadStatus.NOT_A_FILE, (), None),
+    (lambda tmp: tmp / "missing.txt", ReadStatus.MISSING, (FileNotFoundError,), errno.ENOENT,
+     "no such file"),
+    (lambda tmp: tmp, ReadStatus.FOLDER, (IsADirectoryError,), errno.EISDIR, "is a folder"),
+    (lambda tmp: "", ReadStatus.BAD_NAME, (ValueError,), None, "is not a file name"),
+    (lambda tmp: os.devnull, ReadStatus.NOT_A_FILE, (), None,
+     "is not a regular file (a pipe, a device or a socket)"),
     (lambda tmp: (tmp / "bad.txt").write_bytes(UNDECODABLE) and tmp / "bad.txt",
-     ReadStatus.UNDECODABLE, (ValueError,), None),
+     ReadStatus.UNDECODABLE, (ValueError,), None, "cannot be decoded"),
 ]
 
 
-@pytest.mark.parametrize("path, status, bases, code", READS, ids=[r[1].name for r in READS])
-def test_a_failed_read_is_an_os_error_of_its_cause(tmp_path, path, status, bases, code):
+@pytest.mark.parametrize("path, status, bases, code, words", READS,
+                         ids=[r[1].name for r in READS])
+def test_a_failed_read_is_an_os_error_of_its_cause(tmp_path, path, status, bases, code, words):
     path = path(tmp_path)
     with pytest.raises(vorn.ReadError) as raised:
         read(path)
@@ -44,7 +48,8 @@ def test_a_failed_read_is_an_os_error_of_its_cause(tmp_path, path, status, bases
     assert isinstance(error, (OSError, vorn.VornError) + bases)
     assert (error.status, error.report.status, error.errno) == (Status.READ, status, code)
     assert error.filename == os.fspath(path)
-    assert str(error) == f"{shown(path)}: {error.strerror}"
+    assert error.strerror == error.report.status_text == words
+    assert str(error) == f"{shown(path)}: {words}"
     for other in (FileNotFoundError, IsADirectoryError, ValueError):
         assert isinstance(error, other) == (other in bases), other
 
@@ -55,24 +60,26 @@ def test_bytes_that_cannot_be_decoded_are_a_value_error_of_no_file():
     error = raised.value
     assert isinstance(error, vorn.ReadError) and error.filename is None
     assert error.report.status == ReadStatus.UNDECODABLE
-    assert str(error) == error.strerror
+    assert str(error) == "the bytes cannot be decoded" == f"the bytes {error.strerror}"
 
 
-# (where the model is written, given the test's folder; the save failure; the bases; errno)
+# (where the model is written, given the test's folder; the save failure; the bases; errno;
+# the library's words for the cause, before the system's own)
 WRITES = [
     (lambda tmp: tmp / "no" / "folder.txt", SaveFailure.NO_FOLDER, (FileNotFoundError,),
-     errno.ENOENT),
+     errno.ENOENT, "no folder"),
     (lambda tmp: (tmp / "taken").mkdir() or tmp / "taken", SaveFailure.FOLDER_IN_PLACE,
-     (IsADirectoryError,), errno.EISDIR),
-    (lambda tmp: "", SaveFailure.BAD_NAME, (ValueError,), None),
+     (IsADirectoryError,), errno.EISDIR, "a folder in its place"),
+    (lambda tmp: "", SaveFailure.BAD_NAME, (ValueError,), None, "not a file name"),
 ]
 if sys.platform.startswith("linux"):  # a file no process may replace, root's included
     WRITES.append((lambda tmp: "/proc/version", SaveFailure.READ_ONLY, (PermissionError,),
-                   errno.EACCES))
+                   errno.EACCES, "read-only"))
 
 
-@pytest.mark.parametrize("path, failure, bases, code", WRITES, ids=[w[1].name for w in WRITES])
-def test_a_failed_save_is_an_os_error_of_its_cause(tmp_path, path, failure, bases, code):
+@pytest.mark.parametrize("path, failure, bases, code, words", WRITES,
+                         ids=[w[1].name for w in WRITES])
+def test_a_failed_save_is_an_os_error_of_its_cause(tmp_path, path, failure, bases, code, words):
     path = path(tmp_path)
     with vorn.Model.from_bytes(LINE) as model:
         with pytest.raises(vorn.WriteError) as raised:
@@ -81,6 +88,8 @@ def test_a_failed_save_is_an_os_error_of_its_cause(tmp_path, path, failure, base
     assert isinstance(error, (OSError,) + bases)
     assert (error.status, error.report.save_failure, error.errno) == (Status.WRITE, failure, code)
     assert error.filename == os.fspath(path)
+    assert error.strerror == error.report.save_failure_text
+    assert error.strerror in (words, f"{words} ({error.report.save_text})")
     assert str(error) == f"{shown(path)}: cannot be written: {error.strerror}"
     for other in (FileNotFoundError, IsADirectoryError, PermissionError, ValueError):
         assert isinstance(error, other) == (other in bases), other

@@ -1,5 +1,7 @@
 """Reading, walking and changing a model: the shape a Python tool sees."""
 import ctypes
+import functools
+import json
 import os
 import re
 import sys
@@ -389,3 +391,57 @@ def test_the_package_found_its_library_where_it_should():
     package = os.path.dirname(vorn.__file__)
     assert os.path.commonpath([package, expected]) == expected
     assert os.path.dirname(_native.lib._name) == package
+
+
+def test_every_attribute_of_every_kind_reads_by_its_json_name(fixture):
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        entities = json.loads(model.json())["entities"]
+        for entry, entity in zip(model, entities):
+            attributes = vorn.kind_attributes(entry.kind)
+            assert attributes and all(a.name.split(".")[-2] == "att" for a in attributes)
+            for a in attributes:
+                value = functools.reduce(dict.__getitem__, a.name.split("."), entity)
+                assert entry[a.name] == value, (entry.kind, a.name)
+        dim = next(model.of_kind(vorn.Kind.DIM))
+        assert {a.name.rpartition("att.")[0] for a in vorn.kind_attributes(vorn.Kind.DIM)} == {
+            "", "lin.", "txt."}
+        with pytest.raises(KeyError, match="no number or attribute 'att.Color'"):
+            dim["att.Color"]
+        with pytest.raises(KeyError, match="its attributes txt.att.IPNo"):
+            next(model.of_kind(vorn.Kind.TEXT))["att.Col"] = 1
+
+
+def test_an_attribute_set_by_name_comes_back_unless_the_writer_drops_it(fixture):
+    """Each attribute the writer writes, set by name, comes back in a read of the write-back;
+    one it does not write cannot be changed, but can be set as it stands."""
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        dim = next(model.of_kind(vorn.Kind.DIM))
+        line_colour = dim["lin.att.Col"]
+        for kind in vorn.Kind:
+            entry = next(model.of_kind(kind))
+            for a in vorn.kind_attributes(kind):
+                before, json_before = entry[a.name], model.json()
+                value = 1 if a.name.endswith(("LGrp", "Lay")) else 5
+                value = value if value != before else value + 1
+                if a.written:
+                    entry[a.name] = value
+                    assert entry[a.name] == value, (kind, a.name)
+                    continue
+                with pytest.raises(TypeError, match=f"does not write {re.escape(a.name)} of a "
+                                                    f"{kind.label}") as raised:
+                    entry[a.name] = value
+                assert raised.value.status == vorn.Status.KIND
+                entry[a.name] = before
+                assert model.json() == json_before
+        # They come back as the report says (a text's colour only with the free size kind,
+        # which the library judges), the dimension's line's colour among them.
+        with vorn.Model.from_bytes(model.write_bytes()[0]) as back:
+            assert model.written_back_difference(back) == ""
+            assert next(back.of_kind(vorn.Kind.DIM))["lin.att.Col"] == dim["lin.att.Col"]
+            assert dim["lin.att.Col"] != line_colour
+        # Own attributes set by name are those the entry's attr gives.
+        line = model[0]
+        line["att.Col"] = 8
+        assert (line.colour, line.attr.colour) == (8, 8)
+        with pytest.raises(ValueError):
+            line["att.Lay"] = 16

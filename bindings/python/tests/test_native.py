@@ -100,14 +100,15 @@ OK_WITH_NULLS = {"vorn_entries", "vorn_kind_counts", "vorn_check_write", "vorn_w
                  "vorn_set_output_encoding", "vorn_a_layer_group", "vorn_a_layer",
                  "vorn_a_colour", "vorn_a_line_type", "vorn_a_width", "vorn_a_base_point",
                  "vorn_a_point_colour", "vorn_a_solid_colour", "vorn_a_solid_rgb",
-                 "vorn_a_flags", "vorn_a_text_size", "vorn_transform"}
+                 "vorn_a_flags", "vorn_a_text_size", "vorn_transform", "vorn_copy_entries",
+                 "vorn_set_max_threads", "vorn_set_progress"}
 
 
 def test_the_structs_have_the_layout_of_vorn_h():
     n = _native
     pointer = ctypes.sizeof(ctypes.c_void_p)
     sizes = {n.ReadReport: 128, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
-             n.Settings: 64, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
+             n.Settings: 72 + pointer, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
              n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer, n.Extents: 40,
              n.RenderOptions: 16, n.DiffReport: 24, n.DiffEntry: 24}
     assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
@@ -115,7 +116,8 @@ def test_the_structs_have_the_layout_of_vorn_h():
                (n.WriteOptions.refuse_losses, 20), (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
                (n.WriteReport.first_texts_not_held, 80), (n.Settings.text_width, 32),
                (n.Settings.text_spacing, 48), (n.Settings.encoding_read, 56),
-               (n.Settings.encoding_written, 60), (n.TextSize.colour, 24), (n.Matrix.f, 40),
+               (n.Settings.encoding_written, 60), (n.Settings.base_point, 64),
+               (n.Settings.font, 72), (n.TextSize.colour, 24), (n.Matrix.f, 40),
                (n.TransformReport.refused, 12), (n.TransformReport.inexact_by_kind, 16),
                (n.TransformReport.first_inexact_n, 80), (n.TransformReport.first_inexact, 84),
                (n.FieldInfo.name, 16), (n.WriteOptions.refuse_changes, 24),

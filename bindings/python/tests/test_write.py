@@ -349,7 +349,7 @@ def test_settings_size_table_and_encodings_as_the_file_gave_them(bom, codec, enc
         assert model.settings() == vorn.Settings(
             layer_group=3, layer=10, colour=5, line_type=2, width=7, size_kind=0, text_colour=6,
             text_width=2.5, text_height=3.0, text_spacing=0.5, encoding_read=encoding,
-            encoding_written=written)
+            encoding_written=written, base_point=0, font="<Font A>")
         assert model.current_font() == "<Font A>"
         assert model.size_table(1) == vorn.TextSize(1.0, 1.5, 0.25, 1)
         assert model.size_table(10) == vorn.TextSize(10.5, 11.0, 1.0, 2)
@@ -426,3 +426,117 @@ def test_a_read_back_is_compared_by_what_the_file_carries():
             model.carried(2)
         with pytest.raises(TypeError):
             model.written_back_difference(drawing)
+
+
+def carried(model, indexes):
+    return [model.carried(index) for index in indexes]
+
+
+def test_copies_are_appended_with_every_value_in_the_order_given(fixture):
+    with vorn.read(fixture("tests/e2e/cli/fixtures/every-kind.txt")) as model:
+        count, chosen = len(model), [4, 0, 4, len(model) - 1]
+        copies = model.copy(chosen)
+        assert copies == list(range(count, count + 4)) and copies.report is None
+        assert carried(model, copies) == carried(model, chosen)
+        assert [model[i].kind for i in copies] == [model[i].kind for i in chosen]
+        # Moved, the copies follow the map and the originals stay.
+        before = carried(model, range(count))
+        moved = model.copy([0, 4], vorn.Matrix.move(10, 0))
+        assert moved.report.transformed == 2 and moved.report.text == ""
+        assert carried(model, range(count)) == before
+        assert [model[i].points for i in moved] == [[(x + 10, y) for x, y in model[i].points]
+                                                    for i in (0, 4)]
+        # Each kind as a transform maps it: the copy of every entry equals the entry mapped.
+        mapped = model.copy(range(count), vorn.Matrix.rotate(90, 1, 2))
+        model.transform(vorn.Matrix.rotate(90, 1, 2), range(count))
+        assert carried(model, mapped) == carried(model, range(count))
+
+
+def test_a_copy_refused_or_wrong_appends_nothing():
+    with transform_model() as model:
+        before = model.json()
+        for call, error in [(lambda: model.copy([0, 4]), IndexError),
+                            (lambda: model.copy([0], vorn.Matrix.scale(0, 1)), ValueError),
+                            (lambda: model.copy([0, 3], SKEW, refuse_inexact=True),
+                             vorn.RefusedError),
+                            (lambda: model.copy(None), TypeError),
+                            (lambda: model.copy([0], "move"), TypeError)]:
+            with pytest.raises(error):
+                call()
+            assert model.json() == before
+        report = model.copy([0, 3], SKEW).report
+        assert (report.inexact, report.first_inexact) == (2, [4, 5])
+        assert report.text.startswith("2 entities cannot follow the map exactly")
+
+
+def test_the_copies_of_a_polyline_form_one_of_their_own():
+    with vorn.Model.from_bytes(b"pl\r\n0 0 1 0\r\n1 0 1 1\r\n#\r\nci 0 0 5\r\n") as model:
+        model.copy([0, 1], vorn.Matrix.move(0, 5))
+        data = model.write_bytes()[0].split(b"\r\n")
+        groups = [line for line in data if line in (b"pl", b"#")]
+        assert groups == [b"pl", b"#", b"pl", b"#"]
+        assert data[data.index(b"pl", data.index(b"#")) + 1] == b"0 5 1 5"
+
+
+def test_a_text_in_the_current_style():
+    with vorn.Model.from_bytes(SETTINGS.replace("\u00e9", "e").encode("cp932") +
+                               b"cc7\r\n") as model:
+        model.a_font("<pending>")  # which the text does not take
+        model.a_layer(3)
+        settings = model.settings()
+        text = model.append_text("new text", 10, 20, 90)
+        assert (text.index, text.kind, text.content) == (len(model) - 1, Kind.TEXT, "new text")
+        assert (text.x1, text.y1, text.x2, text.y2) == (10, 20, 0, 1)  # a quarter turn, exact
+        assert (text.no, text.cn, text.cc, text.font) == (0, settings.size_kind,
+                                                          settings.base_point, settings.font)
+        assert (text.mw, text.mh, text.md) == (settings.text_width, settings.text_height,
+                                                settings.text_spacing)
+        assert (text.layer_group, text.layer, text.flags) == (settings.layer_group,
+                                                              settings.layer, 0)
+        assert (settings.base_point, settings.font) == (7, "<Font A>")
+        for content, error in [("", ValueError), ("   ", ValueError), ("a\tb", ValueError),
+                               ("\udc80", UnicodeEncodeError), (5, TypeError)]:
+            with pytest.raises(error):
+                model.append_text(content, 0, 0)
+        with pytest.raises(ValueError):
+            model.append_text("x", math.inf, 0)
+    with vorn.Model() as model:  # no current font: the default one
+        assert model.append_text("x", 0, 0).font == model.settings().font == vorn.DEFAULT_FONT
+        assert vorn.DEFAULT_FONT == "<\uff2d\uff33 \u30b4\u30b7\u30c3\u30af>"
+
+
+@pytest.mark.parametrize("text, ansi, utf8", [
+    ("plain text", None, None),
+    ("caf\u00e9", 3, None),  # é: not in code page 932
+    ("漢字\u00e9", 2, None),  # the index in the str, not the 6 bytes of UTF-8 before it
+    ("\U0001F600 x", 0, None),
+    ("a\tb", 1, 1),  # a control character, which no line of the file can carry
+    ("漢字\0\u00e9", 2, 2),  # a NUL, at which C would end the text
+    ("漢\u00e9\0", 1, 2),
+    ("ab\udc80c", 2, 2),  # a lone surrogate, which no file holds
+    ("", None, None),
+])
+def test_first_not_held_is_an_index_of_the_str(text, ansi, utf8):
+    with vorn.Model() as model:
+        assert model.first_not_held(text) == ansi
+        model.output_encoding = vorn.Encoding.UTF8
+        assert model.first_not_held(text) == utf8
+        with pytest.raises(TypeError):
+            model.first_not_held(b"bytes")
+
+
+def test_a_read_report_words_its_risks():
+    with vorn.Model.from_bytes(b"0 0 1 x\r\nwhat\r\n0 0 1 1\r\n2 2 3 3\0\r\n4 4 5 5\r\n") as model:
+        report = model.read_report
+        assert (report.nul_cut_text, report.bad_number_text, report.ignored_text) == (
+            "a NUL character on line 4 cuts the file short",
+            "1 line holds numbers that are no numbers, read as 0 (line 1)",
+            "1 line that no command takes is left out (line 2)")
+        # The verdict on a write-back joins the same words.
+        verdict = model.check_write().verdict
+        assert all(text in verdict for text in (report.nul_cut_text, report.bad_number_text,
+                                                report.ignored_text))
+        model.read_bytes(b"0 0 1 1\r\n")
+        report = model.read_report
+        assert (report.status_text, report.nul_cut_text, report.bad_number_text,
+                report.ignored_text) == ("", "", "", "")

@@ -21,22 +21,26 @@ from .entry import ENTRY_CLASSES, Attr, Entry
 from .enums import (Background, ChangeRule, DiffChange, Encoding, Kind, NumberMode, Polylines,
                     ReadStatus, Risk, Role, Rule, SaveFailure, Status, TextField, Work)
 from .errors import ReadError, RefusedError, VornError, WriteError
-from .fields import kind_fields, kind_points, kind_texts
+from .fields import KindFields, kind_attributes, kind_fields, kind_points, kind_texts
 from .matrix import Matrix
 from .model import Model, read
 from .pictures import Diff, diff
-from .reports import (Change, Difference, Extents, FieldChange, FieldInfo, ReadReport, Settings,
-                      TextSize, TransformReport, WriteReport)
+from .reports import (AttributeInfo, Change, Copies, Difference, Extents, FieldChange, FieldInfo,
+                      ReadReport, Settings, TextSize, TransformReport, WriteReport)
 
 __all__ = [
-    "INTERFACE_VERSION", "Attr", "Background", "Change", "ChangeRule", "Diff", "DiffChange",
-    "Difference", "Encoding", "Entry", "ENTRY_CLASSES", "Extents", "FieldChange", "FieldInfo",
-    "Kind", "Matrix", "Model", "NumberMode", "Polylines", "ReadError", "ReadReport", "ReadStatus",
-    "RefusedError", "Risk", "Role", "Rule",
-    "SaveFailure", "Settings", "Status", "TextField", "TextSize", "TransformReport", "VornError",
-    "Work", "WriteError", "WriteReport", "interface_version", "kind_fields", "kind_points", "kind_texts",
-    "diff", "read", "version",
+    "DEFAULT_FONT", "INTERFACE_VERSION", "Attr", "AttributeInfo", "Background", "Change",
+    "ChangeRule", "Copies", "Diff", "DiffChange", "Difference", "Encoding", "Entry",
+    "ENTRY_CLASSES", "Extents", "FieldChange", "FieldInfo", "Kind", "KindFields", "Matrix",
+    "Model", "NumberMode", "Polylines", "ReadError", "ReadReport", "ReadStatus", "RefusedError",
+    "Risk", "Role", "Rule", "SaveFailure", "Settings", "Status", "TextField", "TextSize",
+    "TransformReport", "VornError", "Work", "WriteError", "WriteReport", "diff",
+    "interface_version", "kind_attributes", "kind_fields", "kind_points", "kind_texts", "read",
+    "version",
 ]
+
+# What a font that is empty or "<>" becomes when the file gave no current font.
+DEFAULT_FONT: str = _lib.vorn_default_font().decode("utf-8")
 
 
 def version() -> str:

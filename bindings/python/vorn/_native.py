@@ -21,7 +21,7 @@ import os
 import re
 import sys
 
-INTERFACE_VERSION = 4  # the version of vorn.h this package declares
+INTERFACE_VERSION = 5  # the version of vorn.h this package declares
 LISTED = 10
 GEOMETRY_MAX = 15
 RISKS = 6  # VORN_RISK_COUNT
@@ -101,7 +101,8 @@ class Settings(ctypes.Structure):
     _fields_ = [("size", U32), ("layer_group", I32), ("layer", I32), ("colour", I32),
                 ("line_type", I32), ("width", I32), ("size_kind", I32), ("text_colour", I32),
                 ("text_width", D), ("text_height", D), ("text_spacing", D),
-                ("encoding_read", I32), ("encoding_written", I32)]
+                ("encoding_read", I32), ("encoding_written", I32), ("base_point", I32),
+                ("font", ctypes.c_char_p)]
 
 
 class TextSize(ctypes.Structure):
@@ -155,6 +156,8 @@ FLAGS = _pointer(ctypes.c_uint8)
 PI, PL, PD = _pointer(I32), _pointer(I64), _pointer(D)
 PM = _pointer(Matrix)
 OPTIONS, REPORT = _pointer(WriteOptions), _pointer(WriteReport)
+# The progress callback: (user, work, done, total).
+PROGRESS = ctypes.CFUNCTYPE(None, ctypes.c_void_p, I32, I64, I64)
 
 # name: (result type, argument types), in the order of vorn.h.
 SIGNATURES = {
@@ -168,11 +171,20 @@ SIGNATURES = {
     "vorn_read_report_init": (None, [_pointer(ReadReport)]),
     "vorn_read_file": (I32, [P, S, _pointer(ReadReport)]),
     "vorn_read_bytes": (I32, [P, ctypes.c_char_p, A64, _pointer(ReadReport)]),
+    "vorn_read_status_text": (S, [A32]),
+    "vorn_nul_cut_text": (I32, [P, OUT_TEXT]),
+    "vorn_bad_number_text": (I32, [P, OUT_TEXT]),
+    "vorn_ignored_text": (I32, [P, OUT_TEXT]),
     # Walking and changing entries
     "vorn_entry_count": (I32, [P, PI]),
     "vorn_entry_kind": (I32, [P, A32, PI]),
     "vorn_entry_attr": (I32, [P, A32, _pointer(Attr)]),
     "vorn_set_entry_attr": (I32, [P, A32, _pointer(Attr)]),
+    # Attributes by name
+    "vorn_kind_attribute_count": (I32, [A32, PI]),
+    "vorn_kind_attribute": (I32, [A32, A32, OUT_TEXT, PI]),
+    "vorn_entry_attribute": (I32, [P, A32, S, PI]),
+    "vorn_set_entry_attribute": (I32, [P, A32, S, A32]),
     "vorn_entry_geometry": (I32, [P, A32, PD, A32, PI]),
     "vorn_set_entry_geometry": (I32, [P, A32, PD, A32]),
     "vorn_entry_text": (I32, [P, A32, A32, OUT_TEXT, PI]),
@@ -200,13 +212,16 @@ SIGNATURES = {
     "vorn_transform_report_init_size": (None, [_pointer(TransformReport), AU32]),
     "vorn_transform": (I32, [P, PM, PI, A32, A32, _pointer(TransformReport)]),
     "vorn_inexact_text": (I32, [P, OUT_TEXT]),
+    "vorn_copy_entries": (I32, [P, PI, A32, PM, A32, PI, _pointer(TransformReport)]),
     # Drawing settings
     "vorn_layer_name": (I32, [P, A32, A32, OUT_TEXT]),
     "vorn_settings_init_size": (None, [_pointer(Settings), AU32]),
     "vorn_get_settings": (I32, [P, _pointer(Settings)]),
     "vorn_current_font": (I32, [P, OUT_TEXT]),
+    "vorn_default_font": (S, []),
     "vorn_size_table": (I32, [P, A32, _pointer(TextSize)]),
     "vorn_set_output_encoding": (I32, [P, A32]),
+    "vorn_first_not_held": (I32, [P, S, PI]),
     # Appending
     "vorn_a_layer_group": (I32, [P, A32]),
     "vorn_a_layer": (I32, [P, A32]),
@@ -221,6 +236,7 @@ SIGNATURES = {
     "vorn_a_solid_rgb": (I32, [P, A32, A32, A32]),
     "vorn_a_flags": (I32, [P, A32]),
     "vorn_append": (I32, [P, A32, PD, A32, S]),
+    "vorn_append_text": (I32, [P, S, D, D, D]),
     # The 2.5D text job
     "vorn_list_texts": (I32, [P, PI, OUT_BLOCK, PL]),
     "vorn_preview_texts": (I32, [P, FLAGS, A32, PI, OUT_BLOCK, PL]),
@@ -244,8 +260,13 @@ SIGNATURES = {
     "vorn_risk_name": (S, [A32]),
     "vorn_verdict_text": (I32, [P, OUT_TEXT]),
     "vorn_written_back_difference": (I32, [P, P, A32, OUT_TEXT]),
+    # Threads and progress
+    "vorn_set_max_threads": (I32, [P, A32]),
+    # The callback as a pointer: a PROGRESS, or None to clear it.
+    "vorn_set_progress": (I32, [P, ctypes.c_void_p, ctypes.c_void_p]),
     "vorn_write_file": (I32, [P, S, OPTIONS, REPORT]),
     "vorn_save_text": (I32, [P, OUT_TEXT]),
+    "vorn_save_failure_text": (I32, [P, OUT_TEXT]),
     "vorn_write_bytes": (I32, [P, OPTIONS, REPORT, OUT_BLOCK, PL]),
     # What each kind's numbers and texts are
     "vorn_field_info_init_size": (None, [_pointer(FieldInfo), AU32]),

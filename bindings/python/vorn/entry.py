@@ -14,7 +14,7 @@ from operator import itemgetter
 from typing import TYPE_CHECKING, Any, NamedTuple, Protocol, Sequence
 
 from .enums import Kind, Role, TextField
-from .fields import KindFields, kind_fields, kind_points, kind_texts
+from .fields import KindFields, kind_attributes, kind_fields, kind_points, kind_texts
 from .reports import Extents, FieldInfo
 
 
@@ -26,6 +26,10 @@ class Changes(Protocol):
     def _set_attr(self, index: int, attr: Attr) -> None: ...
 
     def _set_text(self, index: int, field: TextField, text: str) -> None: ...
+
+    def _attribute(self, index: int, name: str) -> int: ...
+
+    def _set_attribute(self, index: int, name: str, value: int) -> None: ...
 
 
 class Columns(Protocol):
@@ -79,7 +83,8 @@ class Entry(tuple):
     texts are the model's own: setting one changes the model. The attributes of the kind's
     numbers (x1, cr ...) and texts (content, font) are those of its class, one per kind (Line,
     Circle ...); entry["x1"] reads and writes the same by the library's name ("lin.x1" for a
-    dimension's).
+    dimension's), and entry["att.Col"] every attribute of kind_attributes(kind) (a
+    dimension's line's "lin.att.Col" too).
 
     An entry stays valid while the entries keep their places and kinds: after a read, remove,
     insert, replace, or a transform that changes its kind, it raises VornError; take the
@@ -87,6 +92,7 @@ class Entry(tuple):
     __slots__ = ()
     kind: Kind
     fields: KindFields  # the kind's numbers, in the order of geometry
+    _attribute_names: tuple[str, ...]  # of kind_attributes(kind)
     _unpack: Any  # reads the kind's numbers from the columns in one call
 
     index: int = _tuplegetter(0, "the entry's place in reading order, from 0")  # type: ignore
@@ -137,11 +143,31 @@ class Entry(tuple):
         return cols.current(self) if cols.stale else cols
 
     def __getitem__(self, name: str) -> float:  # type: ignore[override]
-        """The number the library names so ("x1", "lin.x1"); an integer field as an int."""
-        return _number(self, self.fields.field(name))
+        """The number or attribute the library names so: "x1", "lin.x1" (an integer field as
+        an int), "att.Col", "lin.att.Col". KeyError when the kind has neither."""
+        f = self.fields.get(name)
+        if f is not None:
+            return _number(self, f)
+        return self._current().model._attribute(self.index, self._attribute_name(name))
 
     def __setitem__(self, name: str, value: float) -> None:
-        _set_number(self, self.fields.field(name), value)
+        """Sets the number or attribute of that name. A change to an attribute the writer does
+        not write for the kind (kind_attributes) raises VornError (a TypeError), Status.KIND."""
+        f = self.fields.get(name)
+        if f is not None:
+            _set_number(self, f, value)
+            return
+        self._current().model._set_attribute(self.index, self._attribute_name(name), value)
+
+    def _attribute_name(self, name: str) -> str:
+        """name, when the kind has an attribute of that name; KeyError otherwise."""
+        if name in self._attribute_names:
+            return name
+        kind = f"a {self.kind.label}" if self.kind else "an entry without a record"
+        numbers = ", ".join(f.name for f in self.fields) or "none"
+        attributes = ", ".join(self._attribute_names) or "none"
+        raise KeyError(f"{kind} has no number or attribute {name!r}; its numbers are "
+                       f"{numbers}; its attributes {attributes}")
 
     def _text(self, field: TextField) -> str:
         # Under the model's lock: a text not yet fetched is fetched for these columns, which no
@@ -212,6 +238,7 @@ def _entry_class(kind: Kind) -> type[Entry]:
     fields = kind_fields(kind)
     namespace: dict[str, Any] = {
         "__slots__": (), "kind": kind, "fields": fields,
+        "_attribute_names": tuple(a.name for a in kind_attributes(kind)),
         "_unpack": struct.Struct(f"={len(fields)}d").unpack_from,
         "__doc__": f"A {kind.label} entry: " + ", ".join(f.attribute for f in fields) + ".",
     }

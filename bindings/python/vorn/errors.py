@@ -136,11 +136,11 @@ def error(status: int, message: str) -> VornError:
 
 def read_error(report: ReadReport, cause: str, path: Any = None) -> ReadError:
     """The ReadError of a read that failed as report says, for the cause in the library's
-    words: "PATH: CAUSE" for a file, the cause alone for bytes (path None)."""
+    words: "PATH: CAUSE" for a file, "the bytes CAUSE" for bytes (path None)."""
     builtin, code = _BY_READ_STATUS.get(report.status, (None, None))
     cls = _also(ReadError, builtin) if builtin else ReadError
     if path is None:
-        return cls(Status.READ, cause, report, None, cause, code)
+        return cls(Status.READ, f"the bytes {cause}", report, None, cause, code)
     filename = os.fspath(path)
     return cls(Status.READ, f"{_shown(filename)}: {cause}", report, filename, cause, code)
 

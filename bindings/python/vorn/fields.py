@@ -8,7 +8,7 @@ import ctypes
 from . import _native
 from ._native import lib
 from .enums import Kind, Role, Status, TextField
-from .reports import FieldInfo
+from .reports import AttributeInfo, FieldInfo
 
 
 class KindFields(tuple):
@@ -20,6 +20,10 @@ class KindFields(tuple):
         described.kind = kind  # 0 for an entry that names no stored record, which has none
         described._by_name = {**{f.name: f for f in fields}, **{f.attribute: f for f in fields}}
         return described
+
+    def get(self, name: str) -> FieldInfo | None:
+        """The number of that name, as field gives it; None when the kind has none."""
+        return self._by_name.get(name) if isinstance(name, str) else None
 
     def field(self, name: str) -> FieldInfo:
         """The number of that name: the library's ("x1", a dimension's "lin.x1") or its
@@ -60,8 +64,19 @@ def _texts(kind: Kind) -> dict[TextField, str]:
     return texts
 
 
+def _attributes(kind: Kind) -> tuple[AttributeInfo, ...]:
+    count, attributes = _native.I32(), []
+    lib.vorn_kind_attribute_count(kind, ctypes.byref(count))
+    for n in range(count.value):
+        name, written = ctypes.c_char_p(), _native.I32()
+        lib.vorn_kind_attribute(kind, n, ctypes.byref(name), ctypes.byref(written))
+        attributes.append(AttributeInfo(name.value.decode(), bool(written.value)))
+    return tuple(attributes)
+
+
 _FIELDS = {kind: _describe(kind) for kind in Kind}
 _TEXTS = {kind: _texts(kind) for kind in Kind}
+_ATTRIBUTES = {kind: _attributes(kind) for kind in Kind}
 
 
 def kind_fields(kind: Kind | int) -> KindFields:
@@ -74,6 +89,14 @@ def kind_texts(kind: Kind | int) -> dict[TextField, str]:
     """The text fields of a kind, each with the library's name for it ("st", "fo"; a
     dimension's "txt.st"); empty for a kind without texts."""
     return dict(_TEXTS[Kind(kind)])
+
+
+def kind_attributes(kind: Kind | int) -> tuple[AttributeInfo, ...]:
+    """Every attribute an entry of the kind carries, by its field as Model.json names it
+    ("att.LGrp", "att.Col" ...; a text's "txt.att.Col"; a dimension's own "att.*", its line's
+    "lin.att.*" and its text's "txt.att.*"), with whether the writer writes it for the kind.
+    entry[name] reads and sets each; a change to one the writer does not write raises."""
+    return _ATTRIBUTES[Kind(kind)]
 
 
 def kind_points(kind: Kind | int) -> tuple[tuple[int, int], ...]:

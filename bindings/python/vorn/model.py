@@ -6,6 +6,7 @@ import ctypes
 import itertools
 import operator
 import os
+import re
 import functools
 import struct
 import threading
@@ -18,13 +19,14 @@ import numpy
 from . import _native
 from ._native import lib
 from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
-from .enums import (Background, ChangeRule, Encoding, Kind, Polylines, Risk, Rule, SaveFailure,
-                    Status, TextField)
+from .enums import (Background, ChangeRule, Encoding, Kind, NumberMode, Polylines, Risk, Rule,
+                    SaveFailure, Status, TextField)
 from .errors import RefusedError, error, read_error, write_error
 from .fields import KindFields, kind_fields, kind_texts
 from .matrix import Matrix, _matrix
-from .reports import (Change, Extents, ReadReport, Settings, TextSize, TransformReport,
-                      WriteReport)
+from .progress import Callback, Progress
+from .reports import (Change, Copies, Extents, ReadReport, Settings, TextSize,
+                      TransformReport, WriteReport)
 
 PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
 
@@ -37,6 +39,7 @@ class _NoRecord(Entry):
     __slots__ = ()
     kind = 0  # type: ignore[assignment]
     fields = KindFields(0, [])
+    _attribute_names = ()
     _unpack = struct.Struct("=0d").unpack_from
 
 
@@ -55,6 +58,10 @@ _new = tuple.__new__
 
 # What a text of the columns holds until it is fetched.
 _UNREAD = object()
+
+# What cannot reach the library inside a text: a NUL, at which C ends it, and a lone surrogate,
+# which has no UTF-8.
+_UNCROSSABLE = re.compile("[\0\ud800-\udfff]")
 
 
 class _Columns:
@@ -193,13 +200,18 @@ class Model:
         self._cols: _Columns | None = None
         self._counts: list[int] | None = None  # entries of each kind, while entries stay
         self._layout = 0  # counts the changes that move entries
+        self._progress: Progress | None = None  # the callback of on_progress
+        self._reporting: int | None = None  # the thread whose call reports its progress
+        self._max_threads = 0
         self.read_report: ReadReport | None = None  # of the last read
 
     # ---- The handle
 
     @_serialised
     def close(self) -> None:
-        """Frees the drawing; the model cannot be used afterwards. Closing twice does nothing."""
+        """Frees the drawing; the model cannot be used afterwards. Closing twice does nothing.
+        RuntimeError from within the model's own progress callback, whose call is running."""
+        self._not_reporting()
         self._free()
         self._handle = None
         self._moved()
@@ -215,9 +227,18 @@ class Model:
         self.close()
 
     def _live(self) -> int:
+        """The handle, for a call: ValueError when the model is closed, VornError (BUSY, a
+        RuntimeError) on the thread of a call that runs the progress callback (which the
+        library would refuse, without a message)."""
         if self._handle is None:
             raise ValueError("the model is closed")
+        self._not_reporting()
         return self._handle
+
+    def _not_reporting(self) -> None:
+        if self._reporting == threading.get_ident():
+            raise error(Status.BUSY, "a model may not be called from within its own progress "
+                                     "callback")
 
     def _raise(self, status: int) -> None:
         raise error(status, self._last_error())
@@ -231,6 +252,54 @@ class Model:
         status = function(self._live(), *args)
         if status != Status.OK:
             self._raise(status)
+
+    # ---- Threads and progress
+
+    @property
+    def max_threads(self) -> int:
+        """The most threads a read or a write-back runs at once, the calling one included: 1
+        starts none, 0 (the default) leaves it to the machine. It stays across reads;
+        VornError (a ValueError) for a negative number."""
+        return self._max_threads
+
+    @max_threads.setter
+    def max_threads(self, n: int) -> None:
+        with self._lock:
+            self._call(lib.vorn_set_max_threads, n)
+            self._max_threads = operator.index(n)
+
+    @property
+    def on_progress(self) -> Callback | None:
+        """Called as on_progress(work, done, total) while a read (Work.READING, in bytes of the
+        text) or a write-back (Work.WRITING, in entries) runs: at the start (done 0), about
+        every hundredth of the work, and last at the end, the only time done equals total. It
+        is called on the thread that made the call. It may not call the model (a call raises
+        VornError, Status.BUSY, a RuntimeError); an exception it raises ends nothing early: it
+        is raised when the call has returned, and the callable is not called again until then.
+        None (the default) calls nothing."""
+        return None if self._progress is None else self._progress.callback
+
+    @on_progress.setter
+    def on_progress(self, callback: Callback | None) -> None:
+        progress = None if callback is None else Progress(callback)
+        with self._lock:
+            self._call(lib.vorn_set_progress, None if progress is None else progress.native,
+                       None)
+            self._progress = progress
+
+    def _reported(self, function: Any, *args: Any) -> int:
+        """The status of function(handle, *args), a call that reports its progress to
+        on_progress, which may then raise what the callable raised (_raise_from_progress)."""
+        handle = self._live()
+        self._reporting = threading.get_ident()
+        try:
+            return function(handle, *args)
+        finally:
+            self._reporting = None
+
+    def _raise_from_progress(self) -> None:
+        if self._progress is not None:
+            self._progress.raise_kept()
 
     def _changed(self, first: int = 0) -> None:
         """The entries from first on changed kind or many values at once: the columns keep
@@ -308,11 +377,13 @@ class Model:
     def _read(self, path: PathLike | None, function: Any, *args: Any) -> ReadReport:
         """Reads the file at path (None for bytes) by function(handle, *args, report)."""
         struct = _native.init(lib.vorn_read_report_init_size, _native.ReadReport)
-        status = function(self._live(), *args, ctypes.byref(struct))
+        status = self._reported(function, *args, ctypes.byref(struct))
         self._moved()
-        self.read_report = ReadReport._of(struct)
+        self.read_report = ReadReport._of(struct, *(self._text(call) for call in (
+            lib.vorn_nul_cut_text, lib.vorn_bad_number_text, lib.vorn_ignored_text)))
+        self._raise_from_progress()
         if status == Status.READ:
-            raise read_error(self.read_report, self._last_error(), path)
+            raise read_error(self.read_report, self.read_report.status_text, path)
         if status != Status.OK:
             self._raise(status)
         return self.read_report
@@ -391,6 +462,19 @@ class Model:
         self._call(lib.vorn_set_entry_text, index, field, _native.utf8(text))
         if self._cols is not None and field in self._cols._texts:
             self._cols._texts[field][index] = text
+
+    @_serialised
+    def _attribute(self, index: int, name: str) -> int:
+        value = _native.I32()
+        self._call(lib.vorn_entry_attribute, index, _native.utf8(name), ctypes.byref(value))
+        return value.value
+
+    @_serialised
+    def _set_attribute(self, index: int, name: str, value: int) -> None:
+        self._call(lib.vorn_set_entry_attribute, index, _native.utf8(name),
+                   _native.checked_int(value, 32, name))
+        if self._cols is not None:
+            self._cols.refetch(index)
 
     @_serialised
     def _entry_text(self, index: int, field: TextField) -> str:
@@ -530,6 +614,11 @@ class Model:
                                     at, count, 1 if refuse_inexact else 0, ctypes.byref(struct))
         if status == Status.OK:
             self._transformed(chosen)
+        return self._mapped(status, struct)
+
+    def _mapped(self, status: int, struct: _native.TransformReport) -> TransformReport:
+        """The report of a transform or a copy that returned status; VornError when it failed,
+        RefusedError, with the report, when refuse_inexact held it back."""
         if status not in (Status.OK, Status.REFUSED):
             self._raise(status)
         message = self._last_error()
@@ -539,6 +628,28 @@ class Model:
         if status == Status.REFUSED:
             raise RefusedError(Status.REFUSED, message, report)
         return report
+
+    @_serialised
+    def copy(self, indexes: Iterable[int], matrix: Matrix | None = None,
+             refuse_inexact: bool = False) -> Copies:
+        """Appends a copy of each entry at the indexes, in the order given (an index given
+        twice is copied twice), with every value of the original; the copies of the lines of
+        one polyline form a polyline of their own. With a matrix the copies then follow it as
+        transform moves entries, the originals staying where they are. The indexes of the new
+        entries, in the order given, with the transform's report (Copies.report) when a matrix
+        was given. Nothing is appended, and VornError is raised, for an index that names no
+        entry (INDEX) or a matrix transform refuses (ARGUMENT); RefusedError, with the report,
+        when refuse_inexact is set and a copy cannot follow the map exactly."""
+        at, count = _indexes(array("i", indexes))
+        positions = (_native.I32 * count)()
+        struct = _native.init(lib.vorn_transform_report_init_size, _native.TransformReport)
+        native = None if matrix is None else ctypes.byref(_matrix(matrix, "matrix")._native())
+        status = lib.vorn_copy_entries(self._live(), at, count, native, 1 if refuse_inexact else 0,
+                                       positions, ctypes.byref(struct))
+        if status == Status.OK:
+            self._appended()
+        report = self._mapped(status, struct)
+        return Copies(positions, None if matrix is None else report)
 
     def _transformed(self, chosen: array | None) -> None:
         """The columns after a transform of the entries chosen (every entry when None): each
@@ -563,7 +674,7 @@ class Model:
 
     @_serialised
     def settings(self) -> Settings:
-        """The host's current settings as the file gave them first."""
+        """The host's current settings as the file gave them first: what append_text takes."""
         s = _native.init(lib.vorn_settings_init_size, _native.Settings)
         self._call(lib.vorn_get_settings, ctypes.byref(s))
         return Settings(layer_group=s.layer_group, layer=s.layer, colour=s.colour,
@@ -571,7 +682,8 @@ class Model:
                         text_colour=s.text_colour, text_width=s.text_width,
                         text_height=s.text_height, text_spacing=s.text_spacing,
                         encoding_read=Encoding(s.encoding_read),
-                        encoding_written=Encoding(s.encoding_written))
+                        encoding_written=Encoding(s.encoding_written), base_point=s.base_point,
+                        font=(s.font or b"").decode("utf-8"))
 
     @_serialised
     def current_font(self) -> str:
@@ -597,6 +709,23 @@ class Model:
     def output_encoding(self, encoding: Encoding) -> None:
         self._call(lib.vorn_set_output_encoding, Encoding(encoding))
 
+    @_serialised
+    def first_not_held(self, text: str) -> int | None:
+        """The index in text of the first character the file a write-back writes (in
+        output_encoding) cannot hold, a control character included; None when it holds them
+        all. A lone surrogate, which no file holds, counts as such a character."""
+        if not isinstance(text, str):
+            raise TypeError(f"a text must be str, not {type(text).__name__}")
+        # C sees the text up to a NUL and only in UTF-8: the library judges what stands before
+        # the first character that cannot reach it, which itself is not held.
+        cut = _UNCROSSABLE.search(text)
+        before = text if cut is None else text[:cut.start()]
+        data, offset = before.encode("utf-8"), _native.I32()
+        self._call(lib.vorn_first_not_held, data, ctypes.byref(offset))
+        if offset.value >= 0:
+            return len(data[:offset.value].decode("utf-8"))
+        return None if cut is None else cut.start()
+
     # ---- Appending, with the pending attributes the a_ setters leave
 
     def a_layer_group(self, group: int) -> None:
@@ -605,18 +734,20 @@ class Model:
     def a_layer(self, layer: int) -> None:
         self._call(lib.vorn_a_layer, _native.layer_number(layer, "layers"))
 
-    def a_colour(self, colour: int, mode: int = 0) -> None:
-        self._call(lib.vorn_a_colour, colour, mode)
+    def a_colour(self, colour: int, mode: NumberMode = NumberMode.CODE) -> None:
+        self._call(lib.vorn_a_colour, colour, NumberMode(mode))
 
-    def a_line_type(self, line_type: int, mode: int = 0) -> None:
-        self._call(lib.vorn_a_line_type, line_type, mode)
+    def a_line_type(self, line_type: int, mode: NumberMode = NumberMode.CODE) -> None:
+        self._call(lib.vorn_a_line_type, line_type, NumberMode(mode))
 
     def a_width(self, width: int) -> None:
         self._call(lib.vorn_a_width, width)
 
     def a_text_size(self, size_kind: int, width: float = 0.0, height: float = 0.0,
-                    spacing: float = 0.0, colour: int = 0, mode: int = 0) -> None:
-        self._call(lib.vorn_a_text_size, size_kind, width, height, spacing, colour, mode)
+                    spacing: float = 0.0, colour: int = 0,
+                    mode: NumberMode = NumberMode.CODE) -> None:
+        self._call(lib.vorn_a_text_size, size_kind, width, height, spacing, colour,
+                   NumberMode(mode))
 
     def a_base_point(self, base_point: int) -> None:
         self._call(lib.vorn_a_base_point, base_point)
@@ -624,8 +755,8 @@ class Model:
     def a_font(self, font: str) -> None:
         self._call(lib.vorn_a_font, _native.utf8(font, "font"))
 
-    def a_point_colour(self, colour: int, mode: int = 0) -> None:
-        self._call(lib.vorn_a_point_colour, colour, mode)
+    def a_point_colour(self, colour: int, mode: NumberMode = NumberMode.CODE) -> None:
+        self._call(lib.vorn_a_point_colour, colour, NumberMode(mode))
 
     def a_solid_colour(self, colour: int) -> None:
         self._call(lib.vorn_a_solid_colour, colour)
@@ -644,6 +775,18 @@ class Model:
         row = (_native.D * len(values))(*values)
         self._call(lib.vorn_append, Kind(kind), row, len(values),
                    None if text is None else _native.utf8(text))
+        self._appended()
+        return self[-1]
+
+    @_serialised
+    def append_text(self, content: str, x: float, y: float, angle: float = 0.0) -> Entry:
+        """Appends a text in the drawing's current style (settings(): its size kind and sizes,
+        the font a new text gets, layer group, layer and base point; no flags), whatever the
+        pending attributes of the a_ setters: content from (x, y) at angle degrees
+        counter-clockwise from +x, quarter turns exact. The new entry. ValueError, nothing
+        appended, for a content that is empty, only blanks or holds a control character, or a
+        number that is not finite."""
+        self._call(lib.vorn_append_text, _native.utf8(content), x, y, angle)
         self._appended()
         return self[-1]
 
@@ -727,13 +870,14 @@ class Model:
         for name, value in options.items():
             setattr(struct, name, value)
         out = _native.init(lib.vorn_write_report_init_size, _native.WriteReport)
-        status = call(self._live(), ctypes.byref(struct), ctypes.byref(out))
+        status = self._reported(call, ctypes.byref(struct), ctypes.byref(out))
         message = self._last_error()
+        self._raise_from_progress()
         if status not in (Status.OK, Status.WRITE, Status.REFUSED):
             self._raise(status)
         report = self._report(out)
         if status == Status.WRITE:
-            raise write_error(report, message, path)
+            raise write_error(report, report.save_failure_text, path)
         if status == Status.REFUSED:
             raise RefusedError(Status.REFUSED, message, report)
         return report
@@ -756,13 +900,14 @@ class Model:
             change = _native.init(lib.vorn_change_init_size, _native.Change)
             self._call(lib.vorn_change_at, n, ctypes.byref(change))
             first_changes.append(Change._of(change))
-        loss_text, change_text, verdict, save_text = (
+        loss_text, change_text, verdict, save_text, save_failure_text = (
             self._text(call) for call in (lib.vorn_loss_text, lib.vorn_change_text,
-                                          lib.vorn_verdict_text, lib.vorn_save_text))
+                                          lib.vorn_verdict_text, lib.vorn_save_text,
+                                          lib.vorn_save_failure_text))
         return WriteReport(
             blocks_left_out=s.blocks_left_out, escaped=bool(s.escaped), saved=bool(s.saved),
             refused=bool(s.refused), save_failure=SaveFailure(s.save_failure),
-            save_text=save_text, left_out=s.left_out,
+            save_text=save_text, save_failure_text=save_failure_text, left_out=s.left_out,
             first_left_out=list(s.first_left_out[:s.first_left_out_n]),
             texts_not_held=s.texts_not_held,
             first_texts_not_held=list(s.first_texts_not_held[:s.first_texts_not_held_n]),

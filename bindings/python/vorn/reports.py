@@ -3,6 +3,7 @@ kind's numbers are, extents and the differences between two drawings."""
 from __future__ import annotations
 
 import dataclasses
+from typing import Iterable
 
 from . import _native
 from .enums import (ChangeRule, DiffChange, Encoding, Kind, ReadStatus, Risk, Role, Rule,
@@ -23,16 +24,25 @@ class ReadReport:
     block_references: int  # read, but a write-back cannot carry them back
     encoding: Encoding  # the code page, or what the byte-order mark named
     odd_byte: bool  # a UTF-16 file of odd length: its last byte, half a code unit, was not read
+    # The library's words, each "" when there is nothing to say:
+    status_text: str  # why nothing was read, to follow the file's name: "no such file"
+    nul_cut_text: str  # "a NUL character on line 12 cuts the file short"
+    bad_number_text: str  # "2 lines hold numbers that are no numbers, read as 0 (lines 3, 9)"
+    ignored_text: str  # "1 line that no command takes is left out (line 4)"
 
     @classmethod
-    def _of(cls, s: _native.ReadReport) -> ReadReport:
+    def _of(cls, s: _native.ReadReport, nul_cut_text: str, bad_number_text: str,
+            ignored_text: str) -> ReadReport:
         return cls(status=ReadStatus(s.status), lines=s.lines, ignored=s.ignored,
                    first_ignored=list(s.first_ignored[:s.first_ignored_n]),
                    recognised=bool(s.recognised), nul_line=s.nul_line,
                    bad_numbers=s.bad_numbers,
                    first_bad_numbers=list(s.first_bad_numbers[:s.first_bad_numbers_n]),
                    block_references=s.block_references, encoding=Encoding(s.encoding),
-                   odd_byte=bool(s.odd_byte))
+                   odd_byte=bool(s.odd_byte),
+                   status_text=_native.lib.vorn_read_status_text(s.status).decode("utf-8"),
+                   nul_cut_text=nul_cut_text, bad_number_text=bad_number_text,
+                   ignored_text=ignored_text)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -65,6 +75,9 @@ class WriteReport:
     refused: bool  # a refuse_ option held the write-back back
     save_failure: SaveFailure
     save_text: str  # the system's own words for a failed save; "" otherwise
+    # Why the save failed, in the words vorn-cli prints after "FILE: cannot be written: ", with
+    # the system's own in parentheses: "read-only (Permission denied)"; "" otherwise
+    save_failure_text: str
     left_out: int
     first_left_out: list[int]
     texts_not_held: int
@@ -128,6 +141,15 @@ class TransformReport:
                    refused=bool(s.refused), text=text)
 
 
+class Copies(list):
+    """The indexes of the entries Model.copy appended, in the order given, and report: the
+    TransformReport of the map the copies followed (None when no map was given)."""
+
+    def __init__(self, indexes: Iterable[int], report: TransformReport | None) -> None:
+        super().__init__(indexes)
+        self.report = report
+
+
 @dataclasses.dataclass(frozen=True)
 class Settings:
     """The host's current settings as the file gave them first, and the encodings."""
@@ -143,6 +165,8 @@ class Settings:
     text_spacing: float
     encoding_read: Encoding
     encoding_written: Encoding
+    base_point: int  # the text base point 0..8 ("cc"); 0 when the file gave none
+    font: str  # the font a new text gets: the current one, or DEFAULT_FONT when the file gave none
 
 
 @dataclasses.dataclass(frozen=True)
@@ -167,6 +191,13 @@ class FieldInfo:
     def attribute(self) -> str:
         """Its name as an attribute of an entry: "x1", "lin_x1"."""
         return self.name.replace(".", "_")
+
+
+@dataclasses.dataclass(frozen=True)
+class AttributeInfo:
+    """One attribute an entry of a kind carries, as the library describes it."""
+    name: str  # its field as Model.json names it: "att.Col", a dimension's "lin.att.Col" ...
+    written: bool  # the writer writes it for the kind: a change to it comes back
 
 
 @dataclasses.dataclass(frozen=True)
