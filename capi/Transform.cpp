@@ -67,8 +67,8 @@ void vorn_matrix_then(vorn_matrix* out, const vorn_matrix* first, const vorn_mat
     Out(out, vorn::Then(MatrixOf(*first), MatrixOf(*second)));
 }
 
-void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* m) {
-  if (m != nullptr) Out(out, vorn::Inverse(MatrixOf(*m)));
+void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* matrix) {
+  if (matrix != nullptr) Out(out, vorn::Inverse(MatrixOf(*matrix)));
 }
 
 void vorn_transform_report_init_size(vorn_transform_report* report, uint32_t size) {

@@ -14,8 +14,8 @@
      (but vorn_last_error) or until the handle is freed; copy it to keep it. Such a text or
      block may be passed straight back into a call on the same handle: a call reads its
      arguments before it hands anything out.
-   - Only fixed-size integers, doubles and the plain structs below cross the interface. Flags
-     are int32_t: 0 is false, anything else true.
+   - Only fixed-size integers, doubles, the plain structs below and the progress callback with
+     its user pointer cross the interface. Flags are int32_t: 0 is false, anything else true.
    - A handle is used by one thread at a time; distinct handles may be used by distinct threads
      at once. The library starts worker threads of its own only within a call, no more than
      vorn_set_max_threads allows.
@@ -54,7 +54,7 @@ typedef int32_t vorn_status;
 #define VORN_E_NULL_HANDLE 1 /* the model handle is null */
 #define VORN_E_ARGUMENT 2    /* a null pointer, or a value outside its range */
 #define VORN_E_INDEX 3       /* an entry or item index names nothing */
-#define VORN_E_KIND 4        /* the entry's kind has no such field, or cannot be appended */
+#define VORN_E_KIND 4        /* a field the kind lacks or does not write; a kind not appended */
 #define VORN_E_BUFFER 5      /* the caller's buffer is too small; the needed size is given */
 #define VORN_E_TEXT 6        /* a text is not valid UTF-8 */
 #define VORN_E_READ 7        /* the file or the bytes could not be read; see the read report */
@@ -174,6 +174,7 @@ VORN_API vorn_status vorn_bad_number_text(vorn_model* model, const char** text);
 VORN_API vorn_status vorn_ignored_text(vorn_model* model, const char** text);
 
 /* ---- Walking the entries in reading order; index runs from 0 to count - 1 */
+/* The number of entries: those read, in the order of the file, then those appended. */
 VORN_API vorn_status vorn_entry_count(vorn_model* model, int32_t* count);
 /* The entry's kind, VORN_LINE .. VORN_SOLIDG. */
 VORN_API vorn_status vorn_entry_kind(vorn_model* model, int32_t index, int32_t* kind);
@@ -349,18 +350,22 @@ typedef struct vorn_matrix {
   double a, b, c, d, e, f; /* the point (x, y) goes to (a·x + b·y + e, c·x + d·y + f) */
 } vorn_matrix;
 
-/* Maps to start from; angles in degrees, counter-clockwise, quarter turns exact. A null out is
-   ignored. */
+/* Maps to start from, written into *out; angles in degrees, counter-clockwise. They return
+   nothing: a null out is ignored, and so is the call when first, second or matrix is null. */
+/* The move by (dx, dy). */
 VORN_API void vorn_matrix_move(vorn_matrix* out, double dx, double dy);
+/* The turn about (cx, cy); a multiple of 90 degrees is exact (cos 90 degrees in doubles is not
+   0). */
 VORN_API void vorn_matrix_rotate(vorn_matrix* out, double degrees, double cx, double cy);
+/* The scale by sx along x and sy along y about (cx, cy). */
 VORN_API void vorn_matrix_scale(vorn_matrix* out, double sx, double sy, double cx, double cy);
 /* The mirror about the line through (x1, y1) and (x2, y2); the identity when they coincide. */
 VORN_API void vorn_matrix_mirror(vorn_matrix* out, double x1, double y1, double x2, double y2);
-/* first, then second. */
+/* first, then second; out may be either of them. */
 VORN_API void vorn_matrix_then(vorn_matrix* out, const vorn_matrix* first,
                                const vorn_matrix* second);
-/* The map that undoes m; m itself when it has none. */
-VORN_API void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* m);
+/* The map that undoes matrix; matrix itself when it has none. */
+VORN_API void vorn_matrix_inverse(vorn_matrix* out, const vorn_matrix* matrix);
 
 typedef struct vorn_transform_report {
   uint32_t size;       /* set by the caller: sizeof(vorn_transform_report) */
