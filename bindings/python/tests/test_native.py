@@ -94,7 +94,7 @@ def test_null_handles_and_pointers_return_a_status(name, argtypes):
 
 
 # Calls that have nothing to do, or nothing to report into, when their pointers are null.
-OK_WITH_NULLS = {"vorn_entries", "vorn_kind_counts", "vorn_check_write", "vorn_write_file",
+OK_WITH_NULLS = {"vorn_entries", "vorn_entries_table", "vorn_kind_counts", "vorn_check_write", "vorn_write_file",
                  "vorn_read_bytes", "vorn_remove_entries", "vorn_insert_appended",
                  "vorn_replace_entry", "vorn_convert_texts", "vorn_set_kind_geometry",
                  "vorn_set_output_encoding", "vorn_a_layer_group", "vorn_a_layer",

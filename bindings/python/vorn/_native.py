@@ -14,6 +14,7 @@ threads that use others.
 """
 from __future__ import annotations
 
+import array
 import ctypes
 import numbers
 import operator
@@ -198,6 +199,8 @@ SIGNATURES = {
     "vorn_kind_entries": (I32, [P, A32, PI, PD, A32, PI]),
     "vorn_set_kind_geometry": (I32, [P, A32, PD, A32]),
     "vorn_kind_texts": (I32, [P, A32, A32, PI, OUT_BLOCK, PL]),
+    "vorn_kind_table": (I32, [P, A32, OUT_BLOCK, OUT_BLOCK, PI, PI]),
+    "vorn_entries_table": (I32, [P, A32, A32, OUT_BLOCK, OUT_BLOCK, OUT_BLOCK, OUT_BLOCK]),
     # Removing, inserting, replacing
     "vorn_remove_entries": (I32, [P, PI, A32]),
     "vorn_insert_appended": (I32, [P, A32, A32]),
@@ -376,6 +379,14 @@ def text_out(pointer: ctypes.c_char_p) -> str:
 def block_out(pointer: ctypes.c_void_p, size: int) -> bytes:
     """A block of bytes the library handed out, copied before the handle's next call."""
     return ctypes.string_at(pointer.value, size) if size else b""
+
+
+def array_out(pointer: ctypes.c_void_p, code: str, count: int) -> array.array:
+    """The count numbers of an array the library handed out, of the array type code ("i" for
+    int32_t, "q" for int64_t, "d" for double), copied before the handle's next call."""
+    out = array.array(code)
+    out.frombytes(block_out(pointer, count * out.itemsize))
+    return out
 
 
 def items_out(pointer: ctypes.c_void_p, count: int, size: int) -> list[str]:

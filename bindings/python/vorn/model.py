@@ -22,17 +22,13 @@ from .entry import ATTRS, ENTRY_CLASSES, Attr, Entry
 from .enums import (Background, ChangeRule, Encoding, Kind, NumberMode, Polylines, Risk, Rule,
                     SaveFailure, Status, TextField)
 from .errors import RefusedError, error, read_error, write_error
-from .fields import KindFields, kind_fields, kind_texts
+from .fields import KindFields, kind_texts
 from .matrix import Matrix, _matrix
 from .progress import Callback, Progress
 from .reports import (Change, Copies, Extents, ReadReport, Settings, TextSize,
                       TransformReport, WriteReport)
 
 PathLike = Union[str, bytes, "os.PathLike[str]", "os.PathLike[bytes]"]
-
-# The length of each kind's geometry row, by kind code; 0 for an entry of no kind.
-_ROW = [0] + [len(kind_fields(kind)) for kind in Kind]
-
 
 class _NoRecord(Entry):
     """An entry that names no stored record (a C++ tool can leave one): no kind, no numbers."""
@@ -97,19 +93,18 @@ class _Columns:
         count = len(model) - start
         if count <= 0:
             return
-        kinds, attrs, numbers = _fetched(model, start, count)
-        self.attrs.frombytes(memoryview(attrs).cast("B"))
-        self.numbers.frombytes(memoryview(numbers).cast("B"))
-        ends = itertools.accumulate(map(_ROW.__getitem__, kinds), initial=self.offsets[-1])
-        next(ends)  # the end of the last entry held, there already
-        self.offsets += ends
+        kinds, attrs, starts, numbers = _fetched(model, start, count)
+        self.attrs.frombytes(attrs)
+        self.numbers.frombytes(numbers)
+        held = self.offsets[-1]  # where the first new row starts
+        self.offsets += [held + start for start in itertools.islice(starts, 1, None)]
         for texts in self._texts.values():
             texts.extend(itertools.repeat(_UNREAD, count))
         self.kinds += kinds  # last: a walk on another thread meets the new entries complete
 
     def refetch(self, index: int) -> bool:
         """Fetches entry index again, in place; False, changing nothing, when it changed kind."""
-        kinds, attrs, numbers = _fetched(self.model, index, 1)
+        kinds, attrs, _, numbers = _fetched(self.model, index, 1)
         if kinds[0] != self.kinds[index]:
             return False
         self.attrs[ATTRS * index:ATTRS * (index + 1)] = _array("i", attrs)
@@ -153,17 +148,17 @@ def _array(code: str, values: Any) -> array:
     return out
 
 
-def _fetched(model: Model, start: int, count: int) -> tuple[list[int], Any, Any]:
-    """The kinds, attributes (a C array) and numbers (a C array) of count entries from start."""
-    attrs, kinds = (_native.Attr * count)(), (_native.I32 * count)()
-    model._call(lib.vorn_entries, start, count, kinds, attrs)
-    size = _native.I64()
-    status = lib.vorn_entries_geometry(model._live(), start, count, None, 0, ctypes.byref(size))
-    if status not in (Status.OK, Status.BUFFER):
-        model._raise(status)
-    numbers = (_native.D * size.value)()
-    model._call(lib.vorn_entries_geometry, start, count, numbers, size.value, ctypes.byref(size))
-    return memoryview(kinds).cast("B").cast("i").tolist(), attrs, numbers
+def _fetched(model: Model, start: int, count: int) -> tuple[list[int], bytes, array, bytes]:
+    """The kinds, attributes (the bytes of their structs), the starts of their rows (count + 1,
+    from 0, the last the length of all) and numbers (the bytes of the doubles) of count entries
+    from start, in one call."""
+    kinds, attrs, starts, numbers = (ctypes.c_void_p() for _ in range(4))
+    model._call(lib.vorn_entries_table, start, count, ctypes.byref(kinds), ctypes.byref(attrs),
+                ctypes.byref(starts), ctypes.byref(numbers))
+    ends = _native.array_out(starts, "q", count + 1)
+    return (_native.array_out(kinds, "i", count).tolist(),
+            _native.block_out(attrs, ctypes.sizeof(_native.Attr) * count), ends,
+            _native.block_out(numbers, ctypes.sizeof(_native.D) * ends[-1]))
 
 
 def _serialised(method: Any) -> Any:
@@ -198,7 +193,6 @@ class Model:
         self._lock = threading.RLock()
         self._free = weakref.finalize(self, lib.vorn_free, handle)
         self._cols: _Columns | None = None
-        self._counts: list[int] | None = None  # entries of each kind, while entries stay
         self._layout = 0  # counts the changes that move entries
         self._progress: Progress | None = None  # the callback of on_progress
         self._reporting: int | None = None  # the thread whose call reports its progress
@@ -305,7 +299,6 @@ class Model:
         """The entries from first on changed kind or many values at once: the columns keep
         those before it and fetch the rest when next read; the entries taken keep their
         places."""
-        self._counts = None
         cols = self._cols
         if cols is not None:
             cols.stale = True
@@ -320,16 +313,9 @@ class Model:
         self._changed(first)
 
     def _appended(self) -> None:
-        """Entries were appended: the columns fetch them, the counts count them."""
-        cols = self._cols
-        if cols is None:
-            self._counts = None
-            return
-        start = len(cols.kinds)
-        cols.fetch()
-        if self._counts is not None:
-            for kind in cols.kinds[start:]:
-                self._counts[kind] += 1
+        """Entries were appended: the columns fetch them."""
+        if self._cols is not None:
+            self._cols.fetch()
 
     @_serialised
     def _columns(self) -> _Columns:
@@ -494,23 +480,22 @@ class Model:
 
     # ---- Every entry of one kind in one call
 
-    @_serialised
-    def _kind_rows(self, kind: Kind) -> int:
-        """The number of entries of the kind: all kinds are counted in one pass, kept until
-        entries change."""
-        if self._counts is None:
-            counts = (_native.I32 * len(_ROW))()
-            self._call(lib.vorn_kind_counts, counts, len(counts))
-            self._counts = list(counts)
-        return self._counts[Kind(kind)]
+    def _kind_table(self, kind: Kind, indexes: bool = False, numbers: bool = False
+                    ) -> tuple[ctypes.c_void_p, ctypes.c_void_p, int, int]:
+        """The library's table of the entries of the kind, in one call: its indexes and its
+        numbers (each made only when asked for, and valid until the handle's next call), its
+        rows and their width."""
+        at, values, rows, width = ctypes.c_void_p(), ctypes.c_void_p(), _native.I32(), _native.I32()
+        self._call(lib.vorn_kind_table, Kind(kind), ctypes.byref(at) if indexes else None,
+                   ctypes.byref(values) if numbers else None, ctypes.byref(rows),
+                   ctypes.byref(width))
+        return at, values, rows.value, width.value
 
     @_serialised
     def indexes(self, kind: Kind) -> list[int]:
         """The entry indexes of the entries of the kind, in reading order."""
-        count = self._kind_rows(kind)
-        out = (_native.I32 * count)()
-        self._call(lib.vorn_kind_entries, Kind(kind), out, None, count, ctypes.byref(_native.I32()))
-        return list(out)
+        at, _, rows, _ = self._kind_table(kind, indexes=True)
+        return _native.array_out(at, "i", rows).tolist()
 
     @_serialised
     def kinds(self) -> numpy.ndarray:
@@ -538,11 +523,11 @@ class Model:
         shape (entries, fields), a row per entry in reading order, a column per field of
         kind_fields(kind) (kind_fields(kind).index_of("x1") is the column of "x1"). A copy:
         set_numbers writes it back."""
-        kind = Kind(kind)
-        count, width = self._kind_rows(kind), len(kind_fields(kind))
-        buffer = (_native.D * (count * width))()
-        self._call(lib.vorn_kind_entries, kind, None, buffer, count, ctypes.byref(_native.I32()))
-        return _table(buffer, "d", count, width)
+        _, values, rows, width = self._kind_table(kind, numbers=True)
+        table = numpy.empty((rows, width), dtype=numpy.float64)
+        if table.size:
+            ctypes.memmove(table.ctypes.data, values.value, table.nbytes)
+        return table
 
     @_serialised
     def set_numbers(self, kind: Kind, rows: Any) -> None:
@@ -551,15 +536,17 @@ class Model:
         numpy.asarray makes one of (rows of numbers, a buffer of doubles). Nothing changes when
         their number is not the kind's count of entries or an integer field is not whole."""
         kind = Kind(kind)
-        count, width = self._kind_rows(kind), len(kind_fields(kind))
+        _, _, count, width = self._kind_table(kind)
         values = _rows(rows, count, width, kind)
         self._call(lib.vorn_set_kind_geometry, kind,
                    values.ctypes.data_as(ctypes.POINTER(_native.D)), count)
         cols = self._cols
         if cols is not None:  # the rows as the model keeps them, in their places
-            for row, index in zip(self.numbers(kind), self.indexes(kind)):
-                at = cols.offsets[index]
-                cols.numbers[at:at + width] = _array("d", row)
+            at, table, rows, width = self._kind_table(kind, indexes=True, numbers=True)
+            numbers = _native.array_out(table, "d", rows * width)
+            for row, index in enumerate(_native.array_out(at, "i", rows)):
+                start = cols.offsets[index]
+                cols.numbers[start:start + width] = numbers[row * width:(row + 1) * width]
 
     @_serialised
     def texts(self, kind: Kind, field: TextField = TextField.CONTENT) -> list[str]:
