@@ -18,40 +18,26 @@ def offset(model, dx, dy):
     """Moves the points of every entry, as the library names them for each kind; directions
     (a text's x2, y2), radii, scales and angles stay."""
     for entry in model:
-        values = list(entry.geometry)
-        for x, y in vorn.kind_points(entry.kind):
-            values[x] += dx
-            values[y] += dy
-        entry.geometry = values
+        entry.points = [(x + dx, y + dy) for x, y in entry.points]
 
 
 def main(argv):
     if len(argv) != 4 or not all(NUMBER.fullmatch(a) for a in argv[2:]):
         print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
         return 2
-    path = argv[1]
-    with vorn.Model() as model:
-        try:
-            model.read_file(path)
-        except vorn.ReadError:
-            print(f"offset: cannot read {argv[1]}", file=sys.stderr)
-            return 1
-        except vorn.VornError:  # bytes that are no UTF-8 name no file
-            print("usage: offset JWC_TEMP.TXT DX DY", file=sys.stderr)
-            return 2
-        offset(model, float(argv[2]), float(argv[3]))
-        # The host deletes the selection and draws only what comes back: nothing may be lost,
-        # the lines after a NUL that cut the read short and block references (which cannot be
-        # written back) included. The verdict says what stood in the way.
-        try:
-            model.write(path, refuse_nul_cut=True, refuse_blocks=True, refuse_losses=True)
-        except vorn.RefusedError as error:
-            print(f"offset: {error.report.verdict}", file=sys.stderr)
-            return 1
-        except vorn.WriteError as error:
-            print(f"offset: cannot write {argv[1]}: {error.report.save_text}", file=sys.stderr)
-            return 1
-    return 0
+    try:
+        with vorn.read(argv[1]) as model:
+            offset(model, float(argv[2]), float(argv[3]))
+            # The host deletes the selection and draws only what comes back: nothing may be
+            # lost, the lines after a NUL that cut the read short and block references (which
+            # cannot be written back) included.
+            model.write(argv[1], refuse_nul_cut=True, refuse_blocks=True, refuse_losses=True)
+        return 0
+    except vorn.ReadError:
+        print(f"offset: cannot read {argv[1]}", file=sys.stderr)
+    except vorn.VornError as error:  # the verdict on what stood in the way, or the failed save
+        print(f"offset: {error}", file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":

@@ -12,20 +12,15 @@ import vorn
 
 def stats(model):
     """The lines the C++ example prints, without their line ends."""
-    per_kind, per_layer = collections.Counter(), collections.Counter()
-    for entry in model:
-        attr = entry.attr
-        per_kind[entry.kind] += 1
-        per_layer[(attr.layer_group, attr.layer)] += 1
-    lines = [f"{kind.label} {n}" for kind, n in sorted(per_kind.items())]
+    attrs = model.attributes()
+    groups, layers = (attrs[:, vorn.Attr.index_of(name)] for name in ("layer_group", "layer"))
+    per_kind = collections.Counter(model.kinds().tolist())
+    per_layer = collections.Counter(zip(groups.tolist(), layers.tolist()))
+    lines = [f"{vorn.Kind(kind).label} {n}" for kind, n in sorted(per_kind.items())]
     for (group, layer), n in sorted(per_layer.items()):
-        line = f"layer {group & 0xFFFFFFFF:x}-{layer & 0xFFFFFFFF:x} {n}"
-        # Layers the reader gives are 0..15 in groups 0..15; a name is known only for those.
-        if 0 <= group <= 15 and 0 <= layer <= 15:
-            name = model.layer_name(group, layer)
-            if name:
-                line += f' "{name}"'
-        lines.append(line)
+        # A read gives layers 0..15 in groups 0..15, each with its name or "".
+        name = model.layer_name(group, layer)
+        lines.append(f"layer {group:x}-{layer:x} {n}" + (f' "{name}"' if name else ""))
     return lines
 
 

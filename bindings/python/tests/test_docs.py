@@ -30,3 +30,19 @@ def test_each_record_section_of_the_format_names_its_fields(fixture):
         names = [f.name for f in vorn.kind_fields(kind)] + list(vorn.kind_texts(kind).values())
         for name in names:
             assert name.split(".")[0] in named, (kind, name)
+
+
+def public(cls):
+    return [name for name in vars(cls) if not name.startswith("_")]
+
+
+def test_every_public_name_is_documented(fixture):
+    """Each name the package exports and each public member of a model and an entry stands in
+    docs/python.md, and has a docstring."""
+    text = fixture("docs/python.md").read_text(encoding="utf-8")
+    names = vorn.__all__ + public(vorn.Model) + public(vorn.Entry) + public(vorn.KindFields)
+    assert [n for n in names if not re.search(rf"\b{n}\b", text)] == []
+    members = [getattr(cls, name) for cls in (vorn.Model, vorn.Entry, vorn.KindFields)
+               for name in public(cls)]
+    members += [getattr(vorn, name) for name in vorn.__all__ if callable(getattr(vorn, name))]
+    assert [m for m in members if not (getattr(m, "__doc__", None) or "").strip()] == []

@@ -102,6 +102,21 @@ def test_setting_through_names_changes_the_model(fixture):
             assert "漢字 text" in again.texts(vorn.Kind.TEXT)
 
 
+def test_the_points_of_every_kind_move_together_and_nothing_else(fixture):
+    with vorn.read(fixture(WITH_BLOCKS)) as model:
+        for entry in model:
+            before = entry.geometry
+            entry.points = [(x + 1, y - 2) for x, y in entry.points]
+            moved = {i for x, y in vorn.kind_points(entry.kind) for i in (x, y)}
+            for f in entry.fields:
+                shift = (1 if f.role == vorn.Role.POINT_X else -2) if f.index in moved else 0
+                assert entry.geometry[f.index] == before[f.index] + shift, (entry.kind, f.name)
+            after = entry.geometry
+            with pytest.raises(ValueError, match="points, not"):
+                entry.points = entry.points + [(0, 0)]
+            assert entry.geometry == after
+
+
 @pytest.mark.parametrize("change, error", [
     (lambda line: setattr(line, "CrvNo", 1.5), vorn.VornError),  # an integer field, not whole
     (lambda line: setattr(line, "CrvNo", 2.0 ** 31), vorn.VornError),

@@ -12,9 +12,12 @@
         except vorn.RefusedError as refused:
             print(refused.report.verdict)
 
-Every failed call raises VornError (ReadError, WriteError and RefusedError carry their
-report). A model is used by one thread at a time. The shared library is found where
-VORN_LIBRARY names it, inside this package, beside it, or where the system's loader looks.
+Every failed call raises VornError, also the built-in exception that fits (FileNotFoundError,
+ValueError, IndexError ...); ReadError, WriteError and RefusedError carry their report, and
+str() says what failed in the library's words. Bulk access (Model.numbers, kinds, attributes)
+gives numpy arrays. A model may be used from several threads: its calls take turns. The shared
+library is found where VORN_LIBRARY names it, inside this package (where pip puts it), beside
+it, or where the system's loader looks.
 """
 from ._native import INTERFACE_VERSION, lib as _lib
 from .entry import ENTRY_CLASSES, Attr, Entry

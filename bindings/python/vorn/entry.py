@@ -130,9 +130,21 @@ class Entry(tuple):
 
     @property
     def points(self) -> list[tuple[float, float]]:
-        """The points of the shape, (x, y) each: the numbers a move moves."""
+        """The points of the shape, (x, y) each: the numbers a move moves. Set them all at
+        once, in this order; the other numbers stay."""
         values = self.geometry
         return [(values[x], values[y]) for x, y in kind_points(self.kind)]
+
+    @points.setter
+    def points(self, points: Sequence[tuple[float, float]]) -> None:
+        places = kind_points(self.kind)
+        points = list(points)
+        if len(points) != len(places):
+            raise ValueError(f"a {self.kind.label} has {len(places)} points, not {len(points)}")
+        values = list(self.geometry)
+        for (x, y), (px, py) in zip(places, points):
+            values[x], values[y] = px, py
+        self.geometry = values
 
     def extents(self) -> Extents | None:
         """The entry's extents (Model.extents); None when it draws nothing."""

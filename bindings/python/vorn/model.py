@@ -212,6 +212,7 @@ class Model:
 
     @property
     def closed(self) -> bool:
+        """The model was closed: it cannot be used any more."""
         return self._handle is None
 
     def __enter__(self) -> Model:
@@ -716,42 +717,60 @@ class Model:
     # ---- Appending, with the pending attributes the a_ setters leave
 
     def a_layer_group(self, group: int) -> None:
+        """The layer group 0..15 ("lg") of the entities appended after; ValueError for another."""
         self._call(lib.vorn_a_layer_group, _native.layer_number(group, "layer groups"))
 
     def a_layer(self, layer: int) -> None:
+        """The layer 0..15 within the group ("ly"); ValueError for another."""
         self._call(lib.vorn_a_layer, _native.layer_number(layer, "layers"))
 
     def a_colour(self, colour: int, mode: NumberMode = NumberMode.CODE) -> None:
+        """The pen colour ("lc") of lines, circles, arcs, dimension lines and solids, numbered
+        as mode says."""
         self._call(lib.vorn_a_colour, colour, NumberMode(mode))
 
     def a_line_type(self, line_type: int, mode: NumberMode = NumberMode.CODE) -> None:
+        """The line type ("lt"), numbered as mode says."""
         self._call(lib.vorn_a_line_type, line_type, NumberMode(mode))
 
     def a_width(self, width: int) -> None:
+        """The line width ("lw"): -1 is the current width, one outside 0..30000 becomes 0."""
         self._call(lib.vorn_a_width, width)
 
     def a_text_size(self, size_kind: int, width: float = 0.0, height: float = 0.0,
                     spacing: float = 0.0, colour: int = 0,
                     mode: NumberMode = NumberMode.CODE) -> None:
+        """The text size of texts and dimension texts ("cn"): size kind 1..10 takes the size
+        table's; 0 the free size of width, height, spacing and colour (numbered as mode says);
+        another size kind becomes the current one."""
         self._call(lib.vorn_a_text_size, size_kind, width, height, spacing, colour,
                    NumberMode(mode))
 
     def a_base_point(self, base_point: int) -> None:
+        """The text base point 0..8 ("cc"); another value becomes 0."""
         self._call(lib.vorn_a_base_point, base_point)
 
     def a_font(self, font: str) -> None:
+        """The font of texts and dimension texts ("cn$"): "" or "<>" is the current font;
+        ValueError for one with a control character."""
         self._call(lib.vorn_a_font, _native.utf8(font, "font"))
 
     def a_point_colour(self, colour: int, mode: NumberMode = NumberMode.CODE) -> None:
+        """The colour of points and marks ("pn"), numbered as mode says."""
         self._call(lib.vorn_a_point_colour, colour, NumberMode(mode))
 
     def a_solid_colour(self, colour: int) -> None:
+        """The colour value of solids drawn with pen colour 10: red + 256 green + 65536 blue;
+        one outside 0..0xFFFFFF becomes 0."""
         self._call(lib.vorn_a_solid_colour, colour)
 
     def a_solid_rgb(self, red: int, green: int, blue: int) -> None:
+        """The same from its parts, each 0..255; a part outside becomes 0."""
         self._call(lib.vorn_a_solid_rgb, red, green, blue)
 
     def a_flags(self, flags: int) -> None:
+        """The flags ("z1" .. "z5", bits 1, 2, 4, 8, 16) of the entities appended, until set
+        again; other bits are dropped."""
         self._call(lib.vorn_a_flags, flags)
 
     @_serialised
