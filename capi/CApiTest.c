@@ -1,4 +1,4 @@
-/* The C interface from C: the layout of its structs as a C compiler sees them, every error
+/* The C interface from C: every error
    road (a null handle, an index out of range, a field of another kind, a buffer too small,
    bad UTF-8, a struct of an older interface version), and a whole read, walk, change, append
    and write on the sample selection and on a small model in memory.
@@ -9,49 +9,6 @@
 #include <string.h>
 
 #include "vorn.h"
-
-_Static_assert(sizeof(vorn_read_report) == 128, "vorn_read_report");
-_Static_assert(offsetof(vorn_read_report, first_ignored) == 20, "first_ignored");
-_Static_assert(offsetof(vorn_read_report, recognised) == 60, "recognised");
-_Static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76, "first_bad_numbers");
-_Static_assert(offsetof(vorn_read_report, block_references) == 116, "block_references");
-_Static_assert(offsetof(vorn_read_report, encoding) == 120, "encoding");
-_Static_assert(sizeof(vorn_attr) == 28 && offsetof(vorn_attr, flags) == 24, "vorn_attr");
-_Static_assert(sizeof(vorn_write_options) == 40 &&
-                   offsetof(vorn_write_options, refuse_blocks) == 16 &&
-                   offsetof(vorn_write_options, refuse_losses) == 20 &&
-                   offsetof(vorn_write_options, refuse_changes) == 24 &&
-                   offsetof(vorn_write_options, refuse_ignored_lines) == 36,
-               "vorn_write_options");
-_Static_assert(sizeof(vorn_write_report) == 200 &&
-                   offsetof(vorn_write_report, save_failure) == 20 &&
-                   offsetof(vorn_write_report, left_out) == 24 &&
-                   offsetof(vorn_write_report, first_texts_not_held) == 80 &&
-                   offsetof(vorn_write_report, changed) == 120 &&
-                   offsetof(vorn_write_report, first_changes) == 132 &&
-                   offsetof(vorn_write_report, risks) == 172 &&
-                   offsetof(vorn_write_report, refused_by) == 196,
-               "vorn_write_report");
-_Static_assert(offsetof(vorn_change, field) == 16 &&
-                   sizeof(vorn_change) == 16 + 3 * sizeof(const char*),
-               "vorn_change");
-_Static_assert(sizeof(vorn_settings) == 64 + 2 * sizeof(const char*) &&
-                   offsetof(vorn_settings, text_width) == 32 &&
-                   offsetof(vorn_settings, encoding_written) == 60 &&
-                   offsetof(vorn_settings, base_point) == 64 &&
-                   offsetof(vorn_settings, font) == 64 + sizeof(const char*),
-               "vorn_settings");
-_Static_assert(sizeof(vorn_extents) == 40 && offsetof(vorn_extents, min_x) == 8 &&
-                   offsetof(vorn_extents, max_y) == 32,
-               "vorn_extents");
-_Static_assert(sizeof(vorn_render_options) == 16 && offsetof(vorn_render_options, background) == 12,
-               "vorn_render_options");
-_Static_assert(sizeof(vorn_diff_report) == 24 && offsetof(vorn_diff_report, same) == 20,
-               "vorn_diff_report");
-_Static_assert(sizeof(vorn_diff_entry) == 24 && offsetof(vorn_diff_entry, fields) == 20,
-               "vorn_diff_entry");
-_Static_assert(sizeof(vorn_text_size) == 32 && offsetof(vorn_text_size, colour) == 24,
-               "vorn_text_size");
 
 static int failures = 0;
 

@@ -4,7 +4,7 @@
 // fields, in the header's order. The offsets and sizes the tables give are written out as C
 // static assertions, which the test c_api_docs_layout compiles against the header.
 //
-// Usage: vorn_c_docs_test VORN_H C_API_MD OUT.c
+// Usage: vorn_c_docs_test VORN_H C_API_MD OUT.c OUT.txt
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -258,11 +258,24 @@ std::string Layout(const Doc& d) {
   return c + "#endif\n";
 }
 
+// The same offsets and sizes as a listing for the bindings' tests, which hold their own
+// declarations of the structs to it: "vorn_attr 28" for a size, "vorn_attr.flags 24" for an
+// offset, one to a line.
+std::string Listing(const Doc& d) {
+  std::string text;
+  for (const auto& [name, s] : d.structs) {
+    if (s.size >= 0) text += name + " " + std::to_string(s.size) + "\n";
+    for (const Doc::Field& f : s.fields)
+      text += name + "." + f.name + " " + std::to_string(f.offset) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: vorn_c_docs_test VORN_H C_API_MD OUT.c\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: vorn_c_docs_test VORN_H C_API_MD OUT.c OUT.txt\n");
     return 2;
   }
   const Header h = ReadHeader(ReadFile(argv[1]));
@@ -270,6 +283,7 @@ int main(int argc, char* argv[]) {
   if (h.calls.size() < 100 || h.codes.empty() || h.structs.empty()) Failed("vorn.h was not read");
   Compare(h, d);
   std::ofstream(argv[3], std::ios::binary) << Layout(d);
+  std::ofstream(argv[4], std::ios::binary) << Listing(d);
   if (failures > 0) std::fprintf(stderr, "%d differences\n", failures);
   return failures > 0 ? 1 : 0;
 }

@@ -90,25 +90,49 @@ static partial class Tests {
     foreach (var use in uses) Throws<ObjectDisposedException>(use.Value, use.Key + " after Dispose");
   }
 
-  // The structs as this assembly lays them out, against their sizes in C (docs/c-api.md).
+  // The structs as this assembly lays them out, against the layout docs/c-api.md gives, which
+  // its own test compiles against vorn.h (the listing VORN_C_LAYOUT: "vorn_attr 28",
+  // "vorn_attr.flags 24"). Each C struct is NativeName or Name here (vorn_read_report is
+  // NativeReadReport, vorn_attr is Attr), with the same fields in the same order, named alike
+  // but for case and underscores. The guide gives the offsets of 64-bit machines.
   static void Layout() {
-    var sizes = new[] {
-      new {Type = typeof(NativeReadReport), Size = 128},
-      new {Type = typeof(NativeWriteOptions), Size = 40},
-      new {Type = typeof(NativeWriteReport), Size = 200},
-      new {Type = typeof(NativeChange), Size = 16 + 3 * IntPtr.Size},
-      new {Type = typeof(NativeTransformReport), Size = 124},
-      new {Type = typeof(NativeSettings), Size = 64 + 2 * IntPtr.Size},
-      new {Type = typeof(NativeTextSize), Size = 32},
-      new {Type = typeof(NativeFieldInfo), Size = 16 + IntPtr.Size},
-      new {Type = typeof(Attr), Size = 28},
-      new {Type = typeof(Matrix), Size = 48},
-      new {Type = typeof(NativeExtents), Size = 40},
-      new {Type = typeof(NativeRenderOptions), Size = 16},
-      new {Type = typeof(NativeDiffReport), Size = 24},
-      new {Type = typeof(NativeDiffEntry), Size = 24},
-    };
-    foreach (var c in sizes) Equal(c.Size, Marshal.SizeOf(c.Type), c.Type.Name + " in bytes");
+    string listing = Environment.GetEnvironmentVariable("VORN_C_LAYOUT");
+    Check(!string.IsNullOrEmpty(listing) && File.Exists(listing), "no layout listing: VORN_C_LAYOUT");
+    if (string.IsNullOrEmpty(listing) || !File.Exists(listing) || IntPtr.Size != 8) return;
+    var sizes = new SortedDictionary<string, int>();
+    var offsets = new SortedDictionary<string, List<KeyValuePair<string, int>>>();
+    foreach (string line in File.ReadAllLines(listing)) {
+      string[] parts = line.Split(' ');
+      string[] name = parts[0].Split('.');
+      int value = int.Parse(parts[1]);
+      if (name.Length == 1) {
+        sizes[name[0]] = value;
+      } else {
+        if (!offsets.ContainsKey(name[0])) offsets[name[0]] = new List<KeyValuePair<string, int>>();
+        offsets[name[0]].Add(new KeyValuePair<string, int>(name[1], value));
+      }
+    }
+    Check(offsets.Count > 10, "only " + offsets.Count + " structs listed");
+    Func<string, string> plain = n => n.Replace("_", "").ToLowerInvariant();
+    Assembly assembly = typeof(Model).Assembly;
+    foreach (var s in offsets) {
+      string title = "";
+      foreach (string word in s.Key.Substring("vorn_".Length).Split('_'))
+        title += char.ToUpperInvariant(word[0]) + word.Substring(1);
+      Type type = assembly.GetType("Vorn.Native" + title) ?? assembly.GetType("Vorn." + title);
+      Check(type != null, s.Key + " has no struct Native" + title + " or " + title);
+      if (type == null) continue;
+      if (sizes.ContainsKey(s.Key)) Equal(sizes[s.Key], Marshal.SizeOf(type), s.Key + " in bytes");
+      FieldInfo[] fields = type.GetFields(BindingFlags.Instance | BindingFlags.Public |
+                                          BindingFlags.NonPublic);
+      EqualItems(s.Value.ConvertAll(f => plain(f.Key)),
+                 Array.ConvertAll(fields, f => plain(f.Name)), s.Key + "'s fields");
+      foreach (var f in s.Value) {
+        FieldInfo field = Array.Find(fields, x => plain(x.Name) == plain(f.Key));
+        if (field != null)
+          Equal(f.Value, (int)Marshal.OffsetOf(type, field.Name), s.Key + "." + f.Key + "'s offset");
+      }
+    }
   }
 
   // Every call vorn.h declares is declared for the assembly, and nothing else; each one is

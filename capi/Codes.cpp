@@ -1,122 +1,13 @@
-// The layout of every struct that crosses the interface, and the codes it carries, fixed at
-// compile time: clients in other languages declare the same fields at the same offsets
-// (docs/c-api.md), so a change here must be a new interface version, never an edit.
+// The codes that cross the interface as numbers, held at compile time to the C++ library's own
+// values. (The layout of the structs is held to docs/c-api.md's tables, which the test
+// c_api_docs_layout compiles against the header.)
 #include <vorn/Changes.h>
 #include <vorn/Diff.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Losses.h>
 #include <vorn/Verdict.h>
 
-#include <cstddef>
-
 #include "vorn.h"
-
-static_assert(offsetof(vorn_read_report, status) == 4);
-static_assert(offsetof(vorn_read_report, lines) == 8);
-static_assert(offsetof(vorn_read_report, ignored) == 12);
-static_assert(offsetof(vorn_read_report, first_ignored_n) == 16);
-static_assert(offsetof(vorn_read_report, first_ignored) == 20);
-static_assert(offsetof(vorn_read_report, recognised) == 60);
-static_assert(offsetof(vorn_read_report, nul_line) == 64);
-static_assert(offsetof(vorn_read_report, bad_numbers) == 68);
-static_assert(offsetof(vorn_read_report, first_bad_numbers_n) == 72);
-static_assert(offsetof(vorn_read_report, first_bad_numbers) == 76);
-static_assert(offsetof(vorn_read_report, block_references) == 116);
-static_assert(offsetof(vorn_read_report, encoding) == 120);
-static_assert(offsetof(vorn_read_report, odd_byte) == 124);
-static_assert(sizeof(vorn_read_report) == 128);
-
-static_assert(sizeof(vorn_attr) == 28);
-static_assert(offsetof(vorn_attr, layer_group) == 4);
-static_assert(offsetof(vorn_attr, layer) == 8);
-static_assert(offsetof(vorn_attr, colour) == 12);
-static_assert(offsetof(vorn_attr, line_type) == 16);
-static_assert(offsetof(vorn_attr, width) == 20);
-static_assert(offsetof(vorn_attr, flags) == 24);
-
-static_assert(sizeof(vorn_write_options) == 40);
-static_assert(offsetof(vorn_write_options, refuse_losses) == 20);
-static_assert(offsetof(vorn_write_options, refuse_changes) == 24);
-static_assert(offsetof(vorn_write_options, refuse_nul_cut) == 28);
-static_assert(offsetof(vorn_write_options, refuse_bad_numbers) == 32);
-static_assert(offsetof(vorn_write_options, refuse_ignored_lines) == 36);
-static_assert(offsetof(vorn_write_options, polylines) == 4);
-static_assert(offsetof(vorn_write_options, reset_writer) == 8);
-static_assert(offsetof(vorn_write_options, poll_escape) == 12);
-static_assert(offsetof(vorn_write_options, refuse_blocks) == 16);
-
-static_assert(sizeof(vorn_write_report) == 200);
-static_assert(offsetof(vorn_write_report, changed) == 120);
-static_assert(offsetof(vorn_write_report, values_changed) == 124);
-static_assert(offsetof(vorn_write_report, first_changes_n) == 128);
-static_assert(offsetof(vorn_write_report, first_changes) == 132);
-static_assert(offsetof(vorn_write_report, risks) == 172);
-static_assert(offsetof(vorn_write_report, refused_by) == 196);
-
-static_assert(offsetof(vorn_change, index) == 4);
-static_assert(offsetof(vorn_change, kind) == 8);
-static_assert(offsetof(vorn_change, rule) == 12);
-static_assert(offsetof(vorn_change, field) == 16);
-static_assert(offsetof(vorn_change, before) == 16 + sizeof(const char*));
-static_assert(offsetof(vorn_change, after) == 16 + 2 * sizeof(const char*));
-static_assert(sizeof(vorn_change) == 16 + 3 * sizeof(const char*));
-static_assert(sizeof(vorn_extents) == 40);
-static_assert(offsetof(vorn_extents, empty) == 4);
-static_assert(offsetof(vorn_extents, min_x) == 8);
-static_assert(offsetof(vorn_extents, min_y) == 16);
-static_assert(offsetof(vorn_extents, max_x) == 24);
-static_assert(offsetof(vorn_extents, max_y) == 32);
-
-static_assert(sizeof(vorn_render_options) == 16);
-static_assert(offsetof(vorn_render_options, width) == 4);
-static_assert(offsetof(vorn_render_options, height) == 8);
-static_assert(offsetof(vorn_render_options, background) == 12);
-
-static_assert(sizeof(vorn_diff_report) == 24);
-static_assert(offsetof(vorn_diff_report, entries) == 4);
-static_assert(offsetof(vorn_diff_report, removed) == 8);
-static_assert(offsetof(vorn_diff_report, added) == 12);
-static_assert(offsetof(vorn_diff_report, changed) == 16);
-static_assert(offsetof(vorn_diff_report, same) == 20);
-
-static_assert(sizeof(vorn_diff_entry) == 24);
-static_assert(offsetof(vorn_diff_entry, change) == 4);
-static_assert(offsetof(vorn_diff_entry, index_a) == 8);
-static_assert(offsetof(vorn_diff_entry, index_b) == 12);
-static_assert(offsetof(vorn_diff_entry, kind) == 16);
-static_assert(offsetof(vorn_diff_entry, fields) == 20);
-
-static_assert(offsetof(vorn_write_report, left_out) == 24);
-static_assert(offsetof(vorn_write_report, first_left_out_n) == 28);
-static_assert(offsetof(vorn_write_report, first_left_out) == 32);
-static_assert(offsetof(vorn_write_report, texts_not_held) == 72);
-static_assert(offsetof(vorn_write_report, first_texts_not_held_n) == 76);
-static_assert(offsetof(vorn_write_report, first_texts_not_held) == 80);
-
-static_assert(offsetof(vorn_settings, base_point) == 64);
-static_assert(offsetof(vorn_settings, font) == 64 + sizeof(const char*));
-static_assert(sizeof(vorn_settings) == 64 + 2 * sizeof(const char*));
-static_assert(offsetof(vorn_settings, layer_group) == 4);
-static_assert(offsetof(vorn_settings, text_colour) == 28);
-static_assert(offsetof(vorn_settings, text_width) == 32);
-static_assert(offsetof(vorn_settings, text_spacing) == 48);
-static_assert(offsetof(vorn_settings, encoding_read) == 56);
-static_assert(offsetof(vorn_settings, encoding_written) == 60);
-
-static_assert(sizeof(vorn_text_size) == 32);
-
-static_assert(sizeof(vorn_matrix) == 48 && offsetof(vorn_matrix, f) == 40);
-static_assert(sizeof(vorn_transform_report) == 124);
-static_assert(offsetof(vorn_transform_report, refused) == 12);
-static_assert(offsetof(vorn_transform_report, inexact_by_kind) == 16);
-static_assert(offsetof(vorn_transform_report, first_inexact_n) == 80);
-static_assert(offsetof(vorn_transform_report, first_inexact) == 84);
-static_assert(offsetof(vorn_text_size, colour) == 24);
-static_assert(offsetof(vorn_write_report, blocks_left_out) == 4);
-static_assert(offsetof(vorn_write_report, escaped) == 8);
-static_assert(offsetof(vorn_write_report, saved) == 12);
-static_assert(offsetof(vorn_write_report, refused) == 16);
-static_assert(offsetof(vorn_write_report, save_failure) == 20);
 
 // The codes that cross as numbers are the C++ library's own values.
 static_assert(VORN_ENCODING_ANSI == static_cast<int>(vorn::TFileEncoding::Ansi) &&
