@@ -1,6 +1,7 @@
 """The declarations of the C interface: every call of vorn.h is declared, refuses a wrong
 argument with a Python exception, and survives null pointers and handles; the structs have the
 header's layout."""
+import collections
 import ctypes
 import os
 import re
@@ -104,31 +105,33 @@ OK_WITH_NULLS = {"vorn_entries", "vorn_entries_table", "vorn_kind_counts", "vorn
                  "vorn_set_max_threads", "vorn_set_progress"}
 
 
-def test_the_structs_have_the_layout_of_vorn_h():
-    n = _native
-    pointer = ctypes.sizeof(ctypes.c_void_p)
-    sizes = {n.ReadReport: 128, n.Attr: 28, n.WriteOptions: 40, n.WriteReport: 200,
-             n.Settings: 72 + pointer, n.TextSize: 32, n.Matrix: 48, n.TransformReport: 124,
-             n.FieldInfo: 16 + pointer, n.Change: 16 + 3 * pointer, n.Extents: 40,
-             n.RenderOptions: 16, n.DiffReport: 24, n.DiffEntry: 24}
-    assert {struct: ctypes.sizeof(struct) for struct in sizes} == sizes
-    offsets = [(n.ReadReport.encoding, 120), (n.ReadReport.odd_byte, 124),
-               (n.WriteOptions.refuse_losses, 20), (n.WriteReport.left_out, 24), (n.WriteReport.texts_not_held, 72),
-               (n.WriteReport.first_texts_not_held, 80), (n.Settings.text_width, 32),
-               (n.Settings.text_spacing, 48), (n.Settings.encoding_read, 56),
-               (n.Settings.encoding_written, 60), (n.Settings.base_point, 64),
-               (n.Settings.font, 72), (n.TextSize.colour, 24), (n.Matrix.f, 40),
-               (n.TransformReport.refused, 12), (n.TransformReport.inexact_by_kind, 16),
-               (n.TransformReport.first_inexact_n, 80), (n.TransformReport.first_inexact, 84),
-               (n.FieldInfo.name, 16), (n.WriteOptions.refuse_changes, 24),
-               (n.WriteOptions.refuse_ignored_lines, 36), (n.WriteReport.changed, 120),
-               (n.WriteReport.first_changes, 132), (n.WriteReport.risks, 172),
-               (n.WriteReport.refused_by, 196), (n.Change.rule, 12), (n.Change.field, 16),
-               (n.Change.after, 16 + 2 * pointer), (n.Extents.empty, 4), (n.Extents.min_x, 8),
-               (n.Extents.max_y, 32), (n.RenderOptions.background, 12),
-               (n.DiffReport.entries, 4), (n.DiffReport.same, 20), (n.DiffEntry.index_b, 12),
-               (n.DiffEntry.fields, 20)]
-    assert [field.offset for field, _ in offsets] == [offset for _, offset in offsets]
+def test_the_structs_have_the_layout_docs_c_api_md_gives():
+    """Each struct of vorn.h is the struct of _native named alike (vorn_read_report is
+    ReadReport), with the same fields in the same order, at the offsets and of the size that
+    docs/c-api.md gives for 64-bit machines; its own test compiles them against the header and
+    lists them (VORN_C_LAYOUT: "vorn_attr 28", "vorn_attr.flags 24")."""
+    listing = os.environ.get("VORN_C_LAYOUT")
+    if not listing:
+        pytest.skip("no listing of the guide's layout: VORN_C_LAYOUT (ctest sets it)")
+    if ctypes.sizeof(ctypes.c_void_p) != 8:
+        pytest.skip("the guide gives the offsets of 64-bit machines")
+    sizes, fields = {}, collections.defaultdict(list)
+    with open(listing, encoding="utf-8") as lines:
+        for line in lines.read().splitlines():
+            name, value = line.split(" ")
+            struct, _, field = name.partition(".")
+            if field:
+                fields[struct].append((field, int(value)))
+            else:
+                sizes[struct] = int(value)
+    declared = {name: cls for name, cls in vars(_native).items()
+                if isinstance(cls, type) and issubclass(cls, ctypes.Structure)}
+    assert len(fields) > 10
+    for struct, listed in fields.items():
+        cls = declared.pop("".join(word.title() for word in struct[len("vorn_"):].split("_")))
+        assert [(f, getattr(cls, f).offset) for f, _ in cls._fields_] == listed, struct
+        assert ctypes.sizeof(cls) == sizes[struct], struct
+    assert declared == {}  # no struct but those of vorn.h
 
 
 def test_the_names_of_kinds_and_rules_are_the_library_s():
