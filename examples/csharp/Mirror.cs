@@ -52,10 +52,9 @@ static class Mirror {
         model.Write(args[0], new WriteOptions {RefuseNulCut = true, RefuseBlocks = true, RefuseLosses = true});
       }
       return 0;
-    } catch (VornReadException) {
-      Console.Error.Write("mirror: cannot read " + args[0] + "\n");
     } catch (VornException e) {
-      // The library's words: the verdict on what stood in the way, or why the save failed.
+      // The library's words: why the read or the save failed, or the verdict on what stood in
+      // the way.
       Console.Error.Write("mirror: " + e.Message + "\n");
     }
     return 1;

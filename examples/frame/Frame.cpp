@@ -8,7 +8,6 @@
 #include <vorn/Extents.h>
 #include <vorn/Gaibu.h>
 #include <vorn/MyFunc.h>
-#include <vorn/Utf8.h>
 #include <vorn/WriteBack.h>
 
 #include <algorithm>
@@ -69,7 +68,7 @@ int main(int argc, char* argv[]) {
   vorn::TReadReport read;
   // The reader uses the writer's memory as its working state: a tool that writes resets it.
   if (!jg.OpenTempFile(file, read, {.resetWriter = true})) {
-    std::cerr << "frame: cannot read " << argv[1] << '\n';
+    std::cerr << "frame: " << argv[1] << ": " << vorn::ReadFailureText(read.status) << '\n';
     return 1;
   }
 
@@ -92,8 +91,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!report.saved) {
-    std::cerr << "frame: cannot write " << argv[1] << ": " << vorn::ToUtf8(report.save.systemText)
-              << '\n';
+    std::cerr << "frame: " << argv[1]
+              << ": cannot be written: " << vorn::SaveFailureText(report.save) << '\n';
     return 1;
   }
   return 0;

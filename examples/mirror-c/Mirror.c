@@ -47,8 +47,8 @@ int main(int argc, char* argv[]) {
   if (s != VORN_OK) {
     /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
     const int usage = s == VORN_E_TEXT;
-    fprintf(stderr, usage ? "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n" : "mirror: cannot read %s\n",
-            argv[1]);
+    fprintf(stderr, usage ? "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n" : "mirror: %s: %s\n",
+            argv[1], vorn_read_status_text(read.status));
     vorn_free(m);
     return usage ? 2 : 1;
   }
@@ -78,8 +78,8 @@ int main(int argc, char* argv[]) {
     fprintf(stderr, "mirror: %s\n", verdict);
   } else if (s == VORN_E_WRITE) {
     const char* why = "";
-    vorn_save_text(m, &why);
-    fprintf(stderr, "mirror: cannot write %s: %s\n", argv[1], why);
+    vorn_save_failure_text(m, &why);
+    fprintf(stderr, "mirror: %s: cannot be written: %s\n", argv[1], why);
   } else if (s != VORN_OK) {
     fprintf(stderr, "mirror: %s\n", vorn_last_error(m));
   }

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
   vorn::TJGdata jg;
   vorn::TReadReport read;
   if (!jg.OpenTempFile(*file, read)) {
-    std::cerr << "mirror: cannot read " << argv[1] << '\n';
+    std::cerr << "mirror: " << argv[1] << ": " << vorn::ReadFailureText(read.status) << '\n';
     return 1;
   }
   // Every kind follows the mirror as a drawing does; what cannot (a mark under a map that is
@@ -65,8 +65,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!report.saved) {
-    std::cerr << "mirror: cannot write " << argv[1] << ": " << vorn::ToUtf8(report.save.systemText)
-              << '\n';
+    std::cerr << "mirror: " << argv[1]
+              << ": cannot be written: " << vorn::SaveFailureText(report.save) << '\n';
     return 1;
   }
   return 0;

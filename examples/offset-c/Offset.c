@@ -57,8 +57,8 @@ int main(int argc, char* argv[]) {
   if (s != VORN_OK) {
     /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
     const int usage = s == VORN_E_TEXT;
-    fprintf(stderr, usage ? "usage: offset JWC_TEMP.TXT DX DY\n" : "offset: cannot read %s\n",
-            argv[1]);
+    fprintf(stderr, usage ? "usage: offset JWC_TEMP.TXT DX DY\n" : "offset: %s: %s\n", argv[1],
+            vorn_read_status_text(read.status));
     vorn_free(m);
     return usage ? 2 : 1;
   }
@@ -81,8 +81,8 @@ int main(int argc, char* argv[]) {
     fprintf(stderr, "offset: %s\n", verdict);
   } else if (s != VORN_OK) {
     const char* why = "";
-    vorn_save_text(m, &why);
-    fprintf(stderr, "offset: cannot write %s: %s\n", argv[1], why);
+    vorn_save_failure_text(m, &why);
+    fprintf(stderr, "offset: %s: cannot be written: %s\n", argv[1], why);
   }
   vorn_free(m);
   return s == VORN_OK ? 0 : 1;

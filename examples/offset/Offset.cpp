@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
   vorn::TJGdata jg;
   vorn::TReadReport read;
   if (!jg.OpenTempFile(*file, read)) {
-    std::cerr << "offset: cannot read " << argv[1] << '\n';
+    std::cerr << "offset: " << argv[1] << ": " << vorn::ReadFailureText(read.status) << '\n';
     return 1;
   }
   // Only points move: a text's direction (x2, y2), radii, scales and angles stay as they are.
@@ -61,8 +61,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!report.saved) {
-    std::cerr << "offset: cannot write " << argv[1] << ": " << vorn::ToUtf8(report.save.systemText)
-              << '\n';
+    std::cerr << "offset: " << argv[1]
+              << ": cannot be written: " << vorn::SaveFailureText(report.save) << '\n';
     return 1;
   }
   return 0;

@@ -33,9 +33,7 @@ def main(argv):
             # cannot be written back) included.
             model.write(argv[1], refuse_nul_cut=True, refuse_blocks=True, refuse_losses=True)
         return 0
-    except vorn.ReadError:
-        print(f"offset: cannot read {argv[1]}", file=sys.stderr)
-    except vorn.VornError as error:  # the verdict on what stood in the way, or the failed save
+    except vorn.VornError as error:  # why the read or the save failed, or the verdict
         print(f"offset: {error}", file=sys.stderr)
     return 1
 

@@ -30,8 +30,8 @@ def main(argv):
         return 2
     try:
         model = vorn.read(argv[1])
-    except vorn.VornError:
-        print(f"stats: cannot read {argv[1]}", file=sys.stderr)
+    except vorn.VornError as error:
+        print(f"stats: {error}", file=sys.stderr)
         return 1
     with model:
         for line in stats(model):

@@ -7,6 +7,7 @@
 #include <vorn/Entities.h>
 #include <vorn/Gaibu.h>
 #include <vorn/Utf8.h>
+#include <vorn/Verdict.h>
 
 #include <iostream>
 #include <map>
@@ -21,8 +22,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   vorn::TJGdata jg;
-  if (!jg.OpenTempFile(*file)) {
-    std::cerr << "stats: cannot read " << argv[1] << '\n';
+  vorn::TReadReport read;
+  if (!jg.OpenTempFile(*file, read)) {
+    std::cerr << "stats: " << argv[1] << ": " << vorn::ReadFailureText(read.status) << '\n';
     return 1;
   }
 
@@ -37,11 +39,10 @@ int main(int argc, char* argv[]) {
   for (const auto& [layer, n] : perLayer) {
     const auto& [group, lay] = layer;
     std::cout << "layer " << std::hex << group << '-' << lay << std::dec << ' ' << n;
-    // Layers the reader gives are 0..15 in groups 0..15; a name is known only for those.
-    if (const int slot = vorn::LayerSlot(group, lay); slot >= 0) {
-      const std::u16string& name = jg.LayName[static_cast<std::size_t>(slot)];
-      if (!name.empty()) std::cout << " \"" << vorn::ToUtf8(name) << '"';
-    }
+    // A name is known only for the layers 0..15 of the groups 0..15, which the reader gives.
+    const int slot = vorn::LayerSlot(group, lay);
+    const std::u16string name = slot < 0 ? u"" : jg.LayName[static_cast<std::size_t>(slot)];
+    if (!name.empty()) std::cout << " \"" << vorn::ToUtf8(name) << '"';
     std::cout << '\n';
   }
   return 0;
