@@ -804,13 +804,13 @@ VORN_API vorn_status vorn_set_max_threads(vorn_model* model, int32_t n);
 #define VORN_WORK_WRITING 1 /* the entries being written back; units are entries */
 
 /* Told how far a read (vorn_read_file, vorn_read_bytes) or a write-back (vorn_write_file,
-   vorn_write_bytes) of the handle has got: at the start (done 0), about every hundredth of the
-   work, and last at the end, the only report with done equal to total. It is called on the
-   thread that made the call, while the call runs. It may not call back into the library on the
-   same handle: such a call returns VORN_E_BUSY and does nothing (vorn_last_error still
-   answers, and a vorn_free of the handle waits until the call returns). It must return: no
-   longjmp out of it, and no C++ exception or other unwinding through the library. It may use
-   other handles. */
+   vorn_write_bytes) of the handle has got: at the start (done 0), as it goes (no more often
+   than about every hundredth of the work), and last at the end, the only report with done equal to
+   total. It is called on the thread that made the call, while the call runs. It may not call back
+   into the library on the same handle: such a call returns VORN_E_BUSY and does nothing
+   (vorn_last_error still answers, and a vorn_free of the handle waits until the call returns). It
+   must return: no longjmp out of it, and no C++ exception or other unwinding through the library.
+   It may use other handles. */
 typedef void (*vorn_progress_fn)(void* user, int32_t work, int64_t done, int64_t total);
 /* Sets the callback and the user pointer it is given; a null callback clears it (the
    default). */

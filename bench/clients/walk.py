@@ -28,11 +28,8 @@ def walk(model):
 
 
 def total(values):
-    """The sum of a bulk result: a numpy array, or a memoryview without numpy."""
-    if hasattr(values, "sum"):
-        return values.sum().item()
-    flat = values.tolist()
-    return sum(map(sum, flat)) if flat and isinstance(flat[0], list) else sum(flat)
+    """The sum of a bulk result, a numpy array."""
+    return values.sum().item()
 
 
 def bulk(model):

@@ -52,9 +52,9 @@ public sealed partial class Model {
 
   /// <summary>Told how far a read (<see cref="ReadFile"/>, <see cref="ReadBytes"/>) or a
   /// write-back (<see cref="Write"/>, <see cref="WriteBytes(WriteOptions)"/>) of this model has
-  /// got: at the start, about every hundredth of the work, and at the end. A handler runs on the
-  /// thread that made the call, while it runs; a call on this model from a handler throws
-  /// <see cref="VornException"/> with <see cref="Status.Busy"/>. An exception a handler throws
+  /// got: at the start, as it goes (no more often than about every hundredth of the work), and
+  /// at the end. A handler runs on the thread that made the call, while it runs; a call on this
+  /// model from a handler throws <see cref="VornException"/> with <see cref="Status.Busy"/>. An exception a handler throws
   /// ends the reports of that call and is thrown by the call when the library has finished it.</summary>
   public event EventHandler<ProgressEventArgs> Progress {
     add {

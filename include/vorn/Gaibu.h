@@ -381,8 +381,9 @@ class TJGdata : public TJGstate {
   // The Escape poll of the stored-entity walks; tests replace it.
   std::function<bool()> EscPoll;
   // Told how far a read or a walk of the stored entities has got, on the calling thread: at the
-  // start (done 0), about every hundredth of the work, and last at the end, the only report
-  // with done equal to total (also when Escape stopped the walk). Empty: nobody is told.
+  // start (done 0), as it goes (no more often than about every hundredth of the work), and last
+  // at the end, the only report with done equal to total (also when Escape stopped the walk).
+  // Empty: nobody is told.
   std::function<void(const TProgress&)> OnProgress;
 
   // The most threads a read or a write-back runs at once, the calling one included. Large
