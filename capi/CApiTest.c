@@ -431,9 +431,18 @@ static void Words(void) {
   CHECK(vorn_ignored_text(m, &text) == VORN_OK &&
         strcmp(text, "1 line that no command takes is left out (line 2)") == 0);
   FAILS(m, vorn_nul_cut_text(m, NULL), VORN_E_ARGUMENT);
+  /* A failed read or save is told in the library's words, what was read or written first. */
+  FAILS(m, vorn_read_file(m, "no/such/file.txt", NULL), VORN_E_READ);
+  CHECK(strcmp(vorn_last_error(m), "no/such/file.txt: no such file") == 0);
+  FAILS(m, vorn_read_bytes(m, "\xEF\xBB\xBF\xFF", 4, NULL), VORN_E_READ);
+  CHECK(strcmp(vorn_last_error(m), "the bytes: cannot be decoded") == 0);
+  CHECK(vorn_read_bytes(m, kRisky, (int64_t)sizeof kRisky - 1, NULL) == VORN_OK);
   /* A save into a folder that does not exist, then one that a refusal held back. */
   FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", NULL, NULL), VORN_E_WRITE);
-  CHECK(vorn_save_failure_text(m, &text) == VORN_OK && strncmp(text, "no folder", 9) == 0);
+  CHECK(strncmp(vorn_last_error(m), "no/such/folder/JWC_TEMP.TXT: cannot be written: no folder",
+                57) == 0);
+  CHECK(vorn_save_failure_text(m, &text) == VORN_OK &&
+        strncmp(text, "cannot be written: no folder", 28) == 0);
   vorn_write_options_init(&options);
   options.refuse_blocks = 1;
   FAILS(m, vorn_write_file(m, "no/such/folder/JWC_TEMP.TXT", &options, NULL), VORN_E_REFUSED);

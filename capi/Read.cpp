@@ -2,6 +2,7 @@
 #include <vorn/Gaibu.h>
 #include <vorn/WriteBack.h>
 
+#include <string>
 #include <string_view>
 
 #include "Handle.h"
@@ -28,8 +29,9 @@ vorn_read_report ReportOf(const TReadReport& r, const TJGdata& jg) {
 // Reads into a fresh model with read(jg, report), which resets the writer as a tool's read
 // does, and reports. The handle keeps the new model and the read report whether the read
 // succeeded or not: the write-backs judge the risks of the read by it.
+// A failure's message names what was read: the path as given, or "the bytes".
 template <class F>
-void Read(vorn_model& m, vorn_read_report* report, F&& read) {
+void Read(vorn_model& m, std::string_view what, vorn_read_report* report, F&& read) {
   SizedOut(report, vorn_read_report{});  // a bad size member fails before any work
   auto jg = std::make_unique<TJGdata>();
   Configure(m, *jg);
@@ -41,9 +43,7 @@ void Read(vorn_model& m, vorn_read_report* report, F&& read) {
   m.read = std::move(r);
   const TReadReport& kept = *m.read;
   SizedOut(report, ReportOf(kept, *m.jg));
-  if (!ok)
-    Fail(VORN_E_READ, "the file could not be read (read status " +
-                          std::to_string(static_cast<int>(kept.status)) + ")");
+  if (!ok) Fail(VORN_E_READ, std::string(what) + ": " + vorn::ReadFailureText(kept.status));
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void(vorn_read_report_init)(vorn_read_report* report) {
 vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report) {
   return Guard(model, [&](vorn_model& m) {
     const std::u16string file = Utf16Arg(path, "path");
-    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
+    Read(m, path, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
       return jg.OpenTempFile(file, r, {.resetWriter = true});
     });
   });
@@ -76,7 +76,7 @@ vorn_status vorn_read_bytes(vorn_model* model, const void* bytes, int64_t size,
     if (size < 0 || (bytes == nullptr && size > 0))
       Fail(VORN_E_ARGUMENT, "bytes must name size bytes, size at least 0");
     const std::string_view text(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
-    Read(m, report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
+    Read(m, "the bytes", report, [&](vorn::TJGdata& jg, vorn::TReadReport& r) {
       return jg.ReadBytes(text, r, {.resetWriter = true});
     });
   });

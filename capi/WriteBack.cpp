@@ -161,8 +161,7 @@ vorn_status vorn_write_file(vorn_model* model, const char* path, const vorn_writ
     });
     m.saved = m.written.save;
     if (!m.written.saved)
-      Fail(VORN_E_WRITE, "the file could not be written (save failure " +
-                             std::to_string(static_cast<int>(m.written.save.failure)) + ")");
+      Fail(VORN_E_WRITE, std::string(path) + ": " + vorn::SaveFailureText(m.written.save));
   });
 }
 

@@ -149,9 +149,10 @@ VORN_API void(vorn_read_report_init)(vorn_read_report* report); /* version 1: 12
 /* Reads the file at path (UTF-8) into the model, which is emptied first, then resets the
    writer's pending attributes (S_Init) as a tool does after a read. The file may be UTF-8 or
    UTF-16 with a byte-order mark, or in the system's ANSI code page. report may be null.
-   VORN_E_READ when the file could not be read or decoded: the model is then empty and
-   report->status says why. A file that is no exchange file reads as VORN_OK with no entity:
-   report->recognised tells it apart. */
+   VORN_E_READ when the file could not be read or decoded: the model is then empty,
+   report->status says why and vorn_last_error says it in words, the path first: "JWC_TEMP.TXT:
+   no such file" (vorn_read_status_text; "the bytes: cannot be decoded" for vorn_read_bytes). A file
+   that is no exchange file reads as VORN_OK with no entity: report->recognised tells it apart. */
 VORN_API vorn_status vorn_read_file(vorn_model* model, const char* path, vorn_read_report* report);
 /* The same for the size bytes at bytes, as they would stand in a file. */
 VORN_API vorn_status vorn_read_bytes(vorn_model* model, const void* bytes, int64_t size,
@@ -773,12 +774,13 @@ VORN_API vorn_status vorn_write_file(vorn_model* model, const char* path,
 /* The system's own words (UTF-8, owned by the handle) for why the handle's last
    vorn_write_file failed; "" after a save that succeeded, or when the system gave none. */
 VORN_API vorn_status vorn_save_text(vorn_model* model, const char** text);
-/* Why the handle's last vorn_write_file failed, in the words vorn-cli prints after "TARGET:
-   cannot be written: " (UTF-8, owned by the handle; interface version 5): "read-only", "in
-   use", "no space", "no folder", "a folder in its place", "a pipe, device or socket in its
+/* Why the handle's last vorn_write_file failed, in the words vorn-cli prints after "TARGET: "
+   (UTF-8, owned by the handle; interface version 5): "cannot be written: " and "read-only",
+   "in use", "no space", "no folder", "a folder in its place", "a pipe, device or socket in its
    place", "not a file name" or "other", then the system's own words in parentheses when it
-   gave some: "read-only (Permission denied)". "" after a save that succeeded or when no file
-   was written (a refusal, or no vorn_write_file since the handle was made). */
+   gave some: "cannot be written: read-only (Permission denied)". "" after a save that
+   succeeded or when no file was written (a refusal, or no vorn_write_file since the handle was
+   made). After VORN_E_WRITE, vorn_last_error gives the path, ": " and these words. */
 VORN_API vorn_status vorn_save_failure_text(vorn_model* model, const char** text);
 /* The same write-back into memory: *bytes gets the file's bytes (owned by the handle), *size
    their number; none after VORN_E_REFUSED. */

@@ -6,6 +6,7 @@
 #include <vorn/ModelJson.h>
 #include <vorn/Transform.h>
 #include <vorn/Utf8.h>
+#include <vorn/Verdict.h>
 
 #include <optional>
 #include <string>
@@ -17,7 +18,6 @@
 #include "LossMessage.h"
 #include "Pictures.h"
 #include "Programs.h"
-#include "SaveMessage.h"
 
 namespace vorn::cli {
 
@@ -112,7 +112,7 @@ int WriteModelBack(TJGdata& jg, const Request& req, const TReadReport& read,
     // A failed write leaves out failed, which RunCli reports.
     if (!WriteToStdout(jg, out)) return kExitError;
   } else if (TSaveResult saved; !WriteToFile(target, jg, saved)) {
-    err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
+    err << "vorn-cli: " << target << ": " << SaveFailureText(saved) << '\n';
     return kExitError;
   }
   err << LossWarning(report.losses) << ChangeWarning(report.changes);

@@ -5,6 +5,7 @@
 #include <vorn/ModelJson.h>
 #include <vorn/Render.h>
 #include <vorn/Utf8.h>
+#include <vorn/Verdict.h>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 
 #include "InputFile.h"
 #include "Programs.h"
-#include "SaveMessage.h"
 
 namespace vorn::cli {
 
@@ -40,7 +40,7 @@ int WritePicture(const std::function<bool(const programs::ByteSink&)>& draw,
     saved = programs::WriteBytes(*path, draw);
   }
   if (saved.failure == TSaveFailure::None) return kExitOk;
-  err << "vorn-cli: " << target << ": cannot be written" << SaveFailureMessage(saved) << '\n';
+  err << "vorn-cli: " << target << ": " << SaveFailureText(saved) << '\n';
   return kExitError;
 }
 

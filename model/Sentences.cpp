@@ -168,7 +168,7 @@ std::string SaveFailureText(const TSaveResult& result) {
     case TSaveFailure::Other:
       break;
   }
-  std::string text = words;
+  std::string text = std::string("cannot be written: ") + words;
   if (!result.systemText.empty()) text += " (" + ToUtf8(result.systemText) + ")";
   return text;
 }

@@ -188,17 +188,17 @@ const Case kCases[] = {
      [] {
        return SaveFailureText({TSaveFailure::ReadOnly, u"Permission denied"});
      },
-     "read-only (Permission denied)"},
+     "cannot be written: read-only (Permission denied)"},
     {"no space, without words",
      [] {
        return SaveFailureText({TSaveFailure::NoSpace, u""});
      },
-     "no space"},
+     "cannot be written: no space"},
     {"a pipe in its place",
      [] {
        return SaveFailureText({TSaveFailure::NotAFile, u""});
      },
-     "a pipe, device or socket in its place"},
+     "cannot be written: a pipe, device or socket in its place"},
 };
 
 class Sentences : public testing::TestWithParam<Case> {};

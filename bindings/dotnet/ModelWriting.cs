@@ -69,7 +69,7 @@ public sealed partial class Model {
       throw new VornRefusedException(LastError(), Reported(report, false));
     if (status != NativeMethods.EWrite) Check(status);
     WriteReport reported = Reported(report, true);
-    throw new VornWriteException(path + ": cannot be written: " + reported.SaveFailureText, reported,
+    throw new VornWriteException(path + ": " + reported.SaveFailureText, reported,
                                  Text(NativeMethods.vorn_save_text), path);
   }
 

@@ -201,8 +201,8 @@ public sealed class WriteReport {
   public bool Refused { get; }
   /// <summary>Why the save failed; <see cref="Vorn.SaveFailure.None"/> when it did not.</summary>
   public SaveFailure SaveFailure { get; }
-  /// <summary>Why the save failed in the words that follow "FILE: cannot be written: ", the
-  /// system's own in parentheses when it gave some: "read-only (Permission denied)"; "" when
+  /// <summary>Why the save failed in the words that follow "FILE: ", the system's own in
+  /// parentheses when it gave some: "cannot be written: read-only (Permission denied)"; "" when
   /// the file was written or none was (a check, the bytes, a refusal).</summary>
   public string SaveFailureText { get; }
   /// <summary>Entries that do not come back, block references included.</summary>

@@ -91,8 +91,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   if (!report.saved) {
-    std::cerr << "frame: " << argv[1]
-              << ": cannot be written: " << vorn::SaveFailureText(report.save) << '\n';
+    std::cerr << "frame: " << argv[1] << ": " << vorn::SaveFailureText(report.save) << '\n';
     return 1;
   }
   return 0;

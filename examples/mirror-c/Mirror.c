@@ -24,9 +24,7 @@ int main(int argc, char* argv[]) {
   int k, numbers = argc == 6;
   vorn_matrix mirror;
   vorn_model* m;
-  vorn_read_report read;
   vorn_write_options options;
-  vorn_write_report report;
   vorn_status s;
   for (k = 0; numbers && k < 4; ++k) numbers = Number(argv[k + 2], &p[k]);
   if (!numbers) {
@@ -42,13 +40,12 @@ int main(int argc, char* argv[]) {
   }
   m = vorn_create();
   if (m == NULL) return 1;
-  vorn_read_report_init(&read);
-  s = vorn_read_file(m, argv[1], &read);
+  s = vorn_read_file(m, argv[1], NULL);
   if (s != VORN_OK) {
     /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
     const int usage = s == VORN_E_TEXT;
-    fprintf(stderr, usage ? "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n" : "mirror: %s: %s\n",
-            argv[1], vorn_read_status_text(read.status));
+    fprintf(stderr, usage ? "usage: mirror JWC_TEMP.TXT X1 Y1 X2 Y2\n" : "mirror: %s\n",
+            vorn_last_error(m));
     vorn_free(m);
     return usage ? 2 : 1;
   }
@@ -70,19 +67,9 @@ int main(int argc, char* argv[]) {
   options.refuse_nul_cut = 1;
   options.refuse_blocks = 1;
   options.refuse_losses = 1;
-  vorn_write_report_init(&report);
-  if (s == VORN_OK) s = vorn_write_file(m, argv[1], &options, &report);
-  if (s == VORN_E_REFUSED) {
-    const char* verdict = "";
-    vorn_verdict_text(m, &verdict);
-    fprintf(stderr, "mirror: %s\n", verdict);
-  } else if (s == VORN_E_WRITE) {
-    const char* why = "";
-    vorn_save_failure_text(m, &why);
-    fprintf(stderr, "mirror: %s: cannot be written: %s\n", argv[1], why);
-  } else if (s != VORN_OK) {
-    fprintf(stderr, "mirror: %s\n", vorn_last_error(m));
-  }
+  if (s == VORN_OK) s = vorn_write_file(m, argv[1], &options, NULL);
+  /* The library's words: the verdict on what stood in the way, or why the save failed. */
+  if (s != VORN_OK) fprintf(stderr, "mirror: %s\n", vorn_last_error(m));
   vorn_free(m);
   return s == VORN_OK ? 0 : 1;
 }

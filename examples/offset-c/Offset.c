@@ -41,9 +41,7 @@ int main(int argc, char* argv[]) {
   double dx = 0, dy = 0;
   int32_t n = 0, i;
   vorn_model* m;
-  vorn_read_report read;
   vorn_write_options options;
-  vorn_write_report report;
   vorn_status s;
   int ok;
   if (argc != 4 || !Number(argv[2], &dx) || !Number(argv[3], &dy)) {
@@ -52,13 +50,12 @@ int main(int argc, char* argv[]) {
   }
   m = vorn_create();
   if (m == NULL) return 1;
-  vorn_read_report_init(&read);
-  s = vorn_read_file(m, argv[1], &read);
+  s = vorn_read_file(m, argv[1], NULL);
   if (s != VORN_OK) {
     /* Bytes that are no UTF-8 name no file: the C++ example refuses them as a usage error. */
     const int usage = s == VORN_E_TEXT;
-    fprintf(stderr, usage ? "usage: offset JWC_TEMP.TXT DX DY\n" : "offset: %s: %s\n", argv[1],
-            vorn_read_status_text(read.status));
+    fprintf(stderr, usage ? "usage: offset JWC_TEMP.TXT DX DY\n" : "offset: %s\n",
+            vorn_last_error(m));
     vorn_free(m);
     return usage ? 2 : 1;
   }
@@ -73,17 +70,9 @@ int main(int argc, char* argv[]) {
   options.refuse_nul_cut = 1;
   options.refuse_blocks = 1;
   options.refuse_losses = 1;
-  vorn_write_report_init(&report);
-  s = ok ? vorn_write_file(m, argv[1], &options, &report) : VORN_E_WRITE;
-  if (s == VORN_E_REFUSED) {
-    const char* verdict = "";
-    vorn_verdict_text(m, &verdict);
-    fprintf(stderr, "offset: %s\n", verdict);
-  } else if (s != VORN_OK) {
-    const char* why = "";
-    vorn_save_failure_text(m, &why);
-    fprintf(stderr, "offset: %s: cannot be written: %s\n", argv[1], why);
-  }
+  s = ok ? vorn_write_file(m, argv[1], &options, NULL) : VORN_E_WRITE;
+  /* The library's words: the verdict on what stood in the way, or why the save failed. */
+  if (s != VORN_OK) fprintf(stderr, "offset: %s\n", vorn_last_error(m));
   vorn_free(m);
   return s == VORN_OK ? 0 : 1;
 }

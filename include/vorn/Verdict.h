@@ -38,10 +38,10 @@ std::string IgnoredText(const TReadReport& read);
 // "FILE: no such file", "FILE: is a folder" ... ("cannot be read" for any other reason);
 // empty for TReadStatus::Read.
 std::string ReadFailureText(TReadStatus status);
-// "read-only", "in use", "no space", "no folder", "a folder in its place", "a pipe, device or
-// socket in its place", "not a file name" or "other", then the system's own words in
-// parentheses when it gave some: "TARGET: cannot be written: " + the text. Empty for a save that
-// succeeded.
+// "cannot be written: " and why: "read-only", "in use", "no space", "no folder", "a folder in
+// its place", "a pipe, device or socket in its place", "not a file name" or "other", then the
+// system's own words in parentheses when it gave some: "TARGET: " + "cannot be written:
+// read-only (Permission denied)". Empty for a save that succeeded.
 std::string SaveFailureText(const TSaveResult& result);
 
 }  // namespace vorn

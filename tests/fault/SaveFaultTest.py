@@ -52,7 +52,7 @@ class Fault:
     def attempts(self, source, target):
         """Who saves, the command, its exit code on failure and where it tells the reason."""
         return [
-            ("SaveTempFile", [self.probe, source, target], 1, "stdout", ""),
+            ("SaveTempFile", [self.probe, source, target], 1, "stdout", "cannot be written"),
             ("vorn-cli", [self.cli, "convert", "--all", source, "-o", target], 2, "stderr",
              f"vorn-cli: {target}: cannot be written"),
         ]

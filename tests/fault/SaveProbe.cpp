@@ -1,17 +1,17 @@
 // The window's run after OK, as a program: reads INPUT as the exchange file, converts every
 // 2.5D text, writes "hd" and every stored entity, and saves the buffer as TARGET.
 // Exit 0 when SaveTempFile reported success, 1 when it reported failure, with the reason and
-// the system's text as vorn-cli words them (": read-only (Read-only file system)") on standard
-// output; 2 on bad use.
+// the system's text as vorn-cli words them ("cannot be written: read-only (Read-only file
+// system)") on standard output; 2 on bad use.
 #include <vorn/Conversion.h>
 #include <vorn/Gaibu.h>
+#include <vorn/Verdict.h>
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Platform.h"
-#include "SaveMessage.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
                         {.pollEscape = false});
   vorn::TSaveResult result;
   if (jg.SaveTempFile(*target, result)) return 0;
-  std::cout << vorn::cli::SaveFailureMessage(result) << '\n';
+  std::cout << vorn::SaveFailureText(result) << '\n';
   return 1;
 }

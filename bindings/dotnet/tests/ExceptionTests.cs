@@ -88,16 +88,16 @@ static partial class Tests {
       Directory.CreateDirectory(folder);
       string noFolder = Path.Combine(work, group, "no folder", "out.txt");
       var saves = new[] {
-        new {What = "a file in no folder", Path = noFolder, Failure = SaveFailure.NoFolder, Words = "no folder"},
+        new {What = "a file in no folder", Path = noFolder, Failure = SaveFailure.NoFolder, Words = "cannot be written: no folder"},
         new {What = "a folder in the file's place", Path = folder, Failure = SaveFailure.FolderInPlace,
-             Words = "a folder in its place"},
+             Words = "cannot be written: a folder in its place"},
       };
       foreach (var c in saves) {
         var e = Throws<VornWriteException>(() => m.Write(c.Path), c.What);
         if (e == null) continue;
         Equal(c.Failure, e.SaveFailure, c.What + ": why");
         Check(e.Report.SaveFailureText.StartsWith(c.Words), c.What + ": the words " + e.Report.SaveFailureText);
-        Equal(c.Path + ": cannot be written: " + e.Report.SaveFailureText, e.Message, c.What + ": message");
+        Equal(c.Path + ": " + e.Report.SaveFailureText, e.Message, c.What + ": message");
         Check(e.SystemMessage == "" || e.Message.EndsWith(" (" + e.SystemMessage + ")"),
               c.What + ": the system's words " + e.SystemMessage + " are not those of the message");
         Equal(c.Path, e.Path, c.What + ": the file's name");

@@ -60,7 +60,7 @@ def test_bytes_that_cannot_be_decoded_are_a_value_error_of_no_file():
     error = raised.value
     assert isinstance(error, vorn.ReadError) and error.filename is None
     assert error.report.status == ReadStatus.UNDECODABLE
-    assert str(error) == "the bytes cannot be decoded" == f"the bytes {error.strerror}"
+    assert str(error) == "the bytes: cannot be decoded" == f"the bytes: {error.strerror}"
 
 
 # (where the model is written, given the test's folder; the save failure; the bases; errno;
@@ -89,8 +89,9 @@ def test_a_failed_save_is_an_os_error_of_its_cause(tmp_path, path, failure, base
     assert (error.status, error.report.save_failure, error.errno) == (Status.WRITE, failure, code)
     assert error.filename == os.fspath(path)
     assert error.strerror == error.report.save_failure_text
-    assert error.strerror in (words, f"{words} ({error.report.save_text})")
-    assert str(error) == f"{shown(path)}: cannot be written: {error.strerror}"
+    said = f"cannot be written: {words}"
+    assert error.strerror in (said, f"{said} ({error.report.save_text})")
+    assert str(error) == f"{shown(path)}: {error.strerror}"
     for other in (FileNotFoundError, IsADirectoryError, PermissionError, ValueError):
         assert isinstance(error, other) == (other in bases), other
 

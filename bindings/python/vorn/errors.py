@@ -136,23 +136,22 @@ def error(status: int, message: str) -> VornError:
 
 def read_error(report: ReadReport, cause: str, path: Any = None) -> ReadError:
     """The ReadError of a read that failed as report says, for the cause in the library's
-    words: "PATH: CAUSE" for a file, "the bytes CAUSE" for bytes (path None)."""
+    words: "PATH: CAUSE" for a file, "the bytes: CAUSE" for bytes (path None)."""
     builtin, code = _BY_READ_STATUS.get(report.status, (None, None))
     cls = _also(ReadError, builtin) if builtin else ReadError
     if path is None:
-        return cls(Status.READ, f"the bytes {cause}", report, None, cause, code)
+        return cls(Status.READ, f"the bytes: {cause}", report, None, cause, code)
     filename = os.fspath(path)
     return cls(Status.READ, f"{_shown(filename)}: {cause}", report, filename, cause, code)
 
 
 def write_error(report: WriteReport, cause: str, path: Any) -> WriteError:
     """The WriteError of a save of the file at path that failed as report says, for the cause
-    in the library's words: "PATH: cannot be written: CAUSE"."""
+    in the library's words: "PATH: CAUSE", the cause "cannot be written: read-only (...)"."""
     builtin, code = _BY_SAVE_FAILURE.get(report.save_failure, (None, None))
     cls = _also(WriteError, builtin) if builtin else WriteError
     filename = os.fspath(path)
-    return cls(Status.WRITE, f"{_shown(filename)}: cannot be written: {cause}", report,
-               filename, cause, code)
+    return cls(Status.WRITE, f"{_shown(filename)}: {cause}", report, filename, cause, code)
 
 
 def _shown(filename: str | bytes) -> str:

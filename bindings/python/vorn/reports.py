@@ -75,8 +75,8 @@ class WriteReport:
     refused: bool  # a refuse_ option held the write-back back
     save_failure: SaveFailure
     save_text: str  # the system's own words for a failed save; "" otherwise
-    # Why the save failed, in the words vorn-cli prints after "FILE: cannot be written: ", with
-    # the system's own in parentheses: "read-only (Permission denied)"; "" otherwise
+    # Why the save failed, in the words vorn-cli prints after "FILE: ", with the system's own in
+    # parentheses: "cannot be written: read-only (Permission denied)"; "" otherwise
     save_failure_text: str
     left_out: int
     first_left_out: list[int]
