@@ -42,8 +42,7 @@ int main(int argc, char* argv[]) {
     // A name is known only for the layers 0..15 of the groups 0..15, which the reader gives.
     const int slot = vorn::LayerSlot(group, lay);
     const std::u16string name = slot < 0 ? u"" : jg.LayName[static_cast<std::size_t>(slot)];
-    if (!name.empty()) std::cout << " \"" << vorn::ToUtf8(name) << '"';
-    std::cout << '\n';
+    std::cout << (name.empty() ? "" : " \"" + vorn::ToUtf8(name) + '"') << '\n';
   }
   return 0;
 }
