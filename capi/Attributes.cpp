@@ -32,14 +32,8 @@ namespace {
 
 // The kind of the entry at index; VORN_E_INDEX when it names no stored record.
 int32_t KindAt(const vorn_model& m, int32_t index) {
-  const auto order = ReadingOrder(*m.jg);
   int32_t kind = 0;
-  if (index >= 0 && static_cast<std::size_t>(index) < order.size())
-    VisitEntry(*m.jg, order[static_cast<std::size_t>(index)],
-               [&](EntKind k, auto&, auto&) { kind = k; });
-  if (kind == 0)
-    Fail(VORN_E_INDEX,
-         "no entry " + std::to_string(index) + " among " + std::to_string(order.size()));
+  AtEntry(m, index, [&](EntKind k, auto&, auto&) { kind = k; });
   return kind;
 }
 

@@ -21,6 +21,14 @@ namespace vorn::capi {
 static_assert(VORN_FIELD_CONTENT == static_cast<int>(TTextRole::Content) &&
               VORN_FIELD_FONT == static_cast<int>(TTextRole::Font));
 
+// Calls f(kind, att, record) for the entry at index; VORN_E_INDEX when there is none.
+template <class F>
+void AtEntry(const vorn_model& m, int32_t index, F&& f) {
+  if (!VisitPosition(*m.jg, index, f))
+    Fail(VORN_E_INDEX, "no entry " + std::to_string(index) + " among " +
+                           std::to_string(ReadingOrder(*m.jg).size()));
+}
+
 // Attributes between the record's form and the interface's.
 inline vorn_attr AttrOf(const TEntAttr& a) {
   return {a.IPNo, a.LGrp, a.Lay, a.Col, a.Ltp, a.Wid, a.Attr};

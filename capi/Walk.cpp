@@ -14,16 +14,6 @@
 namespace vorn::capi {
 namespace {
 
-// Calls f(kind, att, record) for the entry at index; VORN_E_INDEX when there is none.
-template <class F>
-void AtEntry(vorn_model& m, int32_t index, F&& f) {
-  const auto order = ReadingOrder(*m.jg);
-  if (index < 0 || static_cast<std::size_t>(index) >= order.size() ||
-      !VisitEntry(*m.jg, order[static_cast<std::size_t>(index)], f))
-    Fail(VORN_E_INDEX,
-         "no entry " + std::to_string(index) + " among " + std::to_string(order.size()));
-}
-
 // The text field of a record; VORN_E_KIND when its kind has none.
 template <class R>
 auto& TextOf(R& r, EntKind kind, int32_t field) {

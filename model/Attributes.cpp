@@ -97,15 +97,6 @@ auto* AttrSet(R& r, int part) {
   return set;
 }
 
-// Calls f(kind, record) for the stored record at pos; false when pos names none.
-template <class Model, class F>
-bool AtPosition(Model& jg, int pos, F&& f) {
-  const auto order = ReadingOrder(jg);
-  return pos >= 0 && static_cast<std::size_t>(pos) < order.size() &&
-         VisitEntry(jg, order[static_cast<std::size_t>(pos)],
-                    [&](EntKind kind, auto&, auto& r) { f(kind, r); });
-}
-
 // Whether the attribute may take value where it holds now: a layer group or layer the file
 // can carry, and a value the writer writes or the one it has.
 TAttributeSet Check(const TAttributeInfo& a, int now, int value) {
@@ -130,7 +121,7 @@ const TAttributeInfo* FindAttribute(int kind, std::string_view name) {
 
 std::optional<int> EntryAttribute(const TJGdata& jg, int pos, std::string_view name) {
   std::optional<int> value;
-  AtPosition(jg, pos, [&](EntKind kind, const auto& r) {
+  VisitPosition(jg, pos, [&](EntKind kind, const TEntAttr&, const auto& r) {
     if (const TAttributeInfo* a = FindAttribute(kind, name))
       value = AttrSet(r, a->part)->*a->member;
   });
@@ -139,7 +130,7 @@ std::optional<int> EntryAttribute(const TJGdata& jg, int pos, std::string_view n
 
 TAttributeSetting SetEntryAttribute(TJGdata& jg, int pos, std::string_view name, int value) {
   TAttributeSetting setting{TAttributeSet::NoEntry};
-  AtPosition(jg, pos, [&](EntKind kind, auto& r) {
+  VisitPosition(jg, pos, [&](EntKind kind, TEntAttr&, auto& r) {
     const TAttributeInfo* a = FindAttribute(kind, name);
     if (a == nullptr) {
       setting.status = TAttributeSet::NoAttribute;
@@ -154,7 +145,7 @@ TAttributeSetting SetEntryAttribute(TJGdata& jg, int pos, std::string_view name,
 
 TAttributeSetting SetEntryAttributes(TJGdata& jg, int pos, const TEntAttr& att) {
   TAttributeSetting setting{TAttributeSet::NoEntry};
-  AtPosition(jg, pos, [&](EntKind kind, auto& r) {
+  VisitPosition(jg, pos, [&](EntKind kind, TEntAttr&, auto& r) {
     setting.status = TAttributeSet::Set;
     for (const TAttributeInfo& a : KindAttributes(kind)) {
       if (a.part != 0 || setting.status != TAttributeSet::Set) continue;

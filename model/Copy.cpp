@@ -22,12 +22,9 @@ int NextCurve(const TJGdata& jg) {
 // Appends a copy of every entry at positions; false, with nothing appended, when a position
 // names no stored record.
 bool AppendCopies(TJGdata& jg, std::span<const int> positions) {
+  for (const int pos : positions)
+    if (!VisitPosition(jg, pos, [](EntKind, auto&, auto&) {})) return false;
   const auto order = ReadingOrder(jg);
-  for (const int pos : positions) {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= order.size() ||
-        !VisitEntry(jg, order[static_cast<std::size_t>(pos)], [](EntKind, auto&, auto&) {}))
-      return false;
-  }
   // The entries are copied by value first: appending may move the arrays.
   const std::vector<TEntNo> chosen = [&] {
     std::vector<TEntNo> entries;

@@ -137,6 +137,15 @@ bool VisitEntry(Model& jg, TEntNo e, F&& f) {
   });
 }
 
+// The same for the entry at position pos of the reading order (from 0). False, without a call,
+// when pos names no entry or the entry no stored record.
+template <class Model, class F>
+bool VisitPosition(Model& jg, int pos, F&& f) {
+  const auto order = ReadingOrder(jg);
+  return pos >= 0 && static_cast<std::size_t>(pos) < order.size() &&
+         VisitEntry(jg, order[static_cast<std::size_t>(pos)], f);
+}
+
 // Calls f(kind, att, record) as VisitEntry does for every entry of the reading order, in
 // that order; entries that name no stored record are skipped.
 template <class Model, class F>
